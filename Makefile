@@ -1,0 +1,45 @@
+# The two commands: `make run` and `make test`. Everything else is a detail.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+DEVICE ?= emu://admin:admin@nvr/
+TOUR ?= out/tour
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test tour sanitize bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/bin/remote-config-demo --device "$(DEVICE)"; \
+	else \
+	  echo "No display: writing the page tour instead."; \
+	  QT_QPA_PLATFORM=offscreen $(BUILD)/bin/remote-config-demo --device "$(DEVICE)" --tour $(TOUR) && \
+	  echo "Pictures: $(abspath $(TOUR))/index.html"; \
+	fi
+
+tour: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/remote-config-demo --device "$(DEVICE)" --tour $(TOUR)
+	@echo "Pictures: $(abspath $(TOUR))/index.html"
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+sanitize: deps
+	cmake -S . -B build-sanitize -DRC_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) build-sanitize out

@@ -1,0 +1,48 @@
+# Small helpers shared by the source and test trees.
+
+# rc_sources(VAR DIR...) collects the .cpp/.h/.ui/.qrc files below each DIR.
+function(rc_sources out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
+    list(APPEND files ${found})
+  endforeach()
+  list(SORT files)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(rc_warnings target)
+  target_compile_options(${target} PRIVATE ${RC_WARNINGS})
+endfunction()
+
+# rc_add_test(NAME name SOURCES a.cpp [b.cpp] [LIBS ...] [LABELS unit|pages|slow] [TIMEOUT s])
+# One QtTest executable under ctest, run on the offscreen platform.
+function(rc_add_test)
+  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT T_LABELS)
+    set(T_LABELS unit)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE rctestsupport Qt5::Test ${T_LIBS})
+  rc_warnings(${T_NAME})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set_tests_properties(${T_NAME} PROPERTIES
+    LABELS "${T_LABELS}"
+    TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RC_SOURCE_DIR=${CMAKE_SOURCE_DIR};RC_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+endfunction()
+
+# rc_add_subdirectories(DIR): every direct child of DIR that has a CMakeLists.txt.
+function(rc_add_subdirectories dir)
+  file(GLOB children LIST_DIRECTORIES true ${dir}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

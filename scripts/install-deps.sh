@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project builds and tests with. Idempotent and quiet when all
+# of them are present; runs apt-get update only when something must be installed.
+set -euo pipefail
+
+PACKAGES=(
+  cmake g++ make pkg-config binutils
+  qtbase5-dev qttools5-dev qttools5-dev-tools
+  libqcustomplot-dev libqrencode-dev libxlsxwriter-dev libkf5archive-dev
+  fonts-dejavu-core xvfb xauth python3-openpyxl
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -78,6 +78,10 @@ void tst_drawgraph::drawThenGet_data()
     QTest::newRow("polygon outside the picture is clamped")
         << "polygon" << QVector<QPoint>{{-5, 10}, {9000, 20}, {30, 99999}}
         << QVector<QPoint>{{0, 10}, {8192, 20}, {30, 8192}};
+    QVector<QPoint> many;
+    for (int i = 0; i < 1000; ++i)
+        many << QPoint(i, i);
+    QTest::newRow("absurd point count is bounded") << "multiline" << many << many.mid(0, 256);
     QTest::newRow("line") << "line" << QVector<QPoint>{{4096, 30}, {4096, 8162}} << QVector<QPoint>{{4096, 30}, {4096, 8162}};
     QTest::newRow("multi-line") << "multiline" << tri << tri;
     QTest::newRow("rect") << "rect" << QVector<QPoint>{{10, 20}, {2058, 1044}} << QVector<QPoint>{{10, 20}, {2058, 1044}};

@@ -21,6 +21,9 @@ namespace {
 constexpr qreal HandleRadius = 6.0; // pixels around a point or corner that grab it
 constexpr qreal MinCreatedSide = 3.0; // pixels; a smaller new rectangle is a stray click
 constexpr int MaxTextLength = 128;
+// What a caller hands in is kept, up to these bounds (device data may carry absurd counts).
+constexpr int MaxGivenPoints = 256;
+constexpr int MaxGivenRects = 64;
 
 struct Label
 {
@@ -236,7 +239,7 @@ void DrawGraph::ShowMotion(bool visible)
 
 void DrawGraph::DrawPolygon(const QVector<QPoint> &points, bool closed)
 {
-    d->polygon = d->clamp(points, std::max(d->maxPoints, int(points.size())));
+    d->polygon = d->clamp(points, MaxGivenPoints);
     d->polygonClosed = closed && d->polygon.size() >= 3;
     d->mode = Mode::Polygon;
     update();
@@ -275,7 +278,7 @@ void DrawGraph::ShowLine(bool visible)
 
 void DrawGraph::DrawMultiLine(const QVector<QPoint> &points, int direction)
 {
-    d->multiLine = d->clamp(points, std::max(d->maxPoints, int(points.size())));
+    d->multiLine = d->clamp(points, MaxGivenPoints);
     SetMultiLineDirection(direction);
     d->mode = Mode::MultiLine;
 }
@@ -298,7 +301,7 @@ void DrawGraph::ShowMultiLine(bool visible)
 void DrawGraph::DrawRect(const QRect &rect)
 {
     const QRect r = d->clip(rect);
-    if (!r.isEmpty())
+    if (!r.isEmpty() && d->rects.size() < MaxGivenRects)
         d->rects.append(r);
     d->mode = Mode::Rect;
     update();
@@ -315,7 +318,7 @@ void DrawGraph::ShowRect(bool visible)
 void DrawGraph::DrawCover(const QRect &rect)
 {
     const QRect r = d->clip(rect);
-    if (!r.isEmpty())
+    if (!r.isEmpty() && d->covers.size() < MaxGivenRects)
         d->covers.append(r);
     d->mode = Mode::Cover;
     update();

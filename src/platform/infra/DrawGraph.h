@@ -51,7 +51,8 @@ public:
     Mode DrawMode() const;
     void SetColor(const QColor &color);
     QColor Color() const;
-    // Limits for what the operator may add; what Draw… is given is kept (clipped to the space).
+    // Limits for what the operator may add; what Draw… is given is kept (clipped to the space,
+    // at most 256 points per line or polygon and 64 rectangles or covers).
     void SetMaxRects(int count);
     void SetMaxCovers(int count);
     void SetMaxPoints(int count); // of the polygon and of the multi-line

@@ -109,7 +109,12 @@ void tst_videogrid::framesArriveAndStopAfterStopPlay()
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 3000);
     QCOMPARE(grid.CurrentFrame().size(), m_camera.size);
     QCOMPARE(grid.GetDrawGraph()->geometry(), grid.rect());
-    grid.grab();
+
+    // The overlay lets the picture show through except where it draws: a cover masks it.
+    grid.GetDrawGraph()->DrawCover(QRect(4096, 4096, 4096, 4096));
+    const QImage shown = grid.grab().toImage();
+    QCOMPARE(QColor(shown.pixel(shown.width() / 4, shown.height() / 2)), QColor(Qt::darkGreen));
+    QVERIFY(qGreen(shown.pixel(shown.width() * 3 / 4, shown.height() * 3 / 4)) < 100);
 
     grid.StopPlay(true);
     QCOMPARE(grid.PlayState(), VideoGrid::State::Idle);

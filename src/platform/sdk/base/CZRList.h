@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // An ordered list of values with bounds-checked access: Get() out of range gives nullptr.
@@ -10,8 +11,8 @@ public:
     void Add(const T &value) { m_items.push_back(value); }
     int GetCount() const { return int(m_items.size()); }
     bool IsEmpty() const { return m_items.empty(); }
-    const T *Get(int i) const { return i >= 0 && i < GetCount() ? &m_items[size_t(i)] : nullptr; }
-    T *Get(int i) { return i >= 0 && i < GetCount() ? &m_items[size_t(i)] : nullptr; }
+    const T *Get(int i) const { return i >= 0 && i < GetCount() ? &m_items[std::size_t(i)] : nullptr; }
+    T *Get(int i) { return i >= 0 && i < GetCount() ? &m_items[std::size_t(i)] : nullptr; }
     bool Remove(int i)
     {
         if (i < 0 || i >= GetCount())

@@ -147,7 +147,9 @@ int readUrlInfo(CommandContext &ctx)
     return ZR_OK;
 }
 
-// The built-in commands. Keep one row per code, in code order.
+// The built-in commands, one row per code, in code order. A feature adds its row here; its
+// handlers, factory defaults and validators may live in a file of their own under emulator/
+// (declared in a small header next to it), and read extra profile fields from Profile::json.
 const CommandRow builtInRows[] = {
     {ZR_CMD_GET_DEVICEINFO, ArgPos::Out, ZR_CFG_DEVICE_INFO, 0, -1, readStored, ZR_CMD_GET_DEVICEINFO,
      defaultDeviceInfo, nullptr, hostileDeviceInfo},

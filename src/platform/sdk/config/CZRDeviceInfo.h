@@ -39,6 +39,8 @@ public:
     int GetAlarmInCount() const { return m_alarmIn; }
     int GetAlarmOutCount() const { return m_alarmOut; }
     void SetAlarmCount(int in, int out) { m_alarmIn = clamp8(in); m_alarmOut = clamp8(out); }
+    void SetAlarmInCount(int n) { m_alarmIn = clamp8(n); }
+    void SetAlarmOutCount(int n) { m_alarmOut = clamp8(n); }
 
     // "V3.2.1 Build:2024-05-17": the version before "Build:", the release date after it.
     QString GetFirmwareVersion() const { return m_firmware; }

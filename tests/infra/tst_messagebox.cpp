@@ -3,12 +3,14 @@
 #include "infra/CustomFrame.h"
 #include "infra/FrameLessDialog.h"
 #include "infra/MessageBox.h"
+#include "infra/NotifierManager.h"
 #include "support/DialogResponder.h"
 #include "support/MessageBoxResponder.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -214,6 +216,20 @@ private slots:
         CustomFrame beyondQueue;
         QCOMPARE(beyondQueue.exec(), int(QDialog::Rejected));
         QCOMPARE(failures.size(), 2);
+    }
+
+    void noticesPassWithoutAnAnswer()
+    {
+        INFRA::NotifierManager *notices = INFRA::NotifierManager::instance();
+        QSignalSpy notified(notices, &INFRA::NotifierManager::notified);
+        notices->setDisplayTime(500);
+        for (int i = 0; i < 5; ++i)
+            notices->notify(QStringLiteral("K4705_Message"), QStringLiteral("K%1").arg(i),
+                            INFRA::NotifierManager::Warning);
+        QCOMPARE(notified.count(), 5);
+        QCOMPARE(notified.last().at(1).toString(), QStringLiteral("K4"));
+        QCOMPARE(notices->visibleCount(), 3); // the oldest give way
+        QTRY_COMPARE(notices->visibleCount(), 0);
     }
 
     void closeButtonRejectsAndCanBeHidden()

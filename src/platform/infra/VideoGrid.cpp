@@ -3,6 +3,8 @@
 #include "infra/DrawGraph.h"
 #include "infra/IVMSDataPanelGrid.h"
 
+#include "sdk/ZRStream.h"
+
 #include <QPainter>
 
 namespace INFRA {
@@ -10,9 +12,34 @@ namespace INFRA {
 namespace {
 
 // No stream to open: no grid data, no address or no source of frames.
-constexpr int NoStreamError = -1;
+constexpr int NoStreamError = ZR_ERR_BAD_ARGUMENT;
 // The source delivered something that is not a picture of a sane size.
-constexpr int BadFrameError = -2;
+constexpr int BadFrameError = ZR_ERR_BAD_DATA;
+
+// The live stream of the device SDK; the stream number travels inside the address ("ids=").
+class SdkFrameSource final : public VideoFrameSource
+{
+public:
+    ~SdkFrameSource() override { Close(); }
+    int Open(const QString &url, int, const QByteArray &accessKey) override
+    {
+        Close();
+        return ZRStreamOpen(url.toUtf8().constData(), accessKey.constData(), &m_stream);
+    }
+    int GetFrame(QImage *frame) override
+    {
+        return m_stream ? ZRStreamGetFrame(m_stream, frame) : int(ZR_ERR_BAD_HANDLE);
+    }
+    void Close() override
+    {
+        if (m_stream)
+            ZRStreamClose(m_stream); // a stream the device already dropped needs no more care
+        m_stream = 0;
+    }
+
+private:
+    ZRHandle m_stream = 0;
+};
 
 VideoFrameSourceFactory &customFactory()
 {
@@ -24,7 +51,7 @@ std::unique_ptr<VideoFrameSource> makeSource()
 {
     if (customFactory())
         return customFactory()();
-    return nullptr;
+    return std::make_unique<SdkFrameSource>();
 }
 
 } // namespace

@@ -1,11 +1,15197 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_GB">
-<context>
-    <name>RemoteConfigContainer</name>
-    <message>
-        <source>K6025_SystemInfo</source>
-        <translation>System Information</translation>
-    </message>
-</context>
+<TS version="2.1" language="en">
+    <context>
+        <name>DemoWindow</name>
+        <message>
+            <source>Remote configuration - %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Opening %1 ...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connected (callback status 1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connection failed (callback status %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The device restarts to apply a saved setting (configReboot)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The device was told to reboot (configRebootDevice)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RemoteConfigContainer</name>
+        <message>
+            <source>K6025_SystemInfo</source>
+            <translation>System Information</translation>
+        </message>
+    </context>
+    <context>
+        <name>TRTEXT</name>
+        <message>
+            <source>CMS</source>
+            <translation>CMS</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <source>Chinese</source>
+            <translation>Chinese</translation>
+        </message>
+        <message>
+            <source>Chinese(T)</source>
+            <translation>Chinese (Traditional)</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Portugal</source>
+            <translation>Portuguese</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>Italian</translation>
+        </message>
+        <message>
+            <source>Polish</source>
+            <translation>Polish</translation>
+        </message>
+        <message>
+            <source>Russian</source>
+            <translation>Russian</translation>
+        </message>
+        <message>
+            <source>Spanish</source>
+            <translation>Spanish</translation>
+        </message>
+        <message>
+            <source>Thai</source>
+            <translation>Thai</translation>
+        </message>
+        <message>
+            <source>Turkish</source>
+            <translation>Turkish</translation>
+        </message>
+        <message>
+            <source>Persian</source>
+            <translation>Persian</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>French</translation>
+        </message>
+        <message>
+            <source>Greek</source>
+            <translation>Greek</translation>
+        </message>
+        <message>
+            <source>Hebrew</source>
+            <translation>Hebrew</translation>
+        </message>
+        <message>
+            <source>cfgMarginStaLeft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>netStaNetUseNum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automStaAR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZhuangtai</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZhuaTu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_YOUJIANBIAOTI</source>
+            <translation>Email Subject</translation>
+        </message>
+        <message>
+            <source>strZhou</source>
+            <translation>Week</translation>
+        </message>
+        <message>
+            <source>dmBtnCtlDsk</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>codeFPS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strChangdu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>userGroupWnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.PtzConfig</source>
+            <translation>PTZ Settings</translation>
+        </message>
+        <message>
+            <source>str_YUNTAILIANDONG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cloud</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cloud ID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgFtpStaYCML</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYuming</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYulu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commStaLang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgMarginStaRight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Test</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.Account</source>
+            <translation>User Accounts</translation>
+        </message>
+        <message>
+            <source>strYonghuming</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSelAccount</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>strYonghu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeDiskInfo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commStaOnDiskFull</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Overwrite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRLBX</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.StorageManager</source>
+            <translation>Storage Management</translation>
+        </message>
+        <message>
+            <source>cfgDiskmanOptPartion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_YICHANGCHULI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>connected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>userBtnGrpMod</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>userBtnUserMod</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strXingqi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>userPwdPwdN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strXieyi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commChkSumtime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NextPage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgMarginStaBottom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.SysInfo</source>
+            <translation>System Information</translation>
+        </message>
+        <message>
+            <source>treeSysInfo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commStaSystemtime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeSysCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>viLstRowSoftVer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWYP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgFtpStaWJCD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>conf_net.upnpsettip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_32</source>
+            <translation>Remote Live View Channel 32</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_31</source>
+            <translation>Remote Live View Channel 31</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_30</source>
+            <translation>Remote Live View Channel 30</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_29</source>
+            <translation>Remote Live View Channel 29</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_28</source>
+            <translation>Remote Live View Channel 28</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_27</source>
+            <translation>Remote Live View Channel 27</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_26</source>
+            <translation>Remote Live View Channel 26</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_25</source>
+            <translation>Remote Live View Channel 25</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_24</source>
+            <translation>Remote Live View Channel 24</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_23</source>
+            <translation>Remote Live View Channel 23</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_22</source>
+            <translation>Remote Live View Channel 22</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_21</source>
+            <translation>Remote Live View Channel 21</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_20</source>
+            <translation>Remote Live View Channel 20</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_19</source>
+            <translation>Remote Live View Channel 19</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_18</source>
+            <translation>Remote Live View Channel 18</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_17</source>
+            <translation>Remote Live View Channel 17</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_16</source>
+            <translation>Remote Live View Channel 16</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_15</source>
+            <translation>Remote Live View Channel 15</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_14</source>
+            <translation>Remote Live View Channel 14</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_13</source>
+            <translation>Remote Live View Channel 13</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_12</source>
+            <translation>Remote Live View Channel 12</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_11</source>
+            <translation>Remote Live View Channel 11</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_10</source>
+            <translation>Remote Live View Channel 10</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_09</source>
+            <translation>Remote Live View Channel 9</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_08</source>
+            <translation>Remote Live View Channel 8</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_07</source>
+            <translation>Remote Live View Channel 7</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_06</source>
+            <translation>Remote Live View Channel 6</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_05</source>
+            <translation>Remote Live View Channel 5</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_04</source>
+            <translation>Remote Live View Channel 4</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_03</source>
+            <translation>Remote Live View Channel 3</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_02</source>
+            <translation>Remote Live View Channel 2</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_01</source>
+            <translation>Remote Live View Channel 1</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetConfig</source>
+            <translation>Network Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_32</source>
+            <translation>Remote Playback Channel 32</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_31</source>
+            <translation>Remote Playback Channel 31</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_30</source>
+            <translation>Remote Playback Channel 30</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_29</source>
+            <translation>Remote Playback Channel 29</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_28</source>
+            <translation>Remote Playback Channel 28</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_27</source>
+            <translation>Remote Playback Channel 27</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_26</source>
+            <translation>Remote Playback Channel 26</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_25</source>
+            <translation>Remote Playback Channel 25</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_24</source>
+            <translation>Remote Playback Channel 24</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_23</source>
+            <translation>Remote Playback Channel 23</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_22</source>
+            <translation>Remote Playback Channel 22</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_21</source>
+            <translation>Remote Playback Channel 21</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_20</source>
+            <translation>Remote Playback Channel 20</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_19</source>
+            <translation>Remote Playback Channel 19</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_18</source>
+            <translation>Remote Playback Channel 18</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_17</source>
+            <translation>Remote Playback Channel 17</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_16</source>
+            <translation>Remote Playback Channel 16</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_15</source>
+            <translation>Remote Playback Channel 15</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_14</source>
+            <translation>Remote Playback Channel 14</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_13</source>
+            <translation>Remote Playback Channel 13</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_12</source>
+            <translation>Remote Playback Channel 12</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_11</source>
+            <translation>Remote Playback Channel 11</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_10</source>
+            <translation>Remote Playback Channel 10</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_09</source>
+            <translation>Remote Playback Channel 9</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_08</source>
+            <translation>Remote Playback Channel 8</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_07</source>
+            <translation>Remote Playback Channel 7</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_06</source>
+            <translation>Remote Playback Channel 6</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_05</source>
+            <translation>Remote Playback Channel 5</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_04</source>
+            <translation>Remote Playback Channel 4</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_03</source>
+            <translation>Remote Playback Channel 3</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_02</source>
+            <translation>Remote Playback Channel 2</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_01</source>
+            <translation>Remote Playback Channel 1</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.ImageConfig</source>
+            <translation>Image Settings</translation>
+        </message>
+        <message>
+            <source>netChkHeighDown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>netChkQos</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TONGDAOMINGCHENG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TONGDAOBIAOTI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTongdao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TINGZHIWEI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_ADDIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTishi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSousuo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SHUJUWEI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Parity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SHUCHUYANSHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MobilePort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShoudong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commStaVidFmt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.VideoConfig</source>
+            <translation>Video Settings</translation>
+        </message>
+        <message>
+            <source>str_SHIPINGDIUSHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SHIJIANLEIXING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShineng</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_32</source>
+            <translation>Live View Channel 32</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_31</source>
+            <translation>Live View Channel 31</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_30</source>
+            <translation>Live View Channel 30</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_29</source>
+            <translation>Live View Channel 29</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_28</source>
+            <translation>Live View Channel 28</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_27</source>
+            <translation>Live View Channel 27</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_26</source>
+            <translation>Live View Channel 26</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_25</source>
+            <translation>Live View Channel 25</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_24</source>
+            <translation>Live View Channel 24</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_23</source>
+            <translation>Live View Channel 23</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_22</source>
+            <translation>Live View Channel 22</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_21</source>
+            <translation>Live View Channel 21</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_20</source>
+            <translation>Live View Channel 20</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_19</source>
+            <translation>Live View Channel 19</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_18</source>
+            <translation>Live View Channel 18</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_17</source>
+            <translation>Live View Channel 17</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_16</source>
+            <translation>Live View Channel 16</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_15</source>
+            <translation>Live View Channel 15</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_14</source>
+            <translation>Live View Channel 14</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_13</source>
+            <translation>Live View Channel 13</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_12</source>
+            <translation>Live View Channel 12</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_11</source>
+            <translation>Live View Channel 11</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_10</source>
+            <translation>Live View Channel 10</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_09</source>
+            <translation>Live View Channel 9</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_08</source>
+            <translation>Live View Channel 8</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_07</source>
+            <translation>Live View Channel 7</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_06</source>
+            <translation>Live View Channel 6</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_05</source>
+            <translation>Live View Channel 5</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_04</source>
+            <translation>Live View Channel 4</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_03</source>
+            <translation>Live View Channel 3</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_02</source>
+            <translation>Live View Channel 2</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_01</source>
+            <translation>Live View Channel 1</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.SnapConfig</source>
+            <translation>Snapshot Settings</translation>
+        </message>
+        <message>
+            <source>commStaTimefmt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SHIJIANBIAOTI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>diLstColSpace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.SysUpgrade</source>
+            <translation>System Upgrade</translation>
+        </message>
+        <message>
+            <source>strShengji</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShezhi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dmOptSetR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dmOptSetRW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>searchDevType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>nodev</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PrePage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgMarginStaTop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.DelLog</source>
+            <translation>Delete Logs</translation>
+        </message>
+        <message>
+            <source>str_DELIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeLog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.QueryLog</source>
+            <translation>View Logs</translation>
+        </message>
+        <message>
+            <source>commDatefmt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commStaDatespt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRiqi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQueding</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_MORENQUANBU</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWeekWhole</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQuxiao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQuYu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_PUTONGSHEZHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.GeneralConfig</source>
+            <translation>General Settings</translation>
+        </message>
+        <message>
+            <source>strPutong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_PINGMUTISHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSelConfig</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>strPeizhi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgFtpChkNiming</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>netStaGate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMiao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMima</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>netStaTCPPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>codeBitStreamValue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>codeBRCtl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDuohuamianHeLX</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RecordStatus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_LUXIANGYANSHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.Backup</source>
+            <translation>Backup</translation>
+        </message>
+        <message>
+            <source>viLstRowVIO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_LUXIANGTONGDAO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.RecordConfig</source>
+            <translation>Recording Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.RecordMode</source>
+            <translation>Recording Mode</translation>
+        </message>
+        <message>
+            <source>strLMD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLeixing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.CtrlPanel</source>
+            <translation>Control Panel</translation>
+        </message>
+        <message>
+            <source>str_KAISHISHIJIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLunxun</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strProhibitIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_JIESHUSHIJIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeBlackWhiteCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AccessPointName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDongjian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJiance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQDD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>logLstTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.DefaultConfig</source>
+            <translation>Restore Defaults</translation>
+        </message>
+        <message>
+            <source>dmOptErrRes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHuazh</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logFilter</source>
+            <translation>Log Filter</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.ShutDown</source>
+            <translation>Shut Down</translation>
+        </message>
+        <message>
+            <source>strGuanbi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dmOptClearData</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFuzhi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mailconnect_failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ftpconnect_failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_FENGMINGQIBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFenbianlv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_FASONGYOUJIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_FASONGZHE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDWSJ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDuankou</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_DONGTAIJIANCE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ytpzIDJ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDizhi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrQueryRelEmpt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strNeedSSL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strChaxun</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>test_wait</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShijianduan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBotelv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DialNumber</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>codeCodeMode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commStaMNumber</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.LocalReplay</source>
+            <translation>Local Playback</translation>
+        </message>
+        <message>
+            <source>userInfoMemo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StandbyDNS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AlarmStatus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.AlarmIO</source>
+            <translation>Alarm Input/Output</translation>
+        </message>
+        <message>
+            <source>str_BAOJINGSHURU</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_BAOJINGSHUCHU</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.AlarmConfig</source>
+            <translation>Alarm Settings</translation>
+        </message>
+        <message>
+            <source>str_BAOJINGMOSHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_BAOJINGGONGNENG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tab.Alarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wifi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_UPNPSHEZHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SMTPFUWUQI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_PPPOESHEZHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_NTPSHEZHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>netStaMac</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>iPhone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>netStaIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IE Web</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>netStaHttpPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_FTPSHEZHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FtpTest</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeMailCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>netChkDHCP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_DDNSSHEZHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_DDNSLEIXING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Android</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>comstring.comreboot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_chtype.channel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_chtype.preview</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.ChannelType</source>
+            <translation>Channel Type</translation>
+        </message>
+        <message>
+            <source>info_chtype.local</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_chtype.net</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.DigitalConfig</source>
+            <translation>Digital Channel Settings</translation>
+        </message>
+        <message>
+            <source>ChannelStatus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMaliu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Main/Sub</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Disable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connecting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unauthorized</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NoConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAdd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageW_DigiChan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQuanbu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZuiDi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJiaoDi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZhong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJiaoGao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHenGao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZuiGao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_msg.add_group_exist</source>
+            <translation>The group already exists.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.do_faied_SubsetOverlap</source>
+            <translation>Failed: the user's rights exceed those of the group.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.del_group_inuse</source>
+            <translation>The group still has users and cannot be deleted.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.group_name_invalidchar</source>
+            <translation>The group name contains invalid characters.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.group_too_many</source>
+            <translation>There are too many groups.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.sure_to_delete</source>
+            <translation>Are you sure you want to delete it?</translation>
+        </message>
+        <message>
+            <source>ugm_msg.add_user_exist</source>
+            <translation>The user already exists.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.user_name_invalidchar</source>
+            <translation>The user name contains invalid characters.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.user_too_many</source>
+            <translation>There are too many users.</translation>
+        </message>
+        <message>
+            <source>conf_digich.syncway_disable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>conf_digich.syncway_utc</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>conf_digich.syncway_utczone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>conf_gen.datetime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pgmain.cnfoperate_tip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>titles.netset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log_chntype_change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_msg.mod_passwd_succeeded</source>
+            <translation>The password was changed.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.add_user_succeeded</source>
+            <translation>The user was added.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.mod_user_succeeded</source>
+            <translation>The user was modified.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.del_user_succeeded</source>
+            <translation>The user was deleted.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.add_group_succeeded</source>
+            <translation>The group was added.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.mod_group_succeeded</source>
+            <translation>The group was modified.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.del_group_succeeded</source>
+            <translation>The group was deleted.</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+00</source>
+            <translation>GMT+00:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+01</source>
+            <translation>GMT+01:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+02</source>
+            <translation>GMT+02:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+03</source>
+            <translation>GMT+03:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+03:30</source>
+            <translation>GMT+03:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+04</source>
+            <translation>GMT+04:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+04:30</source>
+            <translation>GMT+04:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+05</source>
+            <translation>GMT+05:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+05:30</source>
+            <translation>GMT+05:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+05:45</source>
+            <translation>GMT+05:45</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+06</source>
+            <translation>GMT+06:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+06:30</source>
+            <translation>GMT+06:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+07</source>
+            <translation>GMT+07:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+08</source>
+            <translation>GMT+08:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+09</source>
+            <translation>GMT+09:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+09:30</source>
+            <translation>GMT+09:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+10</source>
+            <translation>GMT+10:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+11</source>
+            <translation>GMT+11:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+12</source>
+            <translation>GMT+12:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+13</source>
+            <translation>GMT+13:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-01</source>
+            <translation>GMT-01:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-02</source>
+            <translation>GMT-02:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-03</source>
+            <translation>GMT-03:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-03:30</source>
+            <translation>GMT-03:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-04</source>
+            <translation>GMT-04:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-05</source>
+            <translation>GMT-05:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-06</source>
+            <translation>GMT-06:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-07</source>
+            <translation>GMT-07:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-08</source>
+            <translation>GMT-08:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-09</source>
+            <translation>GMT-09:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-10</source>
+            <translation>GMT-10:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-11</source>
+            <translation>GMT-11:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-12</source>
+            <translation>GMT-12:00</translation>
+        </message>
+        <message>
+            <source>titles.coaxialctrl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShiqu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>conf_gen.hostname</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>codeIFrameSpan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CopyTo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strStopDownload</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgStopDowning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>More</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>24HR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2HR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1HR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>30M</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NextFrame</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PreFrame</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PreFile</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NextFile</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FullScreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgQueryDevState</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgCreateClientFailed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgConnectServerFailed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgModifyAccountInfoFailed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgSendResetPwdEmailFailed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgRegisterAccountFailed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgAddDeviceFailed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgModifyDeviceFailed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgDeleteDeviceFailed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgRegisterAccountSuccess</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgModifyAccountInfoSuccess</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgAddDeviceSuccess</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgModifyDeviceSuccess</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgDeleteDeviceSuccess</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Searching</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>disconnected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ConnectFailed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>EncryMode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgQueryWifiDevFailed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgQueryWifiDevCompleted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>QueryCompleted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DownloadCompleted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mailtestok</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mailtest_fail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mailuser_pwd_error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ftptestok</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ftptest_fail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ftpuser_pwd_error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SynSuccess</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SynFailed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgSelectChn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LoginAuthenticationFailed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShuaxin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWeekSun</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWeekMon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWeekTwo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWeekThi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWeekWhe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWeekFri</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWeekSat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWeekSun2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWeekThi2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWeekFri2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShijian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAudio</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZuihao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZuicha</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZhidingyi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strStore</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSportFuncCom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWYP2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRLBX2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYPCW2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strplaybackbytime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipSnapshot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipAlarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipStop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipAudio</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeStoreInfo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeMDDNS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeNASCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeAlaCen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeAdvOpt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeStoreMan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeUser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeCapCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.AutoMaintain</source>
+            <translation>Auto Maintenance</translation>
+        </message>
+        <message>
+            <source>treeAdvCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alaInpIPC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alaVdIPC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>viLstColName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>viLstRowSer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>viLstRowAIO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>viLstRowAlaIO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>viLstRowNetPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>viLstRow232Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>viLstRowPaPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>diLstColSta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>logWnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commBtnTimesave</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commBtnGoPC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commComboDatefmtI1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commComboDatefmtI2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commComboDatefmtI3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commComboDatefmtI4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commComboDatefmtI5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commComboDatefmtI6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commComboDatesptI1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commComboDatesptI2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commComboDatesptI3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commComboTimefmtI1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commComboTimefmtI2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commStaOnStoreFull</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>commStaRecLen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>codeStaChaname</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>codeAdvStream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>codeVAEnable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>codeTuijianBitrate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>codeImgColor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>codeDieJia</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>codeReginShel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>codeClrWnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>codeClrGain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>userWnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>userBtnUserAdd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>userBtnPwdMod</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>userBtnGrpAdd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>userBtnGrpDel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>userInfoWnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>userInfoGroup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>userInfoPri</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>userGroupName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLuXiang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMoren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDangqian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>recWnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tdCp2OWeek</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>csWnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBenji</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWangluo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShuru</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShuchu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYanshi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFasong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYoujian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYuntai</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLiandong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alacfgComTpCK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alacfgComTpCB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShijianS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ytpzWnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strChuankou</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strXuanze</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strGongneng</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShuju</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTingzhi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJianyan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strOu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFuwuqi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBiaoti</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJieshou</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZhe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strGengxin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFenzhong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShipin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strXianshi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBianma</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBeifen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLujing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDaochu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDaoru</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>netStaRM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mddnsWnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mddnsStaTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>backStaInfo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBeiyong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCongbu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMeitian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strXiaoshi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMoshi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZhenlv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHuazhi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strChufa</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZhen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automStaADF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZidong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dmOptSetRongYu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dmOptSetSnap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJianshi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLiuchang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShishi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDengji</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strGao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strXianding</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strKebian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strModPwdFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSuoding</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSoftUpdateWnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWenjian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strXuanzedot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strKaishi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strUpShWi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strGuanyu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strXinxi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHuifang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCanshu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCaozuo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSuoyou</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWaibu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDongtai</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJieshu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBofang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBackward</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strXiazai</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDKBDLX</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDuolu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strXuhao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDaxiao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDiushi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZhedang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYingpan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCuowu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBianmaqi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShebei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMingcheng</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJianting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDakai</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShengyin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgNameEmpy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgGrpNumFull</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgPlaSelGrp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgNameToLen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgMomeToLen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgSysName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgSysGroup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsg2PwnNotEual</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgUserNumFull</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgPlaSelUser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgPwdToLen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgNamNotLeg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ptzAdvLeftBrd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ptzAdvRightBrd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ptzAdvXHGPDelGP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ptzAdvXJStart</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageAudioTalk</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageMainStream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageSecondStream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pagew_rebootconfirm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pagew_rebootfail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageSavePassword</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageLogin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageLogout</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageOpenRec</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pagew_Step</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pagew_SetValue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageReset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pagePicturePath</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageRecordPath</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageImg_Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageOther_Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pagePattern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageW_Burning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageW_ACO_T</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageW_P2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageW_P4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageW_P5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pagetype</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pagew_muticast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageStopTalk</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageSysConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pagePTZUp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pagePTZDown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pagePTZLeft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pagePTZRight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgSetPicpath</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgSetRecpath</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgSelPathWnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgSelPathCap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgUpFileErr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errParDomFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strParDomFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPleChkDom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRetryLat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strChongshi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDenglu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShibai</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPleChkUP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgNoAccPri</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWanbi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strUpDone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strUpFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgDCtlNReboot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZong2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBendi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYuancheng</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFenqu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strXiumian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHuodong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strGuzhang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQingkong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShanchuDelKey</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSJDXX</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBiaozhi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strKong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYitaiwang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYouxian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLiuchangxing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZishiying</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPingmu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFengMQ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYichang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strChuli</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>userBtnUnlock</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgNoDownOnPla</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgNoPlaOnPla</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strConfirmUp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDUNoStop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSBSJJD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFSSJSJJD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMRPNCO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alaDisconIPC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alaReconIPC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgMIpNReIE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgSetDHCPNReIE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgMPortNReIE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgMVFLanNRelog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgFldInvalid</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgDskSpaLead</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgSubsCantL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgTmsShdSTme</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgDefNetNReIE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgCanotPlay</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgNoDownOnChaRemPla</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strChengGong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrNoErr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrUnkown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LoadsdkErrUnkown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrWin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrNet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrPro</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrHandle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrOpenCha</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrCloseCha</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrUserParInv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrInitFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrClearFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrNewRender</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrOpenDecode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrCloseDecode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrCha0InMul</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrInitRecLib</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrNotInitRecLib</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSedAudDat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrRealDatSaving</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrNotSaveRealDat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrOpenFile</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrStatPTZTimer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrVeryDatRev</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrNotEnoBuf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrNotSurpot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrQueryNoRec</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrNoPri</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrNoComNow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrNotFindTalkCha</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrNotFindAudio</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrNotInit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrDownOvered</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetSysInfo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetSerNum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetComm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetDSPCap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetNet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetChaName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetVidAttr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErGetTimerCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetDecProName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGet232Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetDecAttr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGet232Attr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetAlaInAttr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetImgDctAttr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetDevTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetViewPar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetAutoMan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetMatrCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetSehl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetWatMak</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetNetCard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetWifi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetSearWifi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetReg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetCame</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetIr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetAudAla</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetSto</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetMail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetComm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetNet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetChaName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetVidAttr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetTimer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetDecode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSet232</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetInpAla</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetImgAla</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetDevTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetViewPar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetAutoM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetVidMatr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetVidShel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetWatMak</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetWifi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetWifiDev</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetReg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetCame</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetIr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetAudAla</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetSto</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrInitAudIntf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrDataLag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrDevNotSuppot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrDevResNotEno</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSerStarted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSerStartFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSerNumInp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGetDiskInfo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrUser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrLogTimeout</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrUserLoged</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrUserLocked</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrUserInBlack</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSysBusy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrConMaFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrNetConFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrRedOpenAudLibFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrRedCloseAudLibFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrRedColVolFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetImgParFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrPauPlaFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrCapFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrStepFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetFPSFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGroupNameExist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGroupNameInv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGroupPriOut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrHasUsers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSomePriInUse</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrGroupNameDup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrUserExist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrUserInv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrUserPriOut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrRevUser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrPwdWrong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrSetFailNow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sdkErrDatInv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDuobozu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgNoRecOnNoPla</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgMVFLanNReboot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgMIpNReboot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgDowningStop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgCurUGNoMP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgCurUNoMP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strXiaxian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgCantEAVMU</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgInvalidPeriod</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageRecordSize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageRecordSize_t</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgSetRecsize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgMVFLocLanNRelog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageLanguage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgImpNReIE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgReIE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgTalkFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMailError</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgChooseRec</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgChooseFile</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgChooseImg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgNoViewpicOnChaRemPla</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTrace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLimitOut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strInBreak</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWander</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strStemAgainst</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLeave</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLost</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSprayPaint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeApitudeCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZhineng</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTongyong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAllAli</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSelAli</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRead</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBufang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQidong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSuanfa</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShanchupo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZXWTCC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strKQZSXC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDJFXJG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQYGZJC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZXSBJNR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strKQGZGJXS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strKQGZWKXS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQYYXJC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBJFZ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQYRQJC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQYNXJC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFXJ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQYPHJC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZXCXSJ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQYYLJC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZDQXBJ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYCSJ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPJSJ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHDFZ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMJFZ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQYYSJC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQYPTJC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPHCD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSBZNMKCS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDengdai</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSubnetmask</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWangguan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strISByMac</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYanzheng</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSaInNet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSaNoFlect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSOSAliFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBlackList</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWhiteList</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRestrictType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strIPExist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strIPNumIsFull</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAllowIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strIPIsInAllowList</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strIpIsInProhibitList</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJiema</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeDecoderCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJiemaqi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZDZC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLJFS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDanLJ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDuoLJ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRSIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRSPORT</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSTBZ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTupian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDuohuamian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZuhe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strNengli</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJihe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strEr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBa</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJiu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShiliu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLiu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShier</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHuamian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTeshu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strNLJBZ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCfgSpltMaiFrm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCfgSpltBtnSelchan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCfgSpltBtnChacomabbi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRenyizuhe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBaohan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPaichu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgSnapStaQty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgSnapStaTimepan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgSnapStaCount</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgSnapMsgExmaxts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgSnapMsgExmaxcou</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgSnapStaSecppic</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgSnapStaPicpsec</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgSnapChkMN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgSnapChkMW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYiban</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHenhao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgMarginWin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgRRecBtnViewPic</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgTreeIVideo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgTreeIVideoBell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgTreeIVideoMega</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgTreeIVideoVS300</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgMegaStaVMaxCon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgIVideoGServerport</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgIVideoGDevid</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgIVideoGListenport</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgIVideoGDowntype</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgMegaChkPrem</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgMegaChkNetm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgMegaChkNat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgMegaStaAlarmtm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgIVideoGCompaid</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgBellStaVAPPath</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgIVideoGDevserno</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgIVideoGDevname</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTCPPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strUDPPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgIVideoGHs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgIVideoGRs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgBellStaRegtmv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgIVideoGAs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgIVideoGArs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgBellStaUpinterval</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgBellFrmUpinterval</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgBellStaGpspos</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgBellStaDevpos</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgBellStaIcode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDVDDisk</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMobileDisk</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSDCard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strUPan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSataDisk</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDuxie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZhidu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRongyu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strKaizhaofenqu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLuxiangfenqu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgDiskmanOptSetrec</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBaifenbi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgDiskmanStaPartionNum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgDiskmanStaPartionMeth</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgDiskmanStaPartionS1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgDiskmanStaPartionS2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgDiskmanStaPartionS3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgDiskmanStaPartionS4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMsgConfirm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgPtzAdvLstPstNo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgPtzAdvLstPstName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgPtzAdvLstXHSped</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgPtzAdvLstSTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSplitTSTD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSplitDHMQP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSplitHMMS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSplitSZTDZH</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSplitDHMXSMS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSplitBZCMS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJustS64Pre</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPreNInv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPreNSame</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSplitFGXS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSplitLXSJ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDiYiZhou</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDiErZhou</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDiSanZhou</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDiSiZhou</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDiWuZhou</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYiYue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strErYue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSanYue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSiYue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWuYue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLiuYue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQiYue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBaYue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJiuYue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShiYue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShiyiYue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShierYue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgDecAVJV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgDecAVJA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgDecAVVA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgDecStaAV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>searchSD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJiemacelue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZuiShishi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZuiLiuchang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>saviaModIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgFtpComTypRec</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgFtpComTypImg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipFull</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipWnd1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipWnd4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipWnd5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipWnd6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipWnd8</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipWnd9</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipWnd13</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipWnd16</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipWnd20</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipWnd25</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipWnd36</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipTalk</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPageSetOK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPageCallOK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPagePresetError</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPagePresetVL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgRtspStaLisport</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgRtspStaStport</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgRtspStaPortnum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strActRecProChansel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strActSnapProChansel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strActLXProChansel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strActOutProChansel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageW_ACO_T_AS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSmokefire</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgTreeWireoload</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWireOload</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLevel1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLevel2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLevel3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLevel4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLevel5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLevel6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFUZE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_BAOJINGLEIXING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SHIPINZHEDANG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_WAIBUBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_CUNCHUQIMAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_YINGPANMAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_CUNCHUQICUOWU</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_YINGPANCUOWU</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_BIANMAQIBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_JIANTINGBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_JIEMAQIBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_DAKAISHIPIN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_BAOJINGSHENGYIN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SHENGYINWENJIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_BOFANGBAOJINGSHENGYIN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SHEBEIMINGCHENG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_BAOJINGDUANKOU</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TONGDAOXUHAO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_CUNCHUQIXUHAO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_YINGPANXUHAO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_BENDISHURU</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.OutputConfig</source>
+            <translation>Output Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.EncodeConfig</source>
+            <translation>Encoding Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.CommConfig</source>
+            <translation>Serial Port Settings</translation>
+        </message>
+        <message>
+            <source>str_DAOCHUPEIZHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_MORENLUJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_DAORUPEIZHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_XIANDINGMALIU</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_KEBIANMALIU</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_RTSPSHEZHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_JIESHOUDIZHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SUOYOULUXIANG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SUOYOUBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SHOUDONGLUXIANG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_XIAZAILEIXING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SUOYOUTONGDAO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_DUOLUHUIFANG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_CHUANKOUXUANZE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_XUANZESHENGJIWENJIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_WEBDUANKOU</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_XIAZAICHENGGONG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_DNSSHEZHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_JIJIAOYAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_OUJIAOYAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_BIAOZHIJIAOYAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_KONGJIAOYAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_ZHONGXINXI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_HUAZHIYOUXIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_LIUCHANGXINGYOUXIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_MORENSHIJIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_DANGQIANSHIJIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_DENGLUSHEBEI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SHISHIGAO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SHISHIZHONG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SHISHIDI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_MORENDENGJI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_LIUCHANGDI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_LIUCHANGZHONG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_LIUCHANGGAO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_REDJIANCEBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SMOKEFIREJIANCEBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TRACEJIANCEBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_LIMITOUTJIANCEBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_INBREAKJIANCEBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_WANDERJIANCEBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_STEMAGAINSTJIANCEBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_LEAVEJIANCEBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_LOSTJIANCEBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SPRAYPAINTJIANCEBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_DONGTAIJIANCEBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SHIPINDIUSHIBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SHIPINZHEDANGBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_YINGPANMANBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_YINGPANCUOWUBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_MEITIWENJIANZHONGDUAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_PUTONGRECORD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_BAOJINGRECORD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_DONGTAIJIANCERECORD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_CAOZUOCHENGONG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_CAOZUOSHIBAI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SETAUDIOVAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_MAINAUDIOVALUE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_ASSIAUDIOVALUE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_AUDIOVOLUME</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_PORTENGROSSED</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDKBDTP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSZTDPZ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJMPZ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBDJMTD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBDSZTD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMaLiuLeiXing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageW_ACO_Digi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageW_ACO_T_Digi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cfgTreeIVideoShenYan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAudioCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAudioInSrc</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMute</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_AUDIOVOLUMEL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_AUDIOVOLUMER</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_LianJieMoShi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_PeiZhiXuHao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_PeiZhiLieBiao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_PeiZhiMingCheng</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_YuanChengTongDao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_YuanChengTongDaoPeiZhi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_ModiDigiChanName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_ModiDecChanName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_7</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_8</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_9</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_11</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_12</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_13</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_14</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_15</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_16</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_17</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_18</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_19</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_20</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_21</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_22</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_23</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_24</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_25</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_26</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_27</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_28</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_29</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_30</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_31</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDao_32</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SZTDSPDS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_FangDa</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SuoXiao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_ShiChuangDaXiao</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>treeKBDCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TouMingChuanKou</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_DaHuaJianPan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TongDaoXingHuo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_PageTile</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_THIRTEENSCREEN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TWENTYSCREEN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_TWENTYFIVESCREEN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_THIRTYTHREESCREEN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_FIVESCREEN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_PAGEBUTTOMTITLE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgMVFLanNRelogDome</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_OSDFONTSIZE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_CODESVAC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>VerInfo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BellNet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Server IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>WorkOrderNo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Model</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CameraImage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HorReverse</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>VerReverse</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>EXPOSURE_AUTO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>EXPOSURE_MANUAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AESensitivity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ShadeCorr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BadCorr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>shutter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sunny</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cloudy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Daylight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Incandescent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LongTimeBeen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mail attachment</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FrontColor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BackColor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DShowTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DShowTitle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SimulatorChn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>WaterMark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DeleteUserConfirm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IP_SET_ERROR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ZhongXingBell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log full</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>logStop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OnlyNumberChar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CapDvr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AllPic</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ManualPic</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ResultMax200</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SVACConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ISROI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ISROINK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SvacQPLevel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Area Set</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IsSVC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RcMode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>STMMode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IsExCode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IsTimeInfo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IsMonInfo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>STMBase</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>STMStrong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ROIConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SVCConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ExEncConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RCModeA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RCModeB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RCModeC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RCModeD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SVAC Area Set</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BLQuality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveSucess</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ClearLogYesNo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ProtocolType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ErrorOutMaxCount</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>VModeExist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TimeRecord</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TimePic</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NetModel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Multcast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>conf_net.MultiCastIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>conf_net.MultiCastPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IsPWD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SetViedoDlg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PwdTip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AntiFlicker</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>50_indoor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>50_outdoor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>50_auto</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>60_indoor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>60_outdoor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CT2800</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CT4650</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CT6500</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CardRecord</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CardRecordCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GroupData</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SrcIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SrcPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DesIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DesPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StartPosition</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Displayer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ATM_Filed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>datagrp1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>disppos</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>daytime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>evening</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>office</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TempColor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>fluorescent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ColdColor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NeuturalColor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>WarmColor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IRCut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>YUVRange</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LeftUp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RightUp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LeftDown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RightDown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MenuLayer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PWDConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HD1Reboot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PAAModel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LowPAA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HighPAA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Color2WhiteBlack</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ForceColor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ColorAuto</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ForceBlack</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>remark0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SVACViewType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ViewType1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ViewType2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ViewType3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PlatGays</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SIPServerNO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SIPServerPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SIPServerIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SIPServerDNS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SetNO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RegPWD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LSIPServerPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RegTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HeartCycle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HeartTimes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ChnInfoNO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AlarmInfoNO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AlarmLevel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HKKBD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MImage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DE_IPC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AutoShutter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DigitalZoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Illlumination</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AutoFocus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>white balance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wide Dynamic</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DigitReduceNoise</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input rate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Long-focus limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rollover</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ON</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AV mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Shutter Priority</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Indoor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Outdoor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NorthSet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CameraOSD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CameraMenu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ExposureComp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ExposureValue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>WiperCtrl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>InfraredCtrl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DoAllTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DoOnce</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AdvConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PrescanFreeze</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LowPower</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FunRunTemp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Retset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CameraImageHome</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AUTO_HOME</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PtzLink</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LinkNum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PowRetset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BackWaitTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resolution0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Frequency</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AspectRatio</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CameraImagePro</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FunConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CameraConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SharpAdjust</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ExposureMode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ApertureAdjust</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ShutterAdjust</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>WhiteBalance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TempEnable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SiteEnable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>radiating</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ShortCutMode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>WarmCtrl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TempLower</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TempLimit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Warm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Demist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NeedRebootSet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>WarmTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>second(0:Open)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Color</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Black</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>White</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Red</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Green</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cyan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Magenta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CameraBlind</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SUVA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TRect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BRect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TLine</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BLine</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Signal strength</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TSHAKE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TFLOST</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TLIGHT</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TDARK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>R/LAlarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SUVAInfoList</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sharp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bright</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CStandard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CSoft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Acutance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MResistance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LowLevel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HighLevel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BELL30</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dlgBellStaRegtS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BlueStar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auth-code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RetryTimes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RConfigPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HaoWei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HWServerCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HWFTPServerCfg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DownloadPeriod</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FTP IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FTP Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ServerName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RpuId</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TCPListenPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LocalPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HuaYan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SHSS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ApertureR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>VideoHost</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>V8</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reconnecting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ReConnectDVR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ReConnectColse</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SlowFrameRate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LocalSIPPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SuperUser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SensorType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ProfileType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NoVideoReboot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>EXPOSURE_TRAFFIC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LocalPTZ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ExOsdSet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Row1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Row2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Row3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Row4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Row5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Row6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BKlightComp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BackLight0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BackLight1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BackLight2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BackLight3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BackLight4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BackLight5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BackLight6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BackLight7</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BackLightOn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BackLightOff</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>WDR</source>
+            <translation>WDR</translation>
+        </message>
+        <message>
+            <source>WDRDefault</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>WDRLEVEL1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>WDRLEVEL2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>WDRLEVEL3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>50_fast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>60_fast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>50_theatre</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>60_theatre</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SDLoopBackOut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LightInhibition</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NetInput</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DecodeControl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>acFrameType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>bAlarmCountEnble</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>bUploadEnble</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>bUploadPictureEnble</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>acAlarmCountTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>acUploadCountTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AllChannel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IPv6Adress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SubnetLength</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IPError</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GatewayError</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DNSError</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StandbyDNSError</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PlatLog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MACError</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IRLatch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BlackConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.PTZControl</source>
+            <translation>PTZ Control</translation>
+        </message>
+        <message>
+            <source>PTZ.Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.ZoomUp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.ZoomDown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.Focus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.FocusUp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.FocusDown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.Aperture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.ApertureUp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.ApertureDown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.Mouse</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.Light</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.wiper</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.Speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.PreSet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.CruiseGroup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.HorRotation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.LineScan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.Pattern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.AuxOpen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.AuxClose</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Color.ColorControl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Color.Brightness</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Color.Contrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Color.Saturation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Color.Hue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Other.Title</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Other.PicPath</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Other.RecPath</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Other.Reboot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Other.RecSize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tab.Preview</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Config.RebootPrompt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Conifg.RebootAndDefaultIPPrompt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OpenAllMain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OpenAllSub</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CloseAll</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log_net_abort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log_net_resume</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log_no_disk</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logAddGroup</source>
+            <translation>Add Group</translation>
+        </message>
+        <message>
+            <source>info_log.logAddUser</source>
+            <translation>Add User</translation>
+        </message>
+        <message>
+            <source>info_log.logAlarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logAlarmEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logAutomaticRecord</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logBackup</source>
+            <translation>Backup</translation>
+        </message>
+        <message>
+            <source>info_log.logBackupError</source>
+            <translation>Backup Error</translation>
+        </message>
+        <message>
+            <source>info_log.logBlindEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logBlindIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logCrossLineIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logCrossLineEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logAreaIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logAreaEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logClear</source>
+            <translation>Clear Log</translation>
+        </message>
+        <message>
+            <source>info_log.logClosedRecord</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logConfLoad</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logConfSave</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logDeleteGroup</source>
+            <translation>Delete Group</translation>
+        </message>
+        <message>
+            <source>info_log.logDeleteUser</source>
+            <translation>Delete User</translation>
+        </message>
+        <message>
+            <source>info_log.logFSError</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logFilterTip</source>
+            <translation>Choose the log types to show.</translation>
+        </message>
+        <message>
+            <source>info_log.logHddFormat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logHddNoSpace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logHddRead</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logHddType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logHddTypeRE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logHddTypeRO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logHddTypeRW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logHddTypeSS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logHddWrite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logLogin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logLogout</source>
+            <translation>Logout</translation>
+        </message>
+        <message>
+            <source>info_log.logLossEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logLossIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logManualRecordStart</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logManualRecordStop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logModifyGroup</source>
+            <translation>Modify Group</translation>
+        </message>
+        <message>
+            <source>info_log.logModifyUser</source>
+            <translation>Modify User</translation>
+        </message>
+        <message>
+            <source>info_log.logMotionEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logMotionIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logNetAlarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logReboot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logRecDownload</source>
+            <translation>Recording Download</translation>
+        </message>
+        <message>
+            <source>info_log.logRecPlayback</source>
+            <translation>Recording Playback</translation>
+        </message>
+        <message>
+            <source>info_log.logRecSearch</source>
+            <translation>Recording Search</translation>
+        </message>
+        <message>
+            <source>info_log.logSelAlarm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>info_log.logSelClear</source>
+            <translation>Clear Log</translation>
+        </message>
+        <message>
+            <source>info_log.logSelPlayback</source>
+            <translation>Playback</translation>
+        </message>
+        <message>
+            <source>info_log.logSelRecord</source>
+            <translation>Recording</translation>
+        </message>
+        <message>
+            <source>info_log.logSelStorage</source>
+            <translation>Storage</translation>
+        </message>
+        <message>
+            <source>info_log.logSelSystem</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>info_log.logShut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logUnknown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logatmset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logguiset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logtitle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_adduser.ushare</source>
+            <translation>Allow Shared Login</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview</source>
+            <translation>Remote Live View</translation>
+        </message>
+        <message>
+            <source>ugm_authority.ModifyLanguage</source>
+            <translation>Change Language</translation>
+        </message>
+        <message>
+            <source>ugm_authority.ModifyVideoMode</source>
+            <translation>Change Video Mode</translation>
+        </message>
+        <message>
+            <source>ugm_main.deluser</source>
+            <translation>Delete User</translation>
+        </message>
+        <message>
+            <source>ugm_main.fntip</source>
+            <translation>Select a user or group to see its rights.</translation>
+        </message>
+        <message>
+            <source>ugm_main.ugmset_tip</source>
+            <translation>Changes to user accounts take effect immediately.</translation>
+        </message>
+        <message>
+            <source>ugm_main.userSt_LoginLocal</source>
+            <translation>Logged In Locally</translation>
+        </message>
+        <message>
+            <source>ugm_main.userSt_LoginNet</source>
+            <translation>Logged In over Network</translation>
+        </message>
+        <message>
+            <source>ugm_main.userSt_Stoped</source>
+            <translation>Disabled</translation>
+        </message>
+        <message>
+            <source>ugm_main.user_default</source>
+            <translation>Default User</translation>
+        </message>
+        <message>
+            <source>ugm_modgroup.group</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>ugm_modpwd.confirm_passwd</source>
+            <translation>Confirm Password</translation>
+        </message>
+        <message>
+            <source>ugm_modpwd.old_passwd</source>
+            <translation>Old Password</translation>
+        </message>
+        <message>
+            <source>ugm_msg.account_locked</source>
+            <translation>The account is locked.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.account_used</source>
+            <translation>The account is in use.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.can_not_del_this_user</source>
+            <translation>This user cannot be deleted.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.can_not_mod_this_user</source>
+            <translation>This user cannot be modified.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.no_select_user</source>
+            <translation>No user selected.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.empty_name</source>
+            <translation>The name cannot be empty.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.outof_dsp_power</source>
+            <translation>The device's processing capacity is exceeded.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.save_cfg_failed</source>
+            <translation>Saving the configuration failed.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.user_password_invalidchar</source>
+            <translation>The password contains invalid characters.</translation>
+        </message>
+        <message>
+            <source>ugm_loginType.GUI</source>
+            <translation>Local GUI</translation>
+        </message>
+        <message>
+            <source>ugm_msg.no_authority</source>
+            <translation>You have no right for this operation.</translation>
+        </message>
+        <message>
+            <source>ugm_loginType.Console</source>
+            <translation>Console</translation>
+        </message>
+        <message>
+            <source>ugm_loginType.DVRIP-Web</source>
+            <translation>Web</translation>
+        </message>
+        <message>
+            <source>ugm_loginType.DVRIP-EPSS</source>
+            <translation>EPSS</translation>
+        </message>
+        <message>
+            <source>ugm_loginType.DVRIP-Mobile</source>
+            <translation>Mobile</translation>
+        </message>
+        <message>
+            <source>ugm_loginType.DVRIP-Server</source>
+            <translation>Server</translation>
+        </message>
+        <message>
+            <source>ugm_loginType.DVRIP-Upgrade</source>
+            <translation>Upgrade</translation>
+        </message>
+        <message>
+            <source>ugm_loginType.DVRIP-AutoSearch</source>
+            <translation>Auto Search</translation>
+        </message>
+        <message>
+            <source>ugm_loginType.DVRIP-NetKeyboard</source>
+            <translation>Network Keyboard</translation>
+        </message>
+        <message>
+            <source>ugm_msg.user_authority_larger</source>
+            <translation>The user's rights exceed those of the group.</translation>
+        </message>
+        <message>
+            <source>titles.nohdd</source>
+            <translation>No HDD</translation>
+        </message>
+        <message>
+            <source>info_log.logIllegalAccess</source>
+            <translation>Illegal Access</translation>
+        </message>
+        <message>
+            <source>info_log.logLockUser</source>
+            <translation>Lock User</translation>
+        </message>
+        <message>
+            <source>info_log.logModifyPassword</source>
+            <translation>Modify Password</translation>
+        </message>
+        <message>
+            <source>info_alarm.ipconflict</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>titles.hdderror</source>
+            <translation>HDD Error</translation>
+        </message>
+        <message>
+            <source>The limit of package by time is 15-60min!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The limit of package by size is 200-1024M!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Operate succeed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Operate failed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The tour number is running,can not be deleted!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No power to manage the device!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enable Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close All Channels</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File Format</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The channel is being playback,stop playing to download?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The preset point already exist!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The name of preset point already exist!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>can not be empty!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cloud ID is invalid!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select the file to play!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>this channel is playing, please close it first.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>open netdata failed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>open decode failed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select one device.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect device first, please!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download FileName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Prompt:If it is closed,please open in the System's About option.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure you really want to resume previous monitor mode?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do not prompt in the future.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>ChangePath</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FileName:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Don't Show Next Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device Management</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device List</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DDNS Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Total Channel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alarm Channel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Startup DSP-Card</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No power to manage devices!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No power to reboot!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure to reboot the device</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please first login the decice</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No power to monitor!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input the searching condition!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the result of requry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Extern Stream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to open audio collection!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to open decode!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select a recorder!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please make sure the device is disconnected before modifying the device information.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please make sure the device is disconnected before deleting the device information.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure to Delete name is : %s 's device?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device Name is invalid!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device Name is too longer!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Domain name is invalid!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Domain Name is too longer!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device ip is invalid!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The name of DDNS is invalid!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The name of DDNS is too longer!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The channel's number must be between 1 and 16!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The alarm's number must be between 1 and 16!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The name of this device has existed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IP or domain name of this device has existed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The settings of DDNS has existed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>XML failed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exceed the max supports channels!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reboot device is failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The device does not support multiple-channel preview!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Picture faild!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High Picture Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Low Picture Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SIT unsuccessful!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Now is initialize decode card </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>configing file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User name or password is invalid.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exception Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wait TimeOut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Initizeing viedo.....,</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to initalize Decode Card.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ready Login</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Advanced &gt;&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Advanced &lt;&lt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No power to control PTZ!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File play</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Time section play</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The card is null!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The card is longer!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download is finished!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No power to query record!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid Time data, please input again!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Downloading now, please wait...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download File error!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure canceling download?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search Time Out!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Query failed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No record.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Picture.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Initial Licence failed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to close RizorErovar?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Single play</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Playing...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open file failed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Jalaali</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Aux</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SIT</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wiper</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Net Surveillance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Left Borderline</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Right Borderline</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auto-Tour Line</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The value cannot be empty!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Network is error.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Password is error.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The user is not exited.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login is overtime.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The user has logined.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The user is locked.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The user is stopped.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The user is invalid.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>System is busying.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It cann't find the device.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SynchroTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device Edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Normal setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AlarmLink setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ProjectName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alarm Property</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alarm Enable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alarm Prompt Sound</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auto Watch Warn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alarm_DiskError</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alarm_SoundDetecet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alarm_LocalDiskFull</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alarm port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video Channel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add &lt;&lt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Del &gt;&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select one channel.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select one AlarmPort.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select one channel or alarmport, not device.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure add</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RemoteConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select one device first</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please login device first.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alarm log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Operate log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Describe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>connect failed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>disconnect.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>connect successful.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to parse domain name.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to parse DDNS.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Notify</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auto Prompt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monitor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Device Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_INFO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_VideoNo. I/O</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Software Version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Free Space/Volume</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Every Sunday</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_1 Day ago</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_2 Days ago</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_3 Days ago</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_4 Days ago</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_7 Days ago</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_30 Days ago</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_LOG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Log Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Clear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Stop Record</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Save as</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Normal Stream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Extra Stream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Bit Rate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Rec_Motion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Rec_Alarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Assistant_1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Assistant_2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Assistant_3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Record Info</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Regular</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Period 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Period 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Period 3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Period 4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Period 5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Period 6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_All Week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_PTZMatrix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Max TCP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_HTTPS Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_SSL Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Interface</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_E-MAIL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Aim Address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_CC Address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Bcc Address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Subject.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_10MBase-T</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_10MBase-T full-duplex</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_100MBase-TX</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_100M full-duplex</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_10M/100M Adapted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Alarm Server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Log Server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_NFS Server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Ftp Server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_PPPoE Server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_DDNS Server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_DNS Server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Regist IP:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_DDNS: host-name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_DDNS Information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Server Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Config Alia</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_File Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_FTP Enable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_FTP path</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_HDD MANAGEMENT</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_VIDEO MATRIX</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Clear Data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Set as read-write</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Set as read-only</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Error recovery</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Control HDD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Video Output</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Group.1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Group.2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Group.3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Group.4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Group.5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Group.6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_All Channel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Source of alarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Upload Server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Send E-Mail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Local Tip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_(Channel)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Save lost!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Save success</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Default Path:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Load ConfigData</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Save ConfigData</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Warning!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Error!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Set Group</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Group Information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Set Power</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Password is not matched!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Operation failed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Operation failed!Invalid character in username!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Operation failed!Invalid character in group name!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Group name exists!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_User name exists!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_The username is requisite!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_The group name is requisite!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Can't create a group without any rights!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Can't create a user without any rights!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Can't modify the right which is used by some user!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Sure to Delete </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Delete unsuccessful,it may be reserved group!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Delete unsuccessful,it may be reserved user!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Can't edit reserved user!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Can't edit yourself except the password!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Old password is error!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Failed to get user information!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_This user exist!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Success to add user!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Fail to add user!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Success to modify user!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Fail to modify user!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Are you sure to delete the user</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Success to delete user!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Fail to delete user!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Success to modify password!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Error password!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Fail to modify password!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_This group exist!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Success to add group!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Fail to add group!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Success to modify group!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Fail to modify group!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Are you sure to delete the group</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Success to delete group!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Fail to delete group!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Name is needed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Error to confirm password!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Can not modify reserved user!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Can not delete reserved user!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Add User</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Add Group</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Auto-Reboot System</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Auto-Delete Old Files</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Web Enable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Device NO.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Msg Interval</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_State URL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Image URL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_SNAP mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Fluency first</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Worst</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Worse</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Better</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Period</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Set Information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Ignored Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Sound path</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Dev_Disconnect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Alarm Latch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Tour</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_MilSec</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_The group if reserved!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Login Device&gt;&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Please select login devices</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_AlarmWindowNum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_The account and the password cannot be same.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_The length of password should be greater than 6.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_The password must contain the character.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_The password must contain the numeral.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Display Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_CtrlPanel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Time Transparence</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Channel Transparence</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Opacity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Translucence</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Transparence</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Time Sheet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Timer Set</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Limit BitRate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Re. BitRate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Highspeed downloading</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_HDD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Normal Reboot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Device Shut Down</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Abnormity Reboot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Save Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Load Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_User Login</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_User Logout</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_File System error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Storage device Write Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Storage device Read Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Storage device No.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Set Storage device Type </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Format Storage device</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Alarm End</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Channel No.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Start Record</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Clear Log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Net Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Record Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Motion Detect Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Alarm Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Channel Title Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Mail Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Preview image Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_PPPOE Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_DDNS Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Sniffer Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_DSP Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Color Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Config Info</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Preset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Pattern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_ADVANCED CONTROL.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Recording Control</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Load Config Timeout!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_The residual percentage of storage device is </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Alarm In.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_NetAlarm In.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Search Log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Record Backup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Record Backup Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Snap Interval</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Snap_Spring</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Aim Address 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Aim Address 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Aim Address 3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Sender</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_TimeSetting Error!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_If new IP is different from the device saved,you must use new IP to connect the device after saving config successful!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Day(s) Ago</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_If new HTTP port is different from the device saved,the device must be reboot for have effect after saving config successful!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_If this information is different from the device saved,the divice will auto reboot after saving config successful!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_File Error!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Load lost!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Load success</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_User can't outdo rights which group is selected!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_If new Information of Host is different from the device saved,the device must be reboot for have effect after saving config successful!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_If new TCP port is different from the device saved,the device must be reboot for have effect after saving config successful!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Please sure yourself have rights to operate this function!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_SNAP &amp; WATERMARK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_WaterMark Enable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Steam Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_WMK. Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_WMK. Character</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Character</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Modify videoformat the device will reboot, sure to modify?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Modify LanguageType the device will reboot, sure to modify?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_CS Enable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_CSIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_CS Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Alive Enable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Alive IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Alive Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Alive Interval</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Reg Enable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Reg Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Authorize IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Authorize Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Authorize Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Authorize Password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ACS IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ACS Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ACS Username</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ACS Password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Updata</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Updata Interval</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Device Positon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ConnPass</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Func Enable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Device Pin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ACS Enable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ACS URL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ACS User</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ACS Psw</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Local User</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Local Psw</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Tr IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Tr Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_CS IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_NetBandUp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Server ID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_SIP IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_SIP Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_RTSP Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_FD ID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_FD Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_FD Password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Channel ID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_CMS IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_CMS Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Manage IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Manage Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_IP Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Nat Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Server subIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Local IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Nat IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_CDMA Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_useCDMA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Net IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Net Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Surrogate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_SOAP URL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Reserve</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_NO.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_SSID Search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_SSID List</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_SSID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Encryptione</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_IP Set</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Mask</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Apply</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Adhoc</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Infrastructure</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Encrption</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_WEP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_WEP64bit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_WEP128bit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Key type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ASCII</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Hex</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Dest IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Dest Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_FrameID1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_FrameID2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_FrameID3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_FrameID4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_FrameID5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_FrameID6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Offset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Key</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Field1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Field2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Field3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Field4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Please input 5 ASIIC !</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Please input 10 HEX !</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Please input 13 ASIIC !</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Please input 26 HEX  !</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Input Keys int ID 1 are differ!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Input Keys int ID 2 are differ!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Input Keys int ID 3 are differ!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Input Keys int ID 4 are differ!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Searching......</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_WEP Key Check</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_EXTEND FUNCTION</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Wireless</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Alarm Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_In Address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Out Address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_In Pattern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Out Pattern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Remote Address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Efect Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Smooth Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Defend The Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Infrared</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_I Frame</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Bit Rate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Sample Rate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Sample Bit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_DNS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_If new Language is different from the device saved,the device must be reboot for have effect after saving config successful!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_(Or press right button of mouse)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_CHINESE(T)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_ITALIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_SPANISH</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_JAPANESE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_RUSSIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_FRENCH</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_GERMAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_PORTUGUESE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_TURKEY</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_POLISH</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_ROMANIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_HUNGARIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_FINNISH</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_ESTONIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_KOREAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_FARSI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_DANSK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_IDE Alarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_IDE Low</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Inure Latch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Server Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Anonymity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Select all</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_DISPLAY</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Strong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Weak</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ME_1/60</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ME_1/100</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ME_1/250</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ME_1/500</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ME_1/1000</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ME_1/2000</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ME_1/4000</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ME_1/10000</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_ME_1/100000</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Color_ON</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Color_OFF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_AutoColor2BW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Host IP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Host Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Interval(s)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Video Group</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Tour</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Matrix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Audio Alarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage Station</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Remote Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Mobile Storage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Remote Storage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_MD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Upload</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Storage_msg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Max Connect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Playback</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Monitor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Monitor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_01 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_02 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_03 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_04 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_05 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_06 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_07 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_08 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_09 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_10 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_11 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_12 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_13 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_14 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_15 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Replay_16 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_Control</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_r_DataFormat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_InfraredNo. I/O</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_WIRemoteNo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_UNKNOWABLE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Channel State</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_NAS Enable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_NAS path</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_FTP mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_SMB mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Storage Setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Record Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Net Normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Local Storage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Net Storage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Net Abnormity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Exigency Storage(Local)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Remote Path</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_SLOVAKIAN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_(L)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_(N)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Export Path</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Export Complete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Import Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Import Fail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Import Success</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Initiative</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_NFS mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_Auto Lens</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C_Osd Transparence</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Single Frame Backward</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Single Frame Forkward</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CloseWindow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Local Record</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OneScreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FourScreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SixScreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>EigthScreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NineScreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SixteenScreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ThirtySixScreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SixtyFourScreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MonitorTask</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ProjectList</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Include subItem</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Modify</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mission</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MissionName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DropChannel from left devicetree to this list,make sure the channel exists the stream type that you add</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>WindowNum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NewMonitorMission</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ModifyMonitorMission</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ModifyMonitorProject</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Task name can't be empty!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The name should be less than 64!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This task has exited!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Create task failed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Window %d</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You have changed the mission, do you want to save it or not?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You must selcet a task item first!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This task is now running!Can't be changed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All Windows</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This task is now running!Can't be deleted!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure to delete this project?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure to delete this mission?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to delete!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please add some tasks firstly!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select a task firstly!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Time is exist!Can't be added!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select a subItem first!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure to delete this item?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project name can't be empty!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This project has exited!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project is now running.Can't be changed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You must selcet a project item first!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project is now running.Can't be deleted!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to delete project!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SubItem</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NewMonitorProject</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>confirm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Old password is error!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Password is not matched!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure to exit the client?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select the file to download.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Password is not empty!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't find the project!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User Attribute</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Group Attribute</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Describe:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Users:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Modify_User_Now</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Devices:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Modify_Device_Now</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Right List</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rights:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Modify_Right_Now</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop Use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User Locked</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel Modify</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Old Password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Right_logview</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Right_ElectricMap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You no rigth to ptz controll.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You no rigth to color controll.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You no rigth to MonitorPlan controll.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You no rigth to playback</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You no rigth to logview</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You no rigth to userManager.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You no rigth to Record controll.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The User exists!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The group exists!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add group failed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add User failed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The group name is not allowed empty!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Group Name:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Right Choose:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device Choose:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure to delete this group, group name is: %s </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The group contains user accounts,are you sure to delete this group, group name is: %s </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure to delete this user, user name is: %s </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The change will be effective after restarting the client! Would you like to restart it now?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stay time can't be empty!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The stay time should be between 10 seconds and 12 hours!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RecordBackup Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Packet Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auto Overwrite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RemoteDisk</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel List</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Total Bytes(MB)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Free Bytes(MB)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LocalSetting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Browse:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RecordRule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PictureRule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AutoRun when PC boot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start with the last state</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Year</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TimePeriods</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Period 1:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Period 2:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Period 3:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Period 4:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Period 5:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Period 6:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RealBackup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StartRealBackUp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BackupConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Now is backuping, if you want to modify backupConfig, please stop backup first.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Local</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Source</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>End time can not be earlier than the start time!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Disk list</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Used Bytes(MB)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(%)Free</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Disk Space!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Write error,maybe disk error or busy!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Data!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Power!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>login success!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>login Failed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Disconnect!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start BackUp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop BackUp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>start download DVR's data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>is no record</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alarm_Sensor VideoLink</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alarm_Motion VideoLink</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure to close realbackup?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auto Search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device_StopTalk</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device_StartTalk</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maybe user is not Reuseable!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reservetime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AlarmPackTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MOTION</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Link Alarm seting for Backup will be useful after restart the backup progress!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All_Device</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search Log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Real Log information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alarm Search log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Record</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It will clear all the Alarm log that writed in the disk</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Paging Display</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loging successful </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video Channel/port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ALARM_Decorder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alarm Link</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input an prePoint!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input an loopPoint!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input an prePoint betweem 1 and 128 !</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input an loopPoint betweem 1 and 128 !</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input the right loopPoint number range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input the right prePoint number range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login.Username:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login.Password:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login.Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.Move To</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.PresetPoint Set</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.StayTime(s)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.Auxiliary</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.Tour set</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.Scan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.sureclear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.suredelete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.addpreset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.delpreset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.cleartour</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.AuxTip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LoopPoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New LoopPoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Modify LoopPoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Func.Division</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Func.MonitorProject</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Func.Backup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel.Capture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel.Control</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Playback.PreOneFrame</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Playback.NextOneFrame</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Playback.NextFile</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Playback.OpenFile</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login out</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You no rigth to electric map controll.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Map</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Picture Edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Picture Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Picture File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Picture Description</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Picture Path</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fail to save!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save Data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open All Channel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add Picture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input error for the looppoint!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input the looppoint and prePoint completely!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The interval must be selected between 1 and 255!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input error for the Prepoint!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select one prePoint!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select an loopPoint!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The speed must between 1 and 15!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LinkCapture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AlarmPicPath</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device Fac</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DVR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DECORDER</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OLDPRODUCT</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_S</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_D</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>F_X</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PacketType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Packet_Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Packet_Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Delay Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No recordinfo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Load error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Load over</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Waiting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>One of the channel is downloading Now!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure to load these files?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TimeLoad</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Status</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DownList</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Device has not connected,Please first connect the Device!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Query failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pic Qual</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can not delete the group you have in!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can not delete ownself!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Non-Decoder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Local channel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AV DECODE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Polling shows</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Single Link</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Multi Link</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Port Num</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Access Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MainStream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SubStream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remote Channel Configure</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select one Decorder Device!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please First Connect the Decorder Device!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Get decorder configure error!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select one Channel!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set decorder configure error!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Init error!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input the configure name!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please Select the link type!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input the device Ip!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input the Port!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Protocol type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Decode Access</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HUANGHE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SONY</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SANYANG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SANSUMG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>STARNET</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SubType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add Device</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add group error,make sure if the group name is exist!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The window number should be less than 64!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The lines and the rows number should bigger than 0!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't find the decorder channel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SubWindow Split</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete Relation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tour Configure</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start Tour</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop Tour</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rows</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Split</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Window Resplit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update channel name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select one window that is linked with decorder device!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't find the device in the map,maybe is delete!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Get decorder tour info error!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set decorder tour info error!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Window is not linked with the decorder channel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Multiplay now,please first close multiplay!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure to delete it?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All subitems in this map will be deleted as well! Continue?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The picture is being used!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error to copy the picture!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to add image!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to modify image!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input the picture's name!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit Picture!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Modify Picture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete Picture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The description of picture should not be greater than 256 bytes!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The picture file is too big or deleted! Please change another picture, otherwise you can not use it!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auto Login</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Always Top</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>always</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The node is located in another map!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This device dont' support the function!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The synchro time is error,it must between 0 and 23!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auto Sync Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sync time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sync time when device login</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open All SubStream1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open All MainStream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open All Channel by Auto</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input the group name!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MergerLoad</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Time interval must be less than 2 hours!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SubStream1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SubStream2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SubStream3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SubStream4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This device don't have this function!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stream type value must between 1 and 5!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mode 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mode 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mode 3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BulkLoad</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The channel don't accept this type of stream!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose a picture!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This picture's name was used!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>There is only one trace line!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input the auxility value!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Single screen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TV WALL Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Decode Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save To File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The serio number is out of date!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown error!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input the serio number!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Year must be more than 1969!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Year must be less than 2038!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Type1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Type2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%s is running!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Record Plan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auto Select Stream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%s is recording, do you want to exit the background process?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FanHui</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IPCMulAddr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IPCJianDanHuiFu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IPCWanQuanHuiFu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IPCJianDanHuiFuCanShu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IPCWanQuanHuiFuCanShu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IPCSDKPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IPCSPLXSPL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IPCSPLXFHL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IPCnight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IPCServerRenzheng</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Administrator</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Operator</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StandardUser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ipc_user_auth0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ipc_user_auth1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ipc_user_auth2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ipc_user_auth3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ipc_user_auth4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ipc_user_auth5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ipc_user_auth6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ipc_user_auth7</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ipc_user_auth8</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ipc_user_auth9</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ipc_user_auth10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ipc_user_auth11</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ChannelManagement</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strUpCancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strUpNetError</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>UpgradeProgress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strUpTitle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strNowVar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strNetVar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDJCK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strUpInfo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strUpBtn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strVer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ExposureTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ReduceNoiseLevel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>comstring.rotate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DayToNightValue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FilterTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>UpDown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LeftRight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Center</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AutoSwitch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IrAutoSwitch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DayToNightParam</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_YIDONGZHENCE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_VerDate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSwitchWay</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHaveNew</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strUpNow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAfterLoad</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open All SubStream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StartGoPC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StandbyTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sch_main.selectall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Str_MainWindow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Str_MinWindow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.sysupdatesuccess</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.sysupdatefail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.ntpupdatetime_success</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.ntpupdatetime_fail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.config_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.general_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.network_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.encode_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.channel_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.motion_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.camera_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.Record_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.Alarm_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.Snap_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.PTZ_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.CROSS_LINE_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.AREA_INTRUSION_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_comm</source>
+            <translation>General Settings</translation>
+        </message>
+        <message>
+            <source>info_log.cfg_code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_net</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_image</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_email</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_ntp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_ddns</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_upnp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_in</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_cloud</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_detect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_blind</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_chnname</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_roi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_NAS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_LineCross</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_AreaIntrusion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The client will logout after &lt;%d&gt; seconds ...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device channel mode has been changed,please login again!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>E_SlowFast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Filename can not contain any of the following characters:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>EventSnap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AlarmSnap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAreaNum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strUpGrade</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strNoTaste</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAreaName</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPicFormat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDiskNum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strServerIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFilePath</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMountType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strtestOK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strtestFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strtest</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSpace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not Initialized</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Offline</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDrawRgn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strEnableClossLine</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWarningLine</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDirect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRecLink</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SmartEvent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCrossLine</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SYS_ERROR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DBACCESS_FAIL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ALLOC_RES_FAIL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>INNER_OP_FAIL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>EXEC_ORDER_CALL_FAIL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>EXEC_ORDER_RET_FAIL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FILE_NONENTITY</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OTHER_FAIL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>REDIRECT</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PARAM_ERROR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ERROR_FUNCID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MSG_PAST_TIME</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SYS_NO_GRANT</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>USERNAME_FORMAT_ERROR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PROTOCOL_ERROR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PLAY_FAIL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NO_CONNECT_CAMERA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PLAYING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NO_PLAY</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NONSUP_VENDOR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAMERA_OFFLINE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACCOUNT_HAVE_EXPIRED</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACCOUNT_NO_ACTIVE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACCOUNT_DEBT_STOP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NOT_ALLOW_REG_NOPERM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SECCODE_HAVE_EXPIRED</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SECCODE_ERROR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NO_IDLE_STREAMSERVER</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>USER_NO_LOGIN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACCOUNT_LEN_ERROR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>EMP_ACC_USERID_NOT_EXIST</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IPADDR_BAN_LOGIN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CLIENTID_NOT_ALLOW_LOGIN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TIMESECT_NOT_ALLOW_CAMERA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>VOD_FILE_NOT_EXIST</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>REJECT_LOGIN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OBJ_NOT_EXIST</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>USERID_ERROR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAreaSmartEvent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTimeThreshold</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPercent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strOnScreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BackUp restart</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dynamic Tracking</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipWnd64</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OperationAndControl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MaintenanceAndManagement</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMainView</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strEMap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLogSearch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strUserManager</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDeviceManager</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strConfiguration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRecordManager</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAlarmManager</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_MainView</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_Playback</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_EMap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_LogSearch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_UserManager</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_DeviceManage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_Configuration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_RecordManager</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_AlarmManager</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NoAddDevice:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device Network Section:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All Devices:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Online:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strManualAdd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SmartIR Close</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SmartIR Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IR Always on</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IR Always off</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Light</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.SmartConfig</source>
+            <translation>Smart Settings</translation>
+        </message>
+        <message>
+            <source>strZhongjianchen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_RemoteConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_MonitorProject</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Selected devices will be deleted,are you sure to delete them?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strView</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPreviewMap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strEidtMap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAddArea</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strEditArea</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDelArea</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMapSave</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strModifyMap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDeleteMap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select an area!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Click here to add a map!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select an area or a spot!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please close the playing or downloading channels  first.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAlarmEvent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHide</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMaximize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAutoHide</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLock</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strClear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCloseAllShowWindow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strjichajiyong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHardDiskSet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHardDiskBaseConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHardDiskAdvanceConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strHardDiskSmart</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShuxing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZongrongliang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShengyurongliang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPanzu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTongyongpeizhi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strXunhuan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWeigeshihua</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYingpanpeizhi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPeie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYiyongluxiangpeie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYiyongtupianpeie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYingpanzongrongliang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLuxiangpeie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTupianpeie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShengyupeierongliang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strESATA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShangcizijianshijian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWendu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShiyongshijian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZijianleixing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJianduanxing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strKuozhanxing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strKaishizijian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTingzhizijian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShuxingmingcheng</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strValue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWorst</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strThreshold</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRawvalue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAdvancedConfigSave</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZongpeiedayuzongrongliang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZijiantongguo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZijianshibai</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFormatTip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>internalIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZhumaliucanshu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZimaliucanshu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFasheng</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LocalSetting Tip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IP/Yuming</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>EventRecord</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wide Dynamic2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRecordSpace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPictureSpace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logConfSaveformat</source>
+            <translation>Save Configuration</translation>
+        </message>
+        <message>
+            <source>titles.recworksheet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>titles.mtdworksheet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>titles.almworksheet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>titles.userset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>titles.groupset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>titles.intworksheet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logPicDownload</source>
+            <translation>Picture Download</translation>
+        </message>
+        <message>
+            <source>info_log.camera_exp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.camera_anf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.camera_wb</source>
+            <translation>Camera White Balance</translation>
+        </message>
+        <message>
+            <source>info_log.camera_icr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.camera_nr</source>
+            <translation>Camera Noise Reduction</translation>
+        </message>
+        <message>
+            <source>info_log.camera_ldc</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.camera_camma</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.window_index</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>assist_func.imgconf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>smartShow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strNormalPlayBack</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strEventPlayBack</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTimeBefore</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTimeDelay</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPlayBackEventSpill</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_Audio</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NoVideo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strNoenoughspace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDiskFreeLittle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strIA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select a folder to save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPeie(Space)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPeie(Time)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLuxiangpeie(Day)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.AutoFocus</source>
+            <translation>Auto Focus</translation>
+        </message>
+        <message>
+            <source>LowLight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_NAT</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_Detete_NAS_with_none_choice</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_Delete_NAS_ensure</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strThirdStream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device Exception</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_msg.passwd_rules</source>
+            <translation>The password must be 8 to 32 characters and combine letters and digits.</translation>
+        </message>
+        <message>
+            <source>titles.activate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_msg.passwd_too_short</source>
+            <translation>The password is too short.</translation>
+        </message>
+        <message>
+            <source>ugm_msg.passwd_illegal</source>
+            <translation>The password is invalid.</translation>
+        </message>
+        <message>
+            <source>DEVICE_NO_ACTIVE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DeviceNoActive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveView</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_upnp_tm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Itemsleftbehind</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lostitems</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zoneentry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Leavethearea</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fastmoving</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FaceRecognition</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strIPPortModify</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAudioEncode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAudioIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAudioInVolume</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLogRtsp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDevActive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.Storage_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strZoneentryAlarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLeavetheareaAlarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFastmovingAlarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strItemsleftbehindAlarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLostitemsAlarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strFaceRecognitionAlarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSmartAreaInIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSmartAreaInEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSmartAreaOutIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSmartAreaOutEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSmartAreaMoveIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSmartAreaMoveEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSmartAreaLeftIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSmartAreaLeftEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSmartAreaLoseIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSmartAreaLoseEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSmartAreaDetectIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSmartAreaDetectEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSmartAreaWanderDetectIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logSmartAreaWanderDetectEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.AREA_IN_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.AREA_OUT_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.AREA_MOVE_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.AREA_LEFT_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.AREA_LOSE_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.AREA_DETECT_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCloudStorage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCloudType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strunbind</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>struploadPath</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>struploadType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strOpenUrl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strInputKey</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strinterestArea</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBinding</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBindFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBind</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strbindun</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBinded</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strisRemoveBind</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strspaceFull</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strOtherTesting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strTongbu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strYibu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPortConflict</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.StorageConfig</source>
+            <translation>Storage Settings</translation>
+        </message>
+        <message>
+            <source>strRecordLock</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strConnectFull</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.IPunConfig</source>
+            <translation>IP Channel Settings</translation>
+        </message>
+        <message>
+            <source>strMICDecreaseNoise</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.IP_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strNASFilePathExistAlready</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_Login_Way</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_Discon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_Mask</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_OnlineDevice</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAutomaticIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCommandSendSuccessful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCommandSendFail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipWnd10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_OSD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_CSBind</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_CSAPP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strEraser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errNoFileInDownTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.Setsystime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_AutoMaintain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OnlyNumberLetterDout</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>WDR_Close</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DWDR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWanderDetect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strJourney</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strOffset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWeight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strIPConflict</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQuickSet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strLinkParam</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errSameNetworkSegment</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>comstring.asktoformat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBackup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPersonGather</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_RENYUANJUJIBAOJING</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strStopCar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strStopCarAlarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strConflict</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strNoConflict</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.parkEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.parkIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.crowEnd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.crowIn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.AREA_PAIHUAI_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.AREA_PARK_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.AREA_PERSONGATHER_default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>conf_net.cs_bindRedo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strIPPortHTTPSModify</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgMPortTcpHttpsReIE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCertPrivate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCertReq</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strInstallWay</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strInstallCertGenerated</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strInstalledCert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCreInstallCert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strReq</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCreate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strInstall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strGenerate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQueryCert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>srtOwer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strIssuer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strIlleagelCert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strNoFile</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strChangeCertEanbleNeedReboot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCountry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDomainOrIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strValidity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strProvience</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strArea</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strOrginization</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strUnit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDay</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strNoContainChinese</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCantBeEmpty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strInleagelCountry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>srtInlegelValidity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strValidityRange</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strStartAudioErr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strStartTalkErr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CVBS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSinglePic</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strOutput</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>srtDownload</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strDiskNoFree</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_DefaultRoute</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_EnrthNet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.playback_in</source>
+            <translation>Playback Started</translation>
+        </message>
+        <message>
+            <source>info_log.playback_out</source>
+            <translation>Playback Stopped</translation>
+        </message>
+        <message>
+            <source>strErrTimeFormat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strErrInvalidTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgMPortTcpHttpsRtspReIE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logHddDelete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.logHddAdd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strVerModel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strunavailable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>conf_net.iperror3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSelectOneDevice</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IPCh_wizard.autoiptip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBindState</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>net.namepasswd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LPR day</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LPR night</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strPicDownloading</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strViewingimage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>conf_file.encode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>smartTrace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strShowPicFailed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>errMsgNoViewOnChaRemPla</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_33</source>
+            <translation>Live View Channel 33</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_34</source>
+            <translation>Live View Channel 34</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_35</source>
+            <translation>Live View Channel 35</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_36</source>
+            <translation>Live View Channel 36</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_37</source>
+            <translation>Live View Channel 37</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_38</source>
+            <translation>Live View Channel 38</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_39</source>
+            <translation>Live View Channel 39</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_40</source>
+            <translation>Live View Channel 40</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_41</source>
+            <translation>Live View Channel 41</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_42</source>
+            <translation>Live View Channel 42</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_43</source>
+            <translation>Live View Channel 43</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_44</source>
+            <translation>Live View Channel 44</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_45</source>
+            <translation>Live View Channel 45</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_46</source>
+            <translation>Live View Channel 46</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_47</source>
+            <translation>Live View Channel 47</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_48</source>
+            <translation>Live View Channel 48</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_49</source>
+            <translation>Live View Channel 49</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_50</source>
+            <translation>Live View Channel 50</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_51</source>
+            <translation>Live View Channel 51</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_52</source>
+            <translation>Live View Channel 52</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_53</source>
+            <translation>Live View Channel 53</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_54</source>
+            <translation>Live View Channel 54</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_55</source>
+            <translation>Live View Channel 55</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_56</source>
+            <translation>Live View Channel 56</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_57</source>
+            <translation>Live View Channel 57</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_58</source>
+            <translation>Live View Channel 58</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_59</source>
+            <translation>Live View Channel 59</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_60</source>
+            <translation>Live View Channel 60</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_61</source>
+            <translation>Live View Channel 61</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_62</source>
+            <translation>Live View Channel 62</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_63</source>
+            <translation>Live View Channel 63</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Monitor_64</source>
+            <translation>Live View Channel 64</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_33</source>
+            <translation>Remote Live View Channel 33</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_34</source>
+            <translation>Remote Live View Channel 34</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_35</source>
+            <translation>Remote Live View Channel 35</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_36</source>
+            <translation>Remote Live View Channel 36</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_37</source>
+            <translation>Remote Live View Channel 37</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_38</source>
+            <translation>Remote Live View Channel 38</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_39</source>
+            <translation>Remote Live View Channel 39</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_40</source>
+            <translation>Remote Live View Channel 40</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_41</source>
+            <translation>Remote Live View Channel 41</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_42</source>
+            <translation>Remote Live View Channel 42</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_43</source>
+            <translation>Remote Live View Channel 43</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_44</source>
+            <translation>Remote Live View Channel 44</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_45</source>
+            <translation>Remote Live View Channel 45</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_46</source>
+            <translation>Remote Live View Channel 46</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_47</source>
+            <translation>Remote Live View Channel 47</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_48</source>
+            <translation>Remote Live View Channel 48</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_49</source>
+            <translation>Remote Live View Channel 49</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_50</source>
+            <translation>Remote Live View Channel 50</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_51</source>
+            <translation>Remote Live View Channel 51</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_52</source>
+            <translation>Remote Live View Channel 52</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_53</source>
+            <translation>Remote Live View Channel 53</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_54</source>
+            <translation>Remote Live View Channel 54</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_55</source>
+            <translation>Remote Live View Channel 55</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_56</source>
+            <translation>Remote Live View Channel 56</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_57</source>
+            <translation>Remote Live View Channel 57</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_58</source>
+            <translation>Remote Live View Channel 58</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_59</source>
+            <translation>Remote Live View Channel 59</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_60</source>
+            <translation>Remote Live View Channel 60</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_61</source>
+            <translation>Remote Live View Channel 61</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_62</source>
+            <translation>Remote Live View Channel 62</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_63</source>
+            <translation>Remote Live View Channel 63</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview_64</source>
+            <translation>Remote Live View Channel 64</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_33</source>
+            <translation>Remote Playback Channel 33</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_34</source>
+            <translation>Remote Playback Channel 34</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_35</source>
+            <translation>Remote Playback Channel 35</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_36</source>
+            <translation>Remote Playback Channel 36</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_37</source>
+            <translation>Remote Playback Channel 37</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_38</source>
+            <translation>Remote Playback Channel 38</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_39</source>
+            <translation>Remote Playback Channel 39</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_40</source>
+            <translation>Remote Playback Channel 40</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_41</source>
+            <translation>Remote Playback Channel 41</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_42</source>
+            <translation>Remote Playback Channel 42</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_43</source>
+            <translation>Remote Playback Channel 43</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_44</source>
+            <translation>Remote Playback Channel 44</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_45</source>
+            <translation>Remote Playback Channel 45</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_46</source>
+            <translation>Remote Playback Channel 46</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_47</source>
+            <translation>Remote Playback Channel 47</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_48</source>
+            <translation>Remote Playback Channel 48</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_49</source>
+            <translation>Remote Playback Channel 49</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_50</source>
+            <translation>Remote Playback Channel 50</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_51</source>
+            <translation>Remote Playback Channel 51</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_52</source>
+            <translation>Remote Playback Channel 52</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_53</source>
+            <translation>Remote Playback Channel 53</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_54</source>
+            <translation>Remote Playback Channel 54</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_55</source>
+            <translation>Remote Playback Channel 55</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_56</source>
+            <translation>Remote Playback Channel 56</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_57</source>
+            <translation>Remote Playback Channel 57</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_58</source>
+            <translation>Remote Playback Channel 58</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_59</source>
+            <translation>Remote Playback Channel 59</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_60</source>
+            <translation>Remote Playback Channel 60</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_61</source>
+            <translation>Remote Playback Channel 61</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_62</source>
+            <translation>Remote Playback Channel 62</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_63</source>
+            <translation>Remote Playback Channel 63</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Replay_64</source>
+            <translation>Remote Playback Channel 64</translation>
+        </message>
+        <message>
+            <source>strContainIllegalChar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open All Mobile Stream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.Value2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAuxiliaryPreviewScreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMaxAuxiliaryWndsOpened</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel is exist!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMaxPreviewChannelForAlarm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strNewAlarmForPreview</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OnAlarmAutoPopup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OffAlarmAutoPopup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tipWnd32</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RestoreFactory</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRestoreDefault</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strRestoreFactoryTip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tx.EthType_Autoneg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tx.EthType_10M_HalfDuplex</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tx.EthType_10M_FullDuplex</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tx.EthType_100M_HalfDuplex</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tx.EthType_100M_FullDuplex</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tx.EthType_1000M_HalfDuplex</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tx.EthType_1000M_FullDuplex</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tx.EthType_10000M_FullDuplex</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tx.EthType</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PTZ.AFReset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSNMPV1V2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strStartSNMPv1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strStartSNMPv2c</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.read_community</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.write_community</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.trap_adress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.trap_Port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.trapname</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSNMPV3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strStartSNMPv3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.read_safe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.safe_leave</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.hashalg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.hashpasswd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.nytalg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.nytpasswd</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.write_safe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSNMPOtherConfig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strSNMPPort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.passwd_len_not_enough</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strNotNULL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.DeviceMode</source>
+            <translation>Device Mode</translation>
+        </message>
+        <message>
+            <source>Confirm_change_dev_mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>main_t3_PlaybackPrior</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>main_t3_RecordPrior</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ProductModeInfo2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ProductModeInfo1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strQiangguangyizhi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strBLC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_Login_Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAWSUser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAWSMima</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAWSBucket</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strAWSRegion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>str_SMARTYANSHI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.Backup_key</source>
+            <translation>Backup Channel %d</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.LocalReplay_key</source>
+            <translation>Local Playback Channel %d</translation>
+        </message>
+        <message>
+            <source>tipWnd3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strMulticastAddress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>multicast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_Multicast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snapTimeInterval</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>encode.complex</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Baseline</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MainProfile</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HighProfile</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_chtype.rs485</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_chtype.coaxial</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tx.QryNewVersionStateFailed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tx.DownUpgradeProgress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tx.Upgrading</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>titles.sysfindnewversion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>titles.sysisnewversion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>itles.sysdownloadupgrade</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>titles.sysupgradeversion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>K0005_Querying</source>
+            <translation>Querying...</translation>
+        </message>
+        <message>
+            <source>K0006_Downloading</source>
+            <translation>Downloading...</translation>
+        </message>
+        <message>
+            <source>K0007_Downloaded</source>
+            <translation>Downloaded</translation>
+        </message>
+        <message>
+            <source>K0008_OtherErrors</source>
+            <translation>Other Errors</translation>
+        </message>
+        <message>
+            <source>strErrvalidity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.no_auth_no_priv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.auth_no_priv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>snmp.auth_priv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>K0000_Exit_FullScreen</source>
+            <translation>Exit Full Screen</translation>
+        </message>
+        <message>
+            <source>K0904_Display_Scale</source>
+            <translation>Display Scale</translation>
+        </message>
+        <message>
+            <source>K0905_Original_Resolution</source>
+            <translation>Original Resolution</translation>
+        </message>
+        <message>
+            <source>K1042_ChannelMode_ChannelSettings</source>
+            <translation>Channel Settings</translation>
+        </message>
+        <message>
+            <source>K1043_ChannelMode_ProtocolSettings</source>
+            <translation>Protocol Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.UTCControl</source>
+            <translation>Coaxial Control</translation>
+        </message>
+        <message>
+            <source>K1242_SyncIsSupportFourChannels</source>
+            <translation>Synchronous playback supports up to four channels.</translation>
+        </message>
+        <message>
+            <source>strWB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWBGainR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strWBGainB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>info_log.cfg_WB_NEW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>K1073_CMSet_CountMachineSet</source>
+            <translation>Counter Settings</translation>
+        </message>
+        <message>
+            <source>K1071_CMPlayBack_playfileCM</source>
+            <translation>Counting File</translation>
+        </message>
+        <message>
+            <source>K1067_CMSet_FTPServerSet</source>
+            <translation>FTP Server Settings</translation>
+        </message>
+        <message>
+            <source>strReadWriteNameNotSame</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pageEventStream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>KeepRecDay</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strCertReq2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>strInstalledCert2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>K1166_DDNS_Test</source>
+            <translation>DDNS Test</translation>
+        </message>
+        <message>
+            <source>K1075_CMSet_FTPServerUser</source>
+            <translation>FTP User Name</translation>
+        </message>
+        <message>
+            <source>K1076_CMSet_FTPServerPwd</source>
+            <translation>FTP Password</translation>
+        </message>
+        <message>
+            <source>K1069_CMPlayBack_szCMSum</source>
+            <translation>Count Total</translation>
+        </message>
+        <message>
+            <source>K1070_CMPlayBack_szCMType</source>
+            <translation>Count Type</translation>
+        </message>
+        <message>
+            <source>K1072_CMPlayBack_szComboItemCMPlay</source>
+            <translation>Counting Playback</translation>
+        </message>
+        <message>
+            <source>K1125_CMPlayBack_error.CMsumerror</source>
+            <translation>The count total is wrong.</translation>
+        </message>
+        <message>
+            <source>K1337_Prohibit_login</source>
+            <translation>Login Prohibited</translation>
+        </message>
+        <message>
+            <source>K1442_OSD_Show_Watermark</source>
+            <translation>Show Watermark</translation>
+        </message>
+        <message>
+            <source>K1448_CMPlayBack_FontZoomIn</source>
+            <translation>Enlarge Font</translation>
+        </message>
+        <message>
+            <source>K1449_CMPlayBack_FontZoomOut</source>
+            <translation>Reduce Font</translation>
+        </message>
+        <message>
+            <source>sch_main.szPlayEarly</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sch_main.szPlayDelay</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sch_main.szComboItemDurationMax</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>K2227_System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>K2226_AutoFullScreen</source>
+            <translation>Auto Full Screen</translation>
+        </message>
+        <message>
+            <source>K2228_LockDlgMsg</source>
+            <translation>The screen is locked. Enter the password to unlock it.</translation>
+        </message>
+        <message>
+            <source>K2229_Unlock</source>
+            <translation>Unlock</translation>
+        </message>
+        <message>
+            <source>K2282_Image_Adjust</source>
+            <translation>Image Adjustment</translation>
+        </message>
+        <message>
+            <source>K2283_Backlight</source>
+            <translation>Backlight</translation>
+        </message>
+        <message>
+            <source>K1375_Video_adjust</source>
+            <translation>Video Adjustment</translation>
+        </message>
+        <message>
+            <source>K2285_Enhancement</source>
+            <translation>Enhancement</translation>
+        </message>
+        <message>
+            <source>K1326_Vesion_Too_Low</source>
+            <translation>The version is too low.</translation>
+        </message>
+        <message>
+            <source>K1802_Exit_switchuser</source>
+            <translation>Exit and Switch User</translation>
+        </message>
+        <message>
+            <source>K1552_Outsuccess</source>
+            <translation>Exported successfully.</translation>
+        </message>
+        <message>
+            <source>K1550_Outfail</source>
+            <translation>Exporting failed.</translation>
+        </message>
+        <message>
+            <source>K1546_ConfoperateInfinish</source>
+            <translation>The configuration was imported.</translation>
+        </message>
+        <message>
+            <source>K1545_ConfoperateInfail</source>
+            <translation>Importing the configuration failed.</translation>
+        </message>
+        <message>
+            <source>K1132_ExportConfiguration</source>
+            <translation>Export Configuration</translation>
+        </message>
+        <message>
+            <source>K1131_ImportConfiguration</source>
+            <translation>Import Configuration</translation>
+        </message>
+        <message>
+            <source>K2663_override_exist_config</source>
+            <translation>Overwrite the existing configuration?</translation>
+        </message>
+        <message>
+            <source>K2649_ViewIsRunning</source>
+            <translation>The view is running.</translation>
+        </message>
+        <message>
+            <source>K1258_Cloud_Solution</source>
+            <translation>Cloud Solution</translation>
+        </message>
+        <message>
+            <source>K1259_Duziz365_Alarm</source>
+            <translation>Alarm Service</translation>
+        </message>
+        <message>
+            <source>K1260_AccessControl</source>
+            <translation>Access Control</translation>
+        </message>
+        <message>
+            <source>K1261_Mobile_Tracking</source>
+            <translation>Mobile Tracking</translation>
+        </message>
+        <message>
+            <source>K1262_Fire_Alarm</source>
+            <translation>Fire Alarm</translation>
+        </message>
+        <message>
+            <source>K1263_Automation</source>
+            <translation>Automation</translation>
+        </message>
+        <message>
+            <source>K2740_Suffix</source>
+            <translation>Suffix</translation>
+        </message>
+        <message>
+            <source>K2741_channel_name_is_over_length</source>
+            <translation>The channel name is too long.</translation>
+        </message>
+        <message>
+            <source>K2742_suffix_is_over_length</source>
+            <translation>The suffix is too long.</translation>
+        </message>
+        <message>
+            <source>K2743_channel_name_or_suffix_can_not_be_empty</source>
+            <translation>The channel name or suffix cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K2222_Tourupper_limit</source>
+            <translation>The tour has reached its upper limit.</translation>
+        </message>
+        <message>
+            <source>K1154_Pre_NInv</source>
+            <translation>Previous</translation>
+        </message>
+        <message>
+            <source>K2727_Frame_Scan</source>
+            <translation>Frame Scan</translation>
+        </message>
+        <message>
+            <source>K2728_Random_Scan</source>
+            <translation>Random Scan</translation>
+        </message>
+        <message>
+            <source>K2729_Cruise_Scan</source>
+            <translation>Cruise Scan</translation>
+        </message>
+        <message>
+            <source>K2731_Panoramic_Scanning</source>
+            <translation>Panoramic Scanning</translation>
+        </message>
+        <message>
+            <source>K2732_Vertical_Scanning</source>
+            <translation>Vertical Scanning</translation>
+        </message>
+        <message>
+            <source>K2713_Keep_Watch</source>
+            <translation>Watch</translation>
+        </message>
+        <message>
+            <source>K2715_Open_A_Watch</source>
+            <translation>Enable Watch</translation>
+        </message>
+        <message>
+            <source>K2716_Watch_The_Waiting_Time</source>
+            <translation>Watch Waiting Time</translation>
+        </message>
+        <message>
+            <source>K2717_Watch_Pattern</source>
+            <translation>Watch Mode</translation>
+        </message>
+        <message>
+            <source>K2718_Watch_Pattern_Number</source>
+            <translation>Watch Mode Number</translation>
+        </message>
+        <message>
+            <source>K2714_Configuration_Scavenging</source>
+            <translation>Clear Configuration</translation>
+        </message>
+        <message>
+            <source>K2719_ClearAll_PresetPoints</source>
+            <translation>Clear All Preset Points</translation>
+        </message>
+        <message>
+            <source>K2720_ClearAllThe_CruiseRoutes</source>
+            <translation>Clear All Cruise Routes</translation>
+        </message>
+        <message>
+            <source>K2721_ClearAll_PatternScans</source>
+            <translation>Clear All Pattern Scans</translation>
+        </message>
+        <message>
+            <source>K2722_ClearAllThe_PrivacyBlocks</source>
+            <translation>Clear All Privacy Blocks</translation>
+        </message>
+        <message>
+            <source>K2723_ClearAllThe_LimitSettings</source>
+            <translation>Clear All Limit Settings</translation>
+        </message>
+        <message>
+            <source>K2724_ClearAll_PositioningTasks</source>
+            <translation>Clear All Positioning Tasks</translation>
+        </message>
+        <message>
+            <source>K2725_ClearAll_The_Lookout</source>
+            <translation>Clear All Watch Settings</translation>
+        </message>
+        <message>
+            <source>K2650_Lens_Multiples_Display</source>
+            <translation>Zoom Display</translation>
+        </message>
+        <message>
+            <source>K2651_Azimuth_Display</source>
+            <translation>Azimuth Display</translation>
+        </message>
+        <message>
+            <source>K2652_Preset_Point_Display</source>
+            <translation>Preset Name Display</translation>
+        </message>
+        <message>
+            <source>K1008_OSD_Setting</source>
+            <translation>OSD Settings</translation>
+        </message>
+        <message>
+            <source>K2822_Totlal_RecordDays</source>
+            <translation>Total Recording Days</translation>
+        </message>
+        <message>
+            <source>K2823_Free_RecordDays</source>
+            <translation>Remaining Recording Days</translation>
+        </message>
+        <message>
+            <source>K2831_Focused_Detection</source>
+            <translation>Defocus Detection</translation>
+        </message>
+        <message>
+            <source>K2833_Audio_Anomaly_Detection</source>
+            <translation>Audio Anomaly Detection</translation>
+        </message>
+        <message>
+            <source>K2844_Abnormal_Audio_Input</source>
+            <translation>Abnormal Audio Input</translation>
+        </message>
+        <message>
+            <source>K2845_Strong_Sound_Intensity</source>
+            <translation>Sudden Sound Increase</translation>
+        </message>
+        <message>
+            <source>K2846_Sound_Intensity_Threshold</source>
+            <translation>Sound Intensity Threshold</translation>
+        </message>
+        <message>
+            <source>K2847_Strong_Sound_Sharply</source>
+            <translation>Sudden Sound Drop</translation>
+        </message>
+        <message>
+            <source>K2848_RealTime_Volume</source>
+            <translation>Real-Time Volume</translation>
+        </message>
+        <message>
+            <source>K2852_Buzzer_Alarm_Time</source>
+            <translation>Buzzer Alarm Time</translation>
+        </message>
+        <message>
+            <source>K2643_Patrol</source>
+            <translation>Patrol</translation>
+        </message>
+        <message>
+            <source>K0425_Time_Interval</source>
+            <translation>Time Interval</translation>
+        </message>
+        <message>
+            <source>K2642_PatrolInterval</source>
+            <translation>Patrol Interval</translation>
+        </message>
+        <message>
+            <source>Intrusion_System</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Access_Control_System</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mobile_Tracking_System</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fire_Alarm_System</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automation_system</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>K2832_Scene_Change_Detection</source>
+            <translation>Scene Change Detection</translation>
+        </message>
+        <message>
+            <source>K2612_CrossLine_Statistical</source>
+            <translation>Line Crossing Statistics</translation>
+        </message>
+        <message>
+            <source>K2613_Query_Condition</source>
+            <translation>Query Condition</translation>
+        </message>
+        <message>
+            <source>K2614_Form_Type</source>
+            <translation>Report Type</translation>
+        </message>
+        <message>
+            <source>K2615_DayReport</source>
+            <translation>Day Report</translation>
+        </message>
+        <message>
+            <source>K2616_WeekReport</source>
+            <translation>Week Report</translation>
+        </message>
+        <message>
+            <source>K2617_MonthReport</source>
+            <translation>Month Report</translation>
+        </message>
+        <message>
+            <source>K2618_AnnualReport</source>
+            <translation>Annual Report</translation>
+        </message>
+        <message>
+            <source>K2619_Statistics_Type</source>
+            <translation>Statistics Type</translation>
+        </message>
+        <message>
+            <source>K2620_EnterNumber</source>
+            <translation>Enter Number</translation>
+        </message>
+        <message>
+            <source>K2621_LeaveNumber</source>
+            <translation>Leave Number</translation>
+        </message>
+        <message>
+            <source>K2622_Quick_Select</source>
+            <translation>Quick Select</translation>
+        </message>
+        <message>
+            <source>K2623_Statistics_Result</source>
+            <translation>Statistics Result</translation>
+        </message>
+        <message>
+            <source>K2624_Statistics_Hour</source>
+            <translation>Statistics Hour</translation>
+        </message>
+        <message>
+            <source>K2625_Statistics_Day</source>
+            <translation>Statistics Day</translation>
+        </message>
+        <message>
+            <source>K2626_Statistics_Week</source>
+            <translation>Statistics Week</translation>
+        </message>
+        <message>
+            <source>K2627_Statistics_Month</source>
+            <translation>Statistics Month</translation>
+        </message>
+        <message>
+            <source>K2628_Histogram</source>
+            <translation>Histogram</translation>
+        </message>
+        <message>
+            <source>K2629_Polyline_Chart</source>
+            <translation>Polyline Chart</translation>
+        </message>
+        <message>
+            <source>K2632_Enable_Statistics</source>
+            <translation>Enable Statistics</translation>
+        </message>
+        <message>
+            <source>K2633_Enable_OSD</source>
+            <translation>Enable OSD</translation>
+        </message>
+        <message>
+            <source>K1363_ChMode_SmartCH</source>
+            <translation>Smart Channel</translation>
+        </message>
+        <message>
+            <source>K1078_Face_list</source>
+            <translation>Face List</translation>
+        </message>
+        <message>
+            <source>K2763_ChannelZeroMaxKbps</source>
+            <translation>Channel Zero Maximum Bit Rate (Kbps)</translation>
+        </message>
+        <message>
+            <source>K2756_ChannelZero</source>
+            <translation>Channel Zero</translation>
+        </message>
+        <message>
+            <source>K2988_Alarm_Focused_Detection</source>
+            <translation>Defocus Alarm</translation>
+        </message>
+        <message>
+            <source>K2989_Alarm_Scene_Change_Detection</source>
+            <translation>Scene Change Alarm</translation>
+        </message>
+        <message>
+            <source>K2990_Alarm_Audio_Anomaly_Detection</source>
+            <translation>Audio Anomaly Alarm</translation>
+        </message>
+        <message>
+            <source>K2991_Alarm_Sound_Mutation</source>
+            <translation>Sudden Sound Change Alarm</translation>
+        </message>
+        <message>
+            <source>K2945_LogFocusedDetection</source>
+            <translation>Defocus Detected</translation>
+        </message>
+        <message>
+            <source>K2946_LogFocusedDetectionend</source>
+            <translation>Defocus Ended</translation>
+        </message>
+        <message>
+            <source>K2947_LogSceneChangeDetection</source>
+            <translation>Scene Change Detected</translation>
+        </message>
+        <message>
+            <source>K2948_LogSceneChangeDetectionend</source>
+            <translation>Scene Change Ended</translation>
+        </message>
+        <message>
+            <source>K2979_Audioinput_anomaly_start</source>
+            <translation>Audio Input Anomaly Started</translation>
+        </message>
+        <message>
+            <source>K2980_Audioinput_anomaly_end</source>
+            <translation>Audio Input Anomaly Ended</translation>
+        </message>
+        <message>
+            <source>K2981_Sound_catastrophe_alarm_start</source>
+            <translation>Sudden Sound Change Alarm Started</translation>
+        </message>
+        <message>
+            <source>K2982_Sound_catastrophe_alarm_end</source>
+            <translation>Sudden Sound Change Alarm Ended</translation>
+        </message>
+        <message>
+            <source>K3023_RateUpMode</source>
+            <translation>Bit Rate Mode</translation>
+        </message>
+        <message>
+            <source>K3024_Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>K3025_Stream_Range</source>
+            <translation>Stream Range</translation>
+        </message>
+        <message>
+            <source>K2940_Patrol_LogFail</source>
+            <translation>Reading the patrol log failed.</translation>
+        </message>
+        <message>
+            <source>K2645_Patrol_Log</source>
+            <translation>Patrol Log</translation>
+        </message>
+        <message>
+            <source>K3104_Sound_Zoom_Alarm</source>
+            <translation>Sound Rise Alarm</translation>
+        </message>
+        <message>
+            <source>K3105_Sound_Plunge_Alarm</source>
+            <translation>Sound Drop Alarm</translation>
+        </message>
+        <message>
+            <source>K3061_Sound_Zoom_Start</source>
+            <translation>Sound Rise Started</translation>
+        </message>
+        <message>
+            <source>K3062_Sound_Zoom_End</source>
+            <translation>Sound Rise Ended</translation>
+        </message>
+        <message>
+            <source>K3063_Sound_Plunge_Start</source>
+            <translation>Sound Drop Started</translation>
+        </message>
+        <message>
+            <source>K3064_Sound_Plunge_End</source>
+            <translation>Sound Drop Ended</translation>
+        </message>
+        <message>
+            <source>K3106_General_Mode</source>
+            <translation>General Mode</translation>
+        </message>
+        <message>
+            <source>K3107_Custom_Mode</source>
+            <translation>Custom Mode</translation>
+        </message>
+        <message>
+            <source>K3108_AlgorithmLibrary</source>
+            <translation>Algorithm Library</translation>
+        </message>
+        <message>
+            <source>K3109_FaceRecognition_Version</source>
+            <translation>Face Recognition Version</translation>
+        </message>
+        <message>
+            <source>K3110_FaceCapture_Version</source>
+            <translation>Face Capture Version</translation>
+        </message>
+        <message>
+            <source>K3111_DetectionParameter</source>
+            <translation>Detection Parameter</translation>
+        </message>
+        <message>
+            <source>K3112_GeneratedSpeed</source>
+            <translation>Capture Speed</translation>
+        </message>
+        <message>
+            <source>K3113_CaptureTime</source>
+            <translation>Capture Time</translation>
+        </message>
+        <message>
+            <source>K3114_SnapInterval</source>
+            <translation>Snapshot Interval</translation>
+        </message>
+        <message>
+            <source>K3115_SnapshotThreshold</source>
+            <translation>Snapshot Threshold</translation>
+        </message>
+        <message>
+            <source>K3116_FilteringTime</source>
+            <translation>Filtering Time</translation>
+        </message>
+        <message>
+            <source>K3117_Frame</source>
+            <translation>Frame</translation>
+        </message>
+        <message>
+            <source>K3118_FishEyeMount_DESKTOP</source>
+            <translation>Desktop</translation>
+        </message>
+        <message>
+            <source>K3119_FishEyeMount_CEILING</source>
+            <translation>Ceiling</translation>
+        </message>
+        <message>
+            <source>K3120_FishEyeMount_WALL</source>
+            <translation>Wall</translation>
+        </message>
+        <message>
+            <source>K3121_FishEyeMode_FISH</source>
+            <translation>Fisheye</translation>
+        </message>
+        <message>
+            <source>K3122_FishEyeMode_PAN</source>
+            <translation>Panoramic</translation>
+        </message>
+        <message>
+            <source>K3123_FishEye_Mount</source>
+            <translation>Mount Type</translation>
+        </message>
+        <message>
+            <source>K3124_FishEye_Angel</source>
+            <translation>Angle</translation>
+        </message>
+        <message>
+            <source>K3125_FishEye_Mode</source>
+            <translation>Fisheye Mode</translation>
+        </message>
+        <message>
+            <source>K3126_FishEye_Setting</source>
+            <translation>Fisheye Settings</translation>
+        </message>
+        <message>
+            <source>K2707_Get_Data</source>
+            <translation>Get Data</translation>
+        </message>
+        <message>
+            <source>K3127_VideoInputMode</source>
+            <translation>Video Input Mode</translation>
+        </message>
+        <message>
+            <source>K3128_lockWB</source>
+            <translation>Lock White Balance</translation>
+        </message>
+        <message>
+            <source>K3134_ClsoeDynamics</source>
+            <translation>Disable Dynamic Range</translation>
+        </message>
+        <message>
+            <source>K3135_TurnDownVideoInputMode</source>
+            <translation>Please lower the video input mode first.</translation>
+        </message>
+        <message>
+            <source>K3156_PreviewStrategy</source>
+            <translation>Preview Strategy</translation>
+        </message>
+        <message>
+            <source>K3157_RealPriority</source>
+            <translation>Real-Time Priority</translation>
+        </message>
+        <message>
+            <source>K3158_SmoothPriority</source>
+            <translation>Smooth Priority</translation>
+        </message>
+        <message>
+            <source>K3159_NoTask</source>
+            <translation>No Task</translation>
+        </message>
+        <message>
+            <source>K3160_AgencyService</source>
+            <translation>Proxy Service</translation>
+        </message>
+        <message>
+            <source>K3161_UsernameRule</source>
+            <translation>The user name may contain letters, digits and underscores only.</translation>
+        </message>
+        <message>
+            <source>K3162_DisplayMode</source>
+            <translation>Display Mode</translation>
+        </message>
+        <message>
+            <source>K3163_SameSource</source>
+            <translation>Same Source</translation>
+        </message>
+        <message>
+            <source>K3164_StartSmartTrack</source>
+            <translation>Start Smart Tracking</translation>
+        </message>
+        <message>
+            <source>K3165_StopSmartTrack</source>
+            <translation>Stop Smart Tracking</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.ZeroChnMonitor</source>
+            <translation>Channel Zero Live View</translation>
+        </message>
+        <message>
+            <source>K3166_NetworkDis</source>
+            <translation>Network Disconnected</translation>
+        </message>
+        <message>
+            <source>K3167_RtspExplain</source>
+            <translation>RTSP Address Format</translation>
+        </message>
+        <message>
+            <source>K3168_IntelligentTracking</source>
+            <translation>Intelligent Tracking</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_01</source>
+            <translation>Download Channel 1</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_02</source>
+            <translation>Download Channel 2</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_03</source>
+            <translation>Download Channel 3</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_04</source>
+            <translation>Download Channel 4</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_05</source>
+            <translation>Download Channel 5</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_06</source>
+            <translation>Download Channel 6</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_07</source>
+            <translation>Download Channel 7</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_08</source>
+            <translation>Download Channel 8</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_09</source>
+            <translation>Download Channel 9</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_10</source>
+            <translation>Download Channel 10</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_11</source>
+            <translation>Download Channel 11</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_12</source>
+            <translation>Download Channel 12</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_13</source>
+            <translation>Download Channel 13</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_14</source>
+            <translation>Download Channel 14</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_15</source>
+            <translation>Download Channel 15</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_16</source>
+            <translation>Download Channel 16</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_17</source>
+            <translation>Download Channel 17</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_18</source>
+            <translation>Download Channel 18</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_19</source>
+            <translation>Download Channel 19</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_20</source>
+            <translation>Download Channel 20</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_21</source>
+            <translation>Download Channel 21</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_22</source>
+            <translation>Download Channel 22</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_23</source>
+            <translation>Download Channel 23</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_24</source>
+            <translation>Download Channel 24</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_25</source>
+            <translation>Download Channel 25</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_26</source>
+            <translation>Download Channel 26</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_27</source>
+            <translation>Download Channel 27</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_28</source>
+            <translation>Download Channel 28</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_29</source>
+            <translation>Download Channel 29</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_30</source>
+            <translation>Download Channel 30</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_31</source>
+            <translation>Download Channel 31</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_32</source>
+            <translation>Download Channel 32</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_33</source>
+            <translation>Download Channel 33</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_34</source>
+            <translation>Download Channel 34</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_35</source>
+            <translation>Download Channel 35</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_36</source>
+            <translation>Download Channel 36</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_37</source>
+            <translation>Download Channel 37</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_38</source>
+            <translation>Download Channel 38</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_39</source>
+            <translation>Download Channel 39</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_40</source>
+            <translation>Download Channel 40</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_41</source>
+            <translation>Download Channel 41</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_42</source>
+            <translation>Download Channel 42</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_43</source>
+            <translation>Download Channel 43</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_44</source>
+            <translation>Download Channel 44</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_45</source>
+            <translation>Download Channel 45</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_46</source>
+            <translation>Download Channel 46</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_47</source>
+            <translation>Download Channel 47</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_48</source>
+            <translation>Download Channel 48</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_49</source>
+            <translation>Download Channel 49</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_50</source>
+            <translation>Download Channel 50</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_51</source>
+            <translation>Download Channel 51</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_52</source>
+            <translation>Download Channel 52</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_53</source>
+            <translation>Download Channel 53</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_54</source>
+            <translation>Download Channel 54</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_55</source>
+            <translation>Download Channel 55</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_56</source>
+            <translation>Download Channel 56</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_57</source>
+            <translation>Download Channel 57</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_58</source>
+            <translation>Download Channel 58</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_59</source>
+            <translation>Download Channel 59</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_60</source>
+            <translation>Download Channel 60</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_61</source>
+            <translation>Download Channel 61</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_62</source>
+            <translation>Download Channel 62</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_63</source>
+            <translation>Download Channel 63</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Download_64</source>
+            <translation>Download Channel 64</translation>
+        </message>
+        <message>
+            <source>K3172_DeviceNotLogin</source>
+            <translation>The device is not logged in.</translation>
+        </message>
+        <message>
+            <source>K3174_Smart_Event</source>
+            <translation>Smart Event</translation>
+        </message>
+        <message>
+            <source>K3175_MonitoInfo</source>
+            <translation>Monitoring Information</translation>
+        </message>
+        <message>
+            <source>K3176_CaptureTime</source>
+            <translation>Capture Time</translation>
+        </message>
+        <message>
+            <source>K3177_Gender</source>
+            <translation>Gender</translation>
+        </message>
+        <message>
+            <source>K3178_AgeRange</source>
+            <translation>Age Range</translation>
+        </message>
+        <message>
+            <source>K3179_WearGlasses</source>
+            <translation>Glasses</translation>
+        </message>
+        <message>
+            <source>K3180_NoWearGlasses</source>
+            <translation>No Glasses</translation>
+        </message>
+        <message>
+            <source>K3181_Male</source>
+            <translation>Male</translation>
+        </message>
+        <message>
+            <source>K3182_Female</source>
+            <translation>Female</translation>
+        </message>
+        <message>
+            <source>K3183_Uncertain</source>
+            <translation>Uncertain</translation>
+        </message>
+        <message>
+            <source>K3184_Child</source>
+            <translation>Child</translation>
+        </message>
+        <message>
+            <source>K3185_Juvenile</source>
+            <translation>Juvenile</translation>
+        </message>
+        <message>
+            <source>K3186_Youth</source>
+            <translation>Youth</translation>
+        </message>
+        <message>
+            <source>K3187_MiddleAge</source>
+            <translation>Middle-Aged</translation>
+        </message>
+        <message>
+            <source>K3188_Elderly</source>
+            <translation>Elderly</translation>
+        </message>
+        <message>
+            <source>K3189_Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>K3190_FaceDatabase</source>
+            <translation>Face Database</translation>
+        </message>
+        <message>
+            <source>K3191_Birthday</source>
+            <translation>Birthday</translation>
+        </message>
+        <message>
+            <source>K3192_Province</source>
+            <translation>Province</translation>
+        </message>
+        <message>
+            <source>K3193_City</source>
+            <translation>City</translation>
+        </message>
+        <message>
+            <source>K3194_CertificateType</source>
+            <translation>Certificate Type</translation>
+        </message>
+        <message>
+            <source>K3195_OfficerCard</source>
+            <translation>Officer Card</translation>
+        </message>
+        <message>
+            <source>K3196_ID_Card</source>
+            <translation>ID Card</translation>
+        </message>
+        <message>
+            <source>K3197_Passport</source>
+            <translation>Passport</translation>
+        </message>
+        <message>
+            <source>K3198_Other</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <source>K3199_Certificate_Number</source>
+            <translation>Certificate Number</translation>
+        </message>
+        <message>
+            <source>K3200_ContactWay</source>
+            <translation>Contact</translation>
+        </message>
+        <message>
+            <source>K3201_DatabaseName</source>
+            <translation>Database Name</translation>
+        </message>
+        <message>
+            <source>K3181_Female</source>
+            <translation>Female</translation>
+        </message>
+        <message>
+            <source>K3232_NoFaceDatabase</source>
+            <translation>No face database.</translation>
+        </message>
+        <message>
+            <source>K3233_NoMatchData</source>
+            <translation>No matching data.</translation>
+        </message>
+        <message>
+            <source>K3234_MaxFivePictures</source>
+            <translation>At most five pictures can be chosen.</translation>
+        </message>
+        <message>
+            <source>K3235_Sample</source>
+            <translation>Sample</translation>
+        </message>
+        <message>
+            <source>K3236_Feature</source>
+            <translation>Feature</translation>
+        </message>
+        <message>
+            <source>K3237_Baby</source>
+            <translation>Baby</translation>
+        </message>
+        <message>
+            <source>K3238_PrimeOfLife</source>
+            <translation>Young Adult</translation>
+        </message>
+        <message>
+            <source>K3239_Prime</source>
+            <translation>Adult</translation>
+        </message>
+        <message>
+            <source>K3240_MiddleYoungAge</source>
+            <translation>Early Middle Age</translation>
+        </message>
+        <message>
+            <source>K3241_MiddleOldAge</source>
+            <translation>Late Middle Age</translation>
+        </message>
+        <message>
+            <source>K3242_DecliningYears</source>
+            <translation>Senior</translation>
+        </message>
+        <message>
+            <source>K3243_Longevity</source>
+            <translation>Elderly</translation>
+        </message>
+        <message>
+            <source>K3244_FaceSearch</source>
+            <translation>Face Search</translation>
+        </message>
+        <message>
+            <source>K3202_FaceDatabaseSetting</source>
+            <translation>Face Database Settings</translation>
+        </message>
+        <message>
+            <source>K3203_ModelingState</source>
+            <translation>Modeling State</translation>
+        </message>
+        <message>
+            <source>K3204_ModelingSuccess</source>
+            <translation>Modeling succeeded.</translation>
+        </message>
+        <message>
+            <source>K3205_ModelingFail</source>
+            <translation>Modeling failed.</translation>
+        </message>
+        <message>
+            <source>K3207_Unmodeled</source>
+            <translation>Unmodeled</translation>
+        </message>
+        <message>
+            <source>K3208_BirthdayStartDate</source>
+            <translation>Birthday Start Date</translation>
+        </message>
+        <message>
+            <source>K3209_BirthdayEndDate</source>
+            <translation>Birthday End Date</translation>
+        </message>
+        <message>
+            <source>K3210_Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>K3211_More</source>
+            <translation>More</translation>
+        </message>
+        <message>
+            <source>K3212_Birthplace</source>
+            <translation>Birthplace</translation>
+        </message>
+        <message>
+            <source>K3213_FaceDatabaseLimited</source>
+            <translation>The number of face databases has reached its limit.</translation>
+        </message>
+        <message>
+            <source>K3214_AddFaceDBSuccess</source>
+            <translation>The face database was added.</translation>
+        </message>
+        <message>
+            <source>K3215_AddFaceDBFail</source>
+            <translation>Adding the face database failed.</translation>
+        </message>
+        <message>
+            <source>K3216_ModifyFaceDB</source>
+            <translation>Modify Face Database</translation>
+        </message>
+        <message>
+            <source>K3217_AddFaceDB</source>
+            <translation>Add Face Database</translation>
+        </message>
+        <message>
+            <source>K3218_AddFacePicture</source>
+            <translation>Add Face Picture</translation>
+        </message>
+        <message>
+            <source>K3219_ModifyFacePicture</source>
+            <translation>Modify Face Picture</translation>
+        </message>
+        <message>
+            <source>K3220_NoData</source>
+            <translation>No data.</translation>
+        </message>
+        <message>
+            <source>K3221_Photo</source>
+            <translation>Photo</translation>
+        </message>
+        <message>
+            <source>K3222_Progress</source>
+            <translation>Progress</translation>
+        </message>
+        <message>
+            <source>K3223_FileNotSelected</source>
+            <translation>No file selected.</translation>
+        </message>
+        <message>
+            <source>K3224_FileSelectedNumber</source>
+            <translation>Files selected</translation>
+        </message>
+        <message>
+            <source>K3225_similarity</source>
+            <translation>Similarity</translation>
+        </message>
+        <message>
+            <source>K3245_FaceSearchDescription</source>
+            <translation>Search the face databases by picture or by attributes.</translation>
+        </message>
+        <message>
+            <source>K3246_PreviewSnapshot</source>
+            <translation>Preview Snapshot</translation>
+        </message>
+        <message>
+            <source>K3247_FaceSnapshot</source>
+            <translation>Face Snapshot</translation>
+        </message>
+        <message>
+            <source>K3248_FaceSnapshotFail</source>
+            <translation>Face snapshot failed.</translation>
+        </message>
+        <message>
+            <source>K3249_NoFaceDatabase</source>
+            <translation>No face database.</translation>
+        </message>
+        <message>
+            <source>K3250_FaceVideoStream</source>
+            <translation>Face Video Stream</translation>
+        </message>
+        <message>
+            <source>K3251_PictureStream</source>
+            <translation>Picture Stream</translation>
+        </message>
+        <message>
+            <source>K3252_UseRatio</source>
+            <translation>Use Ratio</translation>
+        </message>
+        <message>
+            <source>K3253_FaceStream</source>
+            <translation>Face Stream</translation>
+        </message>
+        <message>
+            <source>K3254_NameNotEmpty</source>
+            <translation>The name cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K3255_NameAlreadyExist</source>
+            <translation>The name already exists.</translation>
+        </message>
+        <message>
+            <source>K3256_Modeling</source>
+            <translation>Modeling</translation>
+        </message>
+        <message>
+            <source>K3257_BatchModeling</source>
+            <translation>Batch Modeling</translation>
+        </message>
+        <message>
+            <source>K3258_ModelingTip</source>
+            <translation>Model the selected pictures now?</translation>
+        </message>
+        <message>
+            <source>K3259_FaceCompareAlarm</source>
+            <translation>Face Comparison Alarm</translation>
+        </message>
+        <message>
+            <source>K3260_LeaveSnap</source>
+            <translation>Snapshot on Leaving</translation>
+        </message>
+        <message>
+            <source>K3261_QuickSnap</source>
+            <translation>Quick Snapshot</translation>
+        </message>
+        <message>
+            <source>K3262_IntervalSnapMin</source>
+            <translation>Interval Snapshot (Minutes)</translation>
+        </message>
+        <message>
+            <source>K3263_IntervalSnapFrame</source>
+            <translation>Interval Snapshot (Frames)</translation>
+        </message>
+        <message>
+            <source>K3264_InSnap</source>
+            <translation>Snapshot on Entering</translation>
+        </message>
+        <message>
+            <source>K3265_InLeaveSnap</source>
+            <translation>Snapshot on Entering and Leaving</translation>
+        </message>
+        <message>
+            <source>K3266_SnapMode</source>
+            <translation>Snapshot Mode</translation>
+        </message>
+        <message>
+            <source>K3267_FaceMinPixel</source>
+            <translation>Minimum Face Size (Pixels)</translation>
+        </message>
+        <message>
+            <source>K3268_FaceMaxPixel</source>
+            <translation>Maximum Face Size (Pixels)</translation>
+        </message>
+        <message>
+            <source>K3269_FaceAreaExten</source>
+            <translation>Face Area Extension</translation>
+        </message>
+        <message>
+            <source>K3270_UploadOrgPicture</source>
+            <translation>Upload Original Picture</translation>
+        </message>
+        <message>
+            <source>K3271_UploadFace</source>
+            <translation>Upload Face</translation>
+        </message>
+        <message>
+            <source>K3272_UploadOrgFace</source>
+            <translation>Upload Original Face</translation>
+        </message>
+        <message>
+            <source>K3273_UploadShoulder</source>
+            <translation>Upload Head and Shoulders</translation>
+        </message>
+        <message>
+            <source>K3274_UploadFaceShoulder</source>
+            <translation>Upload Face and Shoulders</translation>
+        </message>
+        <message>
+            <source>K3275_UploadOrgShoulder</source>
+            <translation>Upload Original Picture and Shoulders</translation>
+        </message>
+        <message>
+            <source>K3276_UploadFaceOrgShoudler</source>
+            <translation>Upload Face, Shoulders and Original Picture</translation>
+        </message>
+        <message>
+            <source>K3277_CustomPrefix</source>
+            <translation>Custom Prefix</translation>
+        </message>
+        <message>
+            <source>K3278_CustomPrefixTip</source>
+            <translation>The prefix is added to the name of every uploaded picture.</translation>
+        </message>
+        <message>
+            <source>K3279_PictureCharOverlay</source>
+            <translation>Picture Text Overlay</translation>
+        </message>
+        <message>
+            <source>K3280_OSDStatistical</source>
+            <translation>OSD Statistics</translation>
+        </message>
+        <message>
+            <source>K3281_FaceDetection</source>
+            <translation>Face Detection</translation>
+        </message>
+        <message>
+            <source>K3282_FaceCompare</source>
+            <translation>Face Comparison</translation>
+        </message>
+        <message>
+            <source>K3283_ClearZero</source>
+            <translation>Reset to Zero</translation>
+        </message>
+        <message>
+            <source>K3284_ImageOSDInfo</source>
+            <translation>Image OSD Information</translation>
+        </message>
+        <message>
+            <source>K3285_StreamOSDInfo</source>
+            <translation>Stream OSD Information</translation>
+        </message>
+        <message>
+            <source>K3286_AlarmSnapOSDInfo</source>
+            <translation>Alarm Snapshot OSD Information</translation>
+        </message>
+        <message>
+            <source>K3287_AlarmSnapObjInfo</source>
+            <translation>Alarm Snapshot Object Information</translation>
+        </message>
+        <message>
+            <source>K3288_FTPUpload</source>
+            <translation>FTP Upload</translation>
+        </message>
+        <message>
+            <source>K3289_Sort</source>
+            <translation>Sort</translation>
+        </message>
+        <message>
+            <source>K3290_OSDSnap</source>
+            <translation>OSD Snapshot</translation>
+        </message>
+        <message>
+            <source>K3291_SnapInfo</source>
+            <translation>Snapshot Information</translation>
+        </message>
+        <message>
+            <source>K3292_PictureUploadMode</source>
+            <translation>Picture Upload Mode</translation>
+        </message>
+        <message>
+            <source>K3293_FacePictureName</source>
+            <translation>Face Picture Name</translation>
+        </message>
+        <message>
+            <source>K3294_CustomPrefix</source>
+            <translation>Custom Prefix</translation>
+        </message>
+        <message>
+            <source>K3295_MontiorPointParam</source>
+            <translation>Monitoring Point Parameters</translation>
+        </message>
+        <message>
+            <source>K3296_FaceExposure</source>
+            <translation>Face Exposure</translation>
+        </message>
+        <message>
+            <source>K3297_RefeBrightness</source>
+            <translation>Reference Brightness</translation>
+        </message>
+        <message>
+            <source>K3298_MiniFiltrationTime</source>
+            <translation>Minimum Filtering Time</translation>
+        </message>
+        <message>
+            <source>K3299_MinDuration</source>
+            <translation>Minimum Duration</translation>
+        </message>
+        <message>
+            <source>K3300_PixelPrompt</source>
+            <translation>The maximum face size must be at least 30 pixels.</translation>
+        </message>
+        <message>
+            <source>K3301_FaceDatabaseChoose</source>
+            <translation>Choose Face Database</translation>
+        </message>
+        <message>
+            <source>K3302_FaceNumber</source>
+            <translation>Number of Faces</translation>
+        </message>
+        <message>
+            <source>K3303_SpaceOccupied</source>
+            <translation>Space Occupied</translation>
+        </message>
+        <message>
+            <source>K3304_RegularMode</source>
+            <translation>Regular Mode</translation>
+        </message>
+        <message>
+            <source>K3305_StrangerMode</source>
+            <translation>Stranger Mode</translation>
+        </message>
+        <message>
+            <source>K3306_ModeSelection</source>
+            <translation>Mode Selection</translation>
+        </message>
+        <message>
+            <source>K3307_FaceChannel</source>
+            <translation>Face Channel</translation>
+        </message>
+        <message>
+            <source>K3308_CloudAccount</source>
+            <translation>Cloud Account</translation>
+        </message>
+        <message>
+            <source>K3309_Jump</source>
+            <translation>Go To</translation>
+        </message>
+        <message>
+            <source>K3310_SelectExport</source>
+            <translation>Export Selected</translation>
+        </message>
+        <message>
+            <source>K3311_NoLimit</source>
+            <translation>No Limit</translation>
+        </message>
+        <message>
+            <source>K3312_SpaceExist</source>
+            <translation>Not enough space.</translation>
+        </message>
+        <message>
+            <source>K3313_PleaseSelectFileToExport</source>
+            <translation>Please select the files to export.</translation>
+        </message>
+        <message>
+            <source>K3316_Online</source>
+            <translation>Online</translation>
+        </message>
+        <message>
+            <source>K3317_AddContinue</source>
+            <translation>Add and Continue</translation>
+        </message>
+        <message>
+            <source>K3318_Detailinfo</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>K3319_CloudUpdateStatus</source>
+            <translation>Cloud Update Status</translation>
+        </message>
+        <message>
+            <source>K3320_CloudOnlineStatus</source>
+            <translation>Cloud Online Status</translation>
+        </message>
+        <message>
+            <source>K3321_ChannelConnectionStatus</source>
+            <translation>Channel Connection Status</translation>
+        </message>
+        <message>
+            <source>K3322_BandwidthUsageStatus</source>
+            <translation>Bandwidth Usage Status</translation>
+        </message>
+        <message>
+            <source>K3323_DiskStatus</source>
+            <translation>Disk Status</translation>
+        </message>
+        <message>
+            <source>K3324_DiskSpaceStatus</source>
+            <translation>Disk Space Status</translation>
+        </message>
+        <message>
+            <source>K3325_channelshow</source>
+            <translation>Channels</translation>
+        </message>
+        <message>
+            <source>K3326_diskshow</source>
+            <translation>Disks</translation>
+        </message>
+        <message>
+            <source>K3327_diskspaceshow</source>
+            <translation>Disk Space</translation>
+        </message>
+        <message>
+            <source>K3328_Threshold</source>
+            <translation>Threshold</translation>
+        </message>
+        <message>
+            <source>K3329_Remodel</source>
+            <translation>Remodel</translation>
+        </message>
+        <message>
+            <source>K3330_PowerLostMemory</source>
+            <translation>Power-Off Memory</translation>
+        </message>
+        <message>
+            <source>K3331_PowerLostMemoryModel</source>
+            <translation>Power-Off Memory Mode</translation>
+        </message>
+        <message>
+            <source>K3332_TimingTaskConfig</source>
+            <translation>Timed Task Settings</translation>
+        </message>
+        <message>
+            <source>K3333_WaitingTime</source>
+            <translation>Waiting Time</translation>
+        </message>
+        <message>
+            <source>K3334_TimingTaskEnable</source>
+            <translation>Enable Timed Tasks</translation>
+        </message>
+        <message>
+            <source>K3335_BallMachineRestart</source>
+            <translation>Restart Dome Camera</translation>
+        </message>
+        <message>
+            <source>K3336_BallMachineSelf-test</source>
+            <translation>Dome Camera Self-Test</translation>
+        </message>
+        <message>
+            <source>K3337_TaskMode</source>
+            <translation>Task Mode</translation>
+        </message>
+        <message>
+            <source>K3338_TimingTask</source>
+            <translation>Timed Task</translation>
+        </message>
+        <message>
+            <source>K3339_Please select one alarm type</source>
+            <translation>Please select one alarm type.</translation>
+        </message>
+        <message>
+            <source>K3340_ArmDisarm</source>
+            <translation>Arm/Disarm</translation>
+        </message>
+        <message>
+            <source>K3341_Please select a sound file</source>
+            <translation>Please select a sound file.</translation>
+        </message>
+        <message>
+            <source>K3342_NetAlarm</source>
+            <translation>Network Alarm</translation>
+        </message>
+    </context>
 </TS>

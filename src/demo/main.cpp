@@ -4,6 +4,7 @@
 #include "demo/ModuleLibrary.h"
 #include "demo/PageTour.h"
 #include "emulator/EmuProfiles.h"
+#include "emulator/Emulator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -43,8 +44,17 @@ int main(int argc, char *argv[])
                                QStringLiteral("en"));
     QCommandLineOption moduleOpt(QStringLiteral("module"), QStringLiteral("Path of the module library."),
                                  QStringLiteral("FILE"), ModuleLibrary::defaultFileName());
-    parser.addOptions({deviceOpt, listOpt, tourOpt, langOpt, moduleOpt});
+    QCommandLineOption faultsOpt(QStringLiteral("faults"),
+                                 QStringLiteral("Emulated device faults, e.g. \"fail:49:-2:3,latency:1:500,offline,hostile\"."),
+                                 QStringLiteral("SPEC"));
+    parser.addOptions({deviceOpt, listOpt, tourOpt, langOpt, moduleOpt, faultsOpt});
     parser.process(app);
+
+    QString faultError;
+    if (!Emu::Emulator::instance().applyFaultSpec(parser.value(faultsOpt), &faultError)) {
+        std::fprintf(stderr, "--faults: %s\n", qPrintable(faultError));
+        return 2;
+    }
 
     if (parser.isSet(listOpt))
         return listDevices();

@@ -1,0 +1,39 @@
+#include "emulator/EmuDevice.h"
+
+namespace Emu {
+
+IZRConfig &Device::object(int key, int index, DefaultFactory factory)
+{
+    auto &slot = m_objects[qMakePair(key, index)];
+    if (!slot)
+        slot.reset(factory(m_profile, index));
+    return *slot;
+}
+
+const IZRConfig *Device::peek(int key, int index) const
+{
+    const auto it = m_objects.constFind(qMakePair(key, index));
+    return it == m_objects.constEnd() ? nullptr : it->get();
+}
+
+void Device::store(int key, int index, const IZRConfig &value)
+{
+    m_objects[qMakePair(key, index)].reset(value.clone());
+}
+
+void Device::recordWrite(int code, int index, const IZRConfig &value)
+{
+    // Bounded: a long demo run must not grow without limit.
+    if (m_writes.size() >= 1000)
+        m_writes.removeFirst();
+    m_writes.append({code, index, std::shared_ptr<const IZRConfig>(value.clone())});
+}
+
+void Device::factoryReset()
+{
+    m_objects.clear();
+    m_writes.clear();
+    m_jobs.clear();
+}
+
+} // namespace Emu

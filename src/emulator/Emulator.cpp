@@ -1,0 +1,509 @@
+#include "emulator/Emulator.h"
+
+#include "emulator/EmuScene.h"
+#include "sdk/ZRErrors.h"
+#include "sdk/base/CZRUrl.h"
+#include "sdk/base/ZRUtil.h"
+
+#include <QFileInfo>
+
+namespace Emu {
+
+namespace {
+
+constexpr int MaxLogEntries = 10000;
+
+bool isWebScheme(const QString &scheme)
+{
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// The device key an address names: a built-in profile, or (emu only) the path of a profile file.
+QString deviceKeyOf(const CZRUrl &url)
+{
+    const QString scheme = url.GetScheme();
+    const QString host = url.GetHost();
+    if (isBuiltInProfile(host))
+        return host;
+    if (scheme != QLatin1String("emu"))
+        return QString();
+    QString candidate = host.isEmpty() ? url.GetPath().toQString() : host;
+    while (candidate.size() > 1 && candidate.endsWith(QLatin1Char('/')))
+        candidate.chop(1);
+    const QFileInfo file(candidate);
+    return !candidate.isEmpty() && file.isFile() ? file.absoluteFilePath() : QString();
+}
+
+// scheme://host[:port] (or emu://<file path>) without credentials.
+QString publicAddress(const CZRUrl &url, const QString &key)
+{
+    QString host = url.GetHost().toQString();
+    if (host.isEmpty())
+        host = key;
+    if (url.GetPort() > 0)
+        host += QLatin1Char(':') + QString::number(url.GetPort());
+    return url.GetScheme().toQString() + QStringLiteral("://") + host;
+}
+
+bool typeMatches(const IZRConfig *obj, int type)
+{
+    return obj && obj->GetType() == type;
+}
+
+} // namespace
+
+Emulator &Emulator::instance()
+{
+    static Emulator emu;
+    return emu;
+}
+
+void Emulator::resetAll()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_devices.clear();
+    m_handles.clear();
+    m_closed.clear();
+    m_log.clear();
+    m_ptz.clear();
+    m_faults.clear();
+    m_latency.clear();
+    m_offline = false;
+    m_hostile = false;
+    m_openFault = CodeFault();
+    m_openNull = 0;
+    m_lastOpenError.clear();
+    m_clock.setManual(false);
+    resetAddedCommands();
+}
+
+void Emulator::failNext(int code, int error, int times)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (times <= 0 || error == ZR_OK)
+        m_faults.remove(code);
+    else
+        m_faults[code] = {error, times};
+}
+
+void Emulator::setLatency(int code, int ms)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (ms <= 0)
+        m_latency.remove(code);
+    else
+        m_latency[code] = ms;
+}
+
+void Emulator::setOffline(bool offline)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_offline = offline;
+}
+
+bool Emulator::isOffline() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_offline;
+}
+
+void Emulator::setHostile(bool hostile)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_hostile = hostile;
+}
+
+void Emulator::failOpen(int error, int times)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_openFault = {error, error == ZR_OK ? 0 : times};
+}
+
+void Emulator::openWithNullHandle(int times)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_openNull = qMax(0, times);
+}
+
+bool Emulator::applyFaultSpec(const QString &spec, QString *error)
+{
+    const auto number = [](const QString &text, bool *ok) { return text.toInt(ok, 0); };
+    for (const QString &entry : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList f = entry.trimmed().split(QLatin1Char(':'));
+        const QString kind = f.value(0);
+        bool ok1 = true, ok2 = true, ok3 = true;
+        if (kind == QLatin1String("offline") && f.size() == 1) {
+            setOffline(true);
+        } else if (kind == QLatin1String("hostile") && f.size() == 1) {
+            setHostile(true);
+        } else if (kind == QLatin1String("fail") && (f.size() == 3 || f.size() == 4)) {
+            const int code = number(f[1], &ok1), err = number(f[2], &ok2);
+            const int times = f.size() == 4 ? number(f[3], &ok3) : 1;
+            if (!(ok1 && ok2 && ok3) || err >= 0 || times <= 0)
+                return *error = QStringLiteral("bad fault \"%1\"").arg(entry), false;
+            failNext(code, err, times);
+        } else if (kind == QLatin1String("latency") && f.size() == 3) {
+            const int code = number(f[1], &ok1), ms = number(f[2], &ok2);
+            if (!(ok1 && ok2) || ms < 0 || ms > 600000)
+                return *error = QStringLiteral("bad fault \"%1\"").arg(entry), false;
+            setLatency(code, ms);
+        } else if (kind == QLatin1String("openfail") && (f.size() == 2 || f.size() == 3)) {
+            const int err = number(f[1], &ok1);
+            const int times = f.size() == 3 ? number(f[2], &ok2) : 1;
+            if (!(ok1 && ok2) || err >= 0 || times <= 0)
+                return *error = QStringLiteral("bad fault \"%1\"").arg(entry), false;
+            failOpen(err, times);
+        } else if (kind == QLatin1String("opennull") && f.size() <= 2) {
+            const int times = f.size() == 2 ? number(f[1], &ok1) : 1;
+            if (!ok1 || times <= 0)
+                return *error = QStringLiteral("bad fault \"%1\"").arg(entry), false;
+            openWithNullHandle(times);
+        } else {
+            return *error = QStringLiteral("unknown fault \"%1\"").arg(entry), false;
+        }
+    }
+    return true;
+}
+
+void Emulator::reboot(const QString &device)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (Device *d = findDevice(device))
+        d->reboot();
+    for (Entry &e : m_handles)
+        if (e.session.deviceKey == device)
+            e.session.dropped = true;
+}
+
+void Emulator::factoryReset(const QString &device)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (Device *d = findDevice(device))
+        d->factoryReset();
+}
+
+bool Emulator::storedObject(const QString &device, int key, int index, IZRConfig *out) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const Device *d = findDevice(device);
+    const IZRConfig *obj = d ? d->peek(key, index) : nullptr;
+    return obj && out && out->assignFrom(*obj);
+}
+
+QVector<WriteRecord> Emulator::writeLog(const QString &device) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const Device *d = findDevice(device);
+    return d ? d->writes() : QVector<WriteRecord>();
+}
+
+QString Emulator::lastOpenError() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_lastOpenError;
+}
+
+bool Emulator::isOpen(ZRHandle handle) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_handles.contains(handle);
+}
+
+QVector<ZRHandle> Emulator::closedHandles() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_closed;
+}
+
+QVector<LoggedCommand> Emulator::commandLog() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_log;
+}
+
+void Emulator::clearCommandLog()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_log.clear();
+}
+
+QVector<PtzAction> Emulator::ptzLog() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_ptz;
+}
+
+void Emulator::clearPtzLog()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_ptz.clear();
+}
+
+Device *Emulator::findDevice(const QString &key) const
+{
+    const auto it = m_devices.find(key);
+    return it == m_devices.end() ? nullptr : it->second.get();
+}
+
+int Emulator::open(ZRHandle *handle, const CZRUrl &url)
+{
+    return openSession(handle, url, HandleKind::Device);
+}
+
+int Emulator::openFromLoginRecord(HandleKind kind, ZRHandle *handle, const void *loginRecord)
+{
+    constexpr int AddressOffset = 8;
+    constexpr int AddressSize = 768;
+    if (!handle)
+        return ZR_ERR_BAD_ARGUMENT;
+    *handle = 0;
+    if (!loginRecord)
+        return ZR_ERR_BAD_ARGUMENT;
+    // The record's address field may lack its terminator: read at most its size.
+    const char *address = static_cast<const char *>(loginRecord) + AddressOffset;
+    const QByteArray text(address, int(qstrnlen(address, AddressSize)));
+    return openSession(handle, CZRUrl(QString::fromUtf8(text)), kind);
+}
+
+int Emulator::openSession(ZRHandle *handle, const CZRUrl &url, HandleKind kind)
+{
+    if (!handle)
+        return ZR_ERR_BAD_ARGUMENT;
+    *handle = 0;
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_lastOpenError.clear();
+    if (m_offline)
+        return ZR_ERR_OFFLINE;
+    if (kind == HandleKind::Device && m_openFault.times > 0) {
+        --m_openFault.times;
+        return m_openFault.error;
+    }
+    if (kind == HandleKind::Device && m_openNull > 0) {
+        --m_openNull;
+        return ZR_OK;
+    }
+    const QString scheme = url.GetScheme();
+    if (scheme != QLatin1String("emu") && !isWebScheme(scheme)) {
+        m_lastOpenError = QStringLiteral("no device answers addresses of scheme \"%1\"").arg(scheme.left(32));
+        return ZR_ERR_NOT_SUPPORTED;
+    }
+    const QString key = deviceKeyOf(url);
+    if (key.isEmpty()) {
+        m_lastOpenError = QStringLiteral("the address names no emulated device");
+        return ZR_ERR_NO_DEVICE;
+    }
+    Device *device = findDevice(key);
+    if (!device) {
+        Profile profile;
+        if (!loadProfile(key, &profile, &m_lastOpenError))
+            return ZR_ERR_BAD_DATA;
+        device = (m_devices[key] = std::make_unique<Device>(profile)).get();
+    }
+    const Profile &p = device->profile();
+    const Account *account = p.findAccount(url.GetUser());
+    if (!account || account->password != url.GetPassword().toQString()) {
+        m_lastOpenError = QStringLiteral("wrong user name or password");
+        return ZR_ERR_AUTH;
+    }
+    Entry entry{kind, Session(), 0, 0};
+    entry.session.deviceKey = key;
+    entry.session.user = account->name;
+    entry.session.webLogin = isWebScheme(scheme);
+    entry.session.address = publicAddress(url, key);
+    if (const Group *g = p.findGroup(account->group))
+        for (int r : g->rights)
+            entry.session.rights.GrantRight(r);
+    const ZRHandle h = m_nextHandle++;
+    entry.session.handle = h;
+    m_handles.insert(h, entry);
+    *handle = h;
+    return ZR_OK;
+}
+
+int Emulator::close(ZRHandle handle, HandleKind kind)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_handles.find(handle);
+    if (it == m_handles.end() || it->kind != kind)
+        return ZR_ERR_BAD_HANDLE;
+    m_handles.erase(it);
+    m_closed.append(handle);
+    return ZR_OK;
+}
+
+int Emulator::checkArguments(const CommandRow &row, const IZRConfig *in, const IZRConfig *out) const
+{
+    bool ok = false;
+    switch (row.pos) {
+    case ArgPos::Out: ok = !in && typeMatches(out, row.type); break;
+    case ArgPos::In: ok = typeMatches(in, row.type) && !out; break;
+    case ArgPos::Both: ok = typeMatches(in, row.type) && typeMatches(out, row.type); break;
+    case ArgPos::InOut: ok = typeMatches(in, row.type) && typeMatches(out, row.outType); break;
+    case ArgPos::None: ok = !in && !out; break;
+    }
+    return ok ? ZR_OK : ZR_ERR_BAD_ARGUMENT;
+}
+
+void Emulator::log(int code, ZRHandle handle, int channel, int result)
+{
+    if (m_log.size() >= MaxLogEntries)
+        m_log.removeFirst();
+    m_log.append({code, handle, channel, result});
+}
+
+int Emulator::ioControl(ZRHandle handle, HandleKind kind, int code, int channel, IZRConfig *in, IZRConfig *out,
+                        int timeoutMs)
+{
+    // The channel the object addresses: the input's for writes, else the output's.
+    const IZRConfig *addressed = in ? in : out;
+    const int index = channel >= 0 ? channel : addressed ? addressed->GetChannel() : -1;
+    CommandRow row;
+    int latency = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        const auto it = m_handles.constFind(handle);
+        int rc = ZR_OK;
+        if (it == m_handles.constEnd() || it->kind != kind)
+            rc = ZR_ERR_BAD_HANDLE;
+        else if (m_offline || it->session.dropped)
+            rc = ZR_ERR_OFFLINE;
+        else if (!findCommand(code, &row))
+            rc = ZR_ERR_NOT_SUPPORTED;
+        else if (timeoutMs < 0 || checkArguments(row, in, out) != ZR_OK)
+            rc = ZR_ERR_BAD_ARGUMENT;
+        else if (row.right >= 0 && !it->session.rights.HasRight(row.right))
+            rc = ZR_ERR_NO_RIGHT;
+        if (rc != ZR_OK) {
+            log(code, handle, index, rc);
+            return rc;
+        }
+        latency = qMax(m_latency.value(code), findDevice(it->session.deviceKey)->profile().latencyMs.value(code));
+    }
+    // Wait outside the lock, so that a slow command never stalls other sessions.
+    if (latency > timeoutMs) {
+        ZRSleepMS(timeoutMs);
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        log(code, handle, index, ZR_ERR_TIMEOUT);
+        return ZR_ERR_TIMEOUT;
+    }
+    ZRSleepMS(latency);
+
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_handles.constFind(handle);
+    int rc = ZR_OK;
+    if (it == m_handles.constEnd())
+        rc = ZR_ERR_BAD_HANDLE; // closed while the command was under way
+    else if (m_offline || it->session.dropped)
+        rc = ZR_ERR_OFFLINE;
+    else if (m_faults.contains(code)) {
+        CodeFault &f = m_faults[code];
+        rc = f.error;
+        if (--f.times <= 0)
+            m_faults.remove(code);
+    }
+    if (rc == ZR_OK) {
+        if (row.pos == ArgPos::Both && in != out)
+            out->assignFrom(*in);
+        CommandContext ctx{row, *findDevice(it->session.deviceKey), it->session, qMax(index, 0), in, out, m_hostile};
+        rc = row.handler ? row.handler(ctx) : ZR_ERR_NOT_SUPPORTED;
+        IZRConfig *answer = row.pos == ArgPos::In || row.pos == ArgPos::None ? nullptr : out;
+        if (rc == ZR_OK && m_hostile && row.hostile && answer)
+            row.hostile(*answer);
+    }
+    log(code, handle, index, rc);
+    return rc;
+}
+
+int Emulator::ptzControl(ZRHandle handle, int command, int channel, int param, int speed, int x, int y)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_handles.constFind(handle);
+    if (it == m_handles.constEnd() || it->kind != HandleKind::Device)
+        return ZR_ERR_BAD_HANDLE;
+    if (m_offline || it->session.dropped)
+        return ZR_ERR_OFFLINE;
+    const Profile &p = findDevice(it->session.deviceKey)->profile();
+    const auto inByte = [](int v) { return v >= 0 && v <= 255; };
+    if (channel < 0 || channel >= p.channelCount() || !inByte(command) || !inByte(param) || !inByte(speed)
+        || x < 0 || x > 0xFFFF || y < 0 || y > 0xFFFF)
+        return ZR_ERR_BAD_ARGUMENT;
+    if (m_ptz.size() >= MaxLogEntries)
+        m_ptz.removeFirst();
+    m_ptz.append({handle, command, channel, param, speed, x, y});
+    return ZR_OK;
+}
+
+int Emulator::streamOpen(const char *streamUrl, ZRHandle *stream)
+{
+    if (!stream)
+        return ZR_ERR_BAD_ARGUMENT;
+    *stream = 0;
+    if (!streamUrl)
+        return ZR_ERR_BAD_ARGUMENT;
+    const QByteArray bytes(streamUrl, int(qstrnlen(streamUrl, CZRUrl::MaxLength + 1)));
+    if (bytes.size() > CZRUrl::MaxLength)
+        return ZR_ERR_BAD_DATA;
+    const QString text = QString::fromUtf8(bytes);
+    const int mode = text.indexOf(QLatin1String("/mode=real&"));
+    if (mode < 0)
+        return ZR_ERR_BAD_DATA;
+    QString devicePart = text.left(mode);
+    while (devicePart.endsWith(QLatin1Char('/')))
+        devicePart.chop(1);
+    int idc = -1, ids = -1;
+    for (const QString &param : text.mid(mode + 1).split(QLatin1Char('&'))) {
+        bool ok = false;
+        if (param.startsWith(QLatin1String("idc=")))
+            idc = param.mid(4).section(QLatin1Char('/'), 0, 0).toInt(&ok);
+        else if (param.startsWith(QLatin1String("ids=")))
+            ids = param.mid(4).section(QLatin1Char('/'), 0, 0).toInt(&ok);
+        else
+            ok = true;
+        if (!ok)
+            return ZR_ERR_BAD_DATA;
+    }
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (m_offline)
+        return ZR_ERR_OFFLINE;
+    const QString key = deviceKeyOf(CZRUrl(devicePart));
+    const Session *session = nullptr;
+    for (const Entry &e : m_handles)
+        if (e.kind == HandleKind::Device && e.session.deviceKey == key && !e.session.dropped)
+            session = &e.session;
+    if (key.isEmpty() || !session)
+        return ZR_ERR_NO_DEVICE;
+    if (idc < 1 || idc > findDevice(key)->profile().channelCount())
+        return ZR_ERR_NOT_FOUND;
+    if (ids < 0 || ids > 3)
+        return ZR_ERR_BAD_ARGUMENT;
+    Entry entry{HandleKind::Stream, *session, idc - 1, ids};
+    const ZRHandle h = m_nextHandle++;
+    entry.session.handle = h;
+    m_handles.insert(h, entry);
+    *stream = h;
+    return ZR_OK;
+}
+
+int Emulator::streamFrame(ZRHandle stream, QImage *out)
+{
+    if (!out)
+        return ZR_ERR_BAD_ARGUMENT;
+    int channel = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        const auto it = m_handles.constFind(stream);
+        if (it == m_handles.constEnd() || it->kind != HandleKind::Stream)
+            return ZR_ERR_BAD_HANDLE;
+        bool deviceOpen = false;
+        for (const Entry &e : m_handles)
+            deviceOpen = deviceOpen
+                || (e.kind == HandleKind::Device && e.session.deviceKey == it->session.deviceKey && !e.session.dropped);
+        if (m_offline || !deviceOpen)
+            return ZR_ERR_OFFLINE;
+        channel = it->channel;
+    }
+    *out = renderScene(channel, m_clock.nowMs());
+    return ZR_OK;
+}
+
+} // namespace Emu

@@ -1,0 +1,13 @@
+#pragma once
+
+// Device command codes for ZRDeviceIoControl. Mostly read/write pairs; from 0x70001 upward a
+// family sits in the high 16 bits with an operation number below. Pages use these names, never
+// bare numbers. The object each code takes, and where, is in the emulator's command table.
+enum ZRCommand : int {
+    ZR_CMD_GET_DEVICEINFO = 1,        // out: CZRDeviceInfo
+    ZR_CMD_GET_USERACCOUNT = 19,      // out: CZRUserAccount
+    ZR_CMD_GET_URLINFO = 39,          // out: CZRUrlInfo (live stream address of a web login)
+    ZR_CMD_GET_ABILITY = 49,          // out: CZRAbilityFunctionOption
+    ZR_CMD_GET_USERAUTH = 119,        // out: CZRUserAuth (rights of the logged-in user)
+    ZR_CMD_GET_FISHEYE_CHNSHOW = 185, // out: CZRFishEyeChnShow (channel + function in, answer out)
+};

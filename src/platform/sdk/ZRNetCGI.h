@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sdk/ZRErrors.h"
+#include "sdk/ZRTypes.h"
+
+class IZRConfig;
+
+// Newer feature settings reached through the device's web interface. A CGI handle is bound to
+// the device address at offset 8 of the 1416-byte login record (read with its 768-byte bound)
+// and logs in with the same user and password; ZR_ERR_AUTH and friends as for ZRDeviceOpen.
+int ZRCGIConfigCreate(ZRHandle *cgi, const void *loginRecord);
+int ZRCGIConfigDelete(ZRHandle cgi);
+
+// Every CGI read and write goes through these two (feature calls such as
+// ZRCGIConfigGetTimingTask(cgi, channel, record) are one-line wrappers): `code` is the feature's
+// code in the emulator's command table (ZR_CGI_... in sdk/cgi/ZRCgiCodes.h), `channel` the channel
+// or -1. 30 s time-out, as the web interface allows.
+int ZRCGIConfigGet(ZRHandle cgi, int code, int channel, IZRConfig *record);
+int ZRCGIConfigSet(ZRHandle cgi, int code, int channel, const IZRConfig *record);

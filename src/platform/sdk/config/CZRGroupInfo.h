@@ -1,0 +1,34 @@
+#pragma once
+
+#include "sdk/config/CZRUserInfo.h"
+
+// A user group: number, name, memo, the rights it allows and its users.
+class CZRGroupInfo
+{
+public:
+    explicit CZRGroupInfo(int number = 0) : m_number(number) {}
+
+    int GetNumber() const { return m_number; }
+    QString GetName() const { return m_name; }
+    void SetName(const QString &name) { m_name = name; }
+    QString GetMemo() const { return m_memo; }
+    void SetMemo(const QString &memo) { m_memo = memo; }
+
+    int GetRightCount() const { return m_rights.size(); }
+    int GetRight(int i) const { return i >= 0 && i < m_rights.size() ? m_rights[i] : -1; }
+    void AddRight(int right);
+    const QVector<int> &Rights() const { return m_rights; }
+
+    int GetUserCount() const { return m_users.size(); }
+    const CZRUserInfo *GetUser(int i) const { return i >= 0 && i < m_users.size() ? &m_users[i] : nullptr; }
+    const CZRUserInfo *FindUser(int number) const;
+    void AddUser(const CZRUserInfo &user) { m_users.append(user); }
+
+    bool operator==(const CZRGroupInfo &o) const;
+
+private:
+    int m_number;
+    QString m_name, m_memo;
+    QVector<int> m_rights;
+    QVector<CZRUserInfo> m_users;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+// Type ids of the configuration objects; the emulator's command table checks them.
+// A new value class adds one id here.
+enum ZRConfigType : int {
+    ZR_CFG_NONE = 0,
+    ZR_CFG_ABILITY_OPTION = 1,
+    ZR_CFG_DEVICE_INFO = 2,
+    ZR_CFG_USER_AUTH = 3,
+    ZR_CFG_USER_ACCOUNT = 4,
+    ZR_CFG_FISHEYE_CHNSHOW = 5,
+    ZR_CFG_URL_INFO = 6,
+};
+
+// Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.
+// Dump() and ToXml() give a readable text of the fields (for logs and test failure messages);
+// both are built from Fields(), so a value class lists its fields once.
+class IZRConfig
+{
+public:
+    using FieldList = QVector<QPair<QString, QString>>;
+
+    virtual ~IZRConfig() = default;
+    virtual int GetType() const = 0;
+    virtual const char *GetTypeName() const = 0;
+    virtual IZRConfig *clone() const = 0;
+    virtual FieldList Fields() const = 0;
+    // The channel the object addresses, or -1 when it addresses none.
+    virtual int GetChannel() const { return -1; }
+    // Copies another object of the same type into this one; false on a type mismatch.
+    virtual bool assignFrom(const IZRConfig &other) = 0;
+
+    QString Dump() const;  // "CZRDeviceInfo{type=102, model=NVR-16, ...}"
+    QString ToXml() const; // <CZRDeviceInfo><type>102</type>...</CZRDeviceInfo>, escaped
+
+protected:
+    IZRConfig() = default;
+    IZRConfig(const IZRConfig &) = default;
+    IZRConfig &operator=(const IZRConfig &) = default;
+};
+
+// Supplies GetType, GetTypeName and clone for a value class D.
+template<typename D, int TypeId>
+class ZRConfigValue : public IZRConfig
+{
+public:
+    static constexpr int Type = TypeId;
+    int GetType() const override { return TypeId; }
+    IZRConfig *clone() const override { return new D(static_cast<const D &>(*this)); }
+    bool assignFrom(const IZRConfig &other) override
+    {
+        if (other.GetType() != TypeId)
+            return false;
+        static_cast<D &>(*this) = static_cast<const D &>(other);
+        return true;
+    }
+};
+
+// Casts a configuration object to its value class when the type id matches, else nullptr.
+template<typename T>
+T *zrconfig_cast(IZRConfig *cfg)
+{
+    return cfg && cfg->GetType() == T::Type ? static_cast<T *>(cfg) : nullptr;
+}
+template<typename T>
+const T *zrconfig_cast(const IZRConfig *cfg)
+{
+    return cfg && cfg->GetType() == T::Type ? static_cast<const T *>(cfg) : nullptr;
+}

@@ -1,0 +1,20 @@
+#include "sdk/ZRStream.h"
+
+#include "emulator/Emulator.h"
+
+using Emu::Emulator;
+
+int ZRStreamOpen(const char *streamUrl, const char *, ZRHandle *stream)
+{
+    return Emulator::instance().streamOpen(streamUrl, stream);
+}
+
+int ZRStreamGetFrame(ZRHandle stream, QImage *out)
+{
+    return Emulator::instance().streamFrame(stream, out);
+}
+
+int ZRStreamClose(ZRHandle stream)
+{
+    return Emulator::instance().close(stream, Emulator::HandleKind::Stream);
+}

@@ -1,0 +1,130 @@
+// The configuration value classes: bounds, copies across the base class, readable dumps.
+
+#include "sdk/ZRConfig.h"
+
+#include <QtTest>
+
+#include <memory>
+
+class TestZRConfig : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void abilitiesPerFamilyAndBounded()
+    {
+        CZRAbilityFunctionOption ab;
+        ab.SetSupport(ZRFUNCTION_OPTIONAL, 99);
+        ab.SetSupport(ZRFUNCTION_OPTIONAL_ALARM, 1);
+        ab.SetSupport(ZRFUNCTION_OPTIONAL_SMART, 255);
+        QVERIFY(ab.IsSupport(ZRFUNCTION_OPTIONAL, 99));
+        QVERIFY(!ab.IsSupport(ZRFUNCTION_OPTIONAL_CUSTOMABILITY, 99)); // families are apart
+        QVERIFY(ab.IsSupport(ZRFUNCTION_OPTIONAL_SMART, 255));
+        ab.SetSupport(ZRFUNCTION_OPTIONAL, 256);
+        ab.SetSupport(ZRFUNCTION_OPTIONAL, -1);
+        ab.SetSupport(ZRAbilityFamily(7), 1);
+        QVERIFY(!ab.IsSupport(ZRFUNCTION_OPTIONAL, 256));
+        QVERIFY(!ab.IsSupport(ZRFUNCTION_OPTIONAL, -1));
+        QVERIFY(!ab.IsSupport(ZRAbilityFamily(7), 1));
+        QCOMPARE(ab.Supported(ZRFUNCTION_OPTIONAL), QVector<int>{99});
+        ab.SetSupport(ZRFUNCTION_OPTIONAL, 99, false);
+        QVERIFY(!ab.IsSupport(ZRFUNCTION_OPTIONAL, 99));
+        ab.Reset();
+        QVERIFY(!ab.IsSupport(ZRFUNCTION_OPTIONAL_ALARM, 1));
+    }
+
+    void deviceInfoKeepsFieldWidths()
+    {
+        CZRDeviceInfo info;
+        info.SetAnalogChannelCount(70000);
+        info.SetAlarmCount(300, -4);
+        QCOMPARE(info.GetAnalogChannelCount(), 0xFFFF);
+        QCOMPARE(info.GetAlarmInCount(), 255);
+        QCOMPARE(info.GetAlarmOutCount(), 0);
+        QCOMPARE(info.GetVersion(ZR_VERSION_FACE_CAPTURE), QStringLiteral("0"));
+        QCOMPARE(info.GetVersion(12), QStringLiteral("0"));
+        info.SetDeviceType(101);
+        info.SetModelSerial(QStringLiteral("M"), QStringLiteral("S"));
+        info.Reset();
+        QCOMPARE(info.GetDeviceType(), 0);
+        QVERIFY(!info.HasModelSerial());
+        QCOMPARE(info, CZRDeviceInfo());
+    }
+
+    void userAuthBounded()
+    {
+        CZRUserAuth auth;
+        for (int r : {17, 14, 24, 18, 255, 256, -1})
+            auth.GrantRight(r);
+        QCOMPARE(auth.Rights(), (QVector<int>{14, 17, 18, 24, 255}));
+        QVERIFY(!auth.HasRight(256));
+        auth.Reset();
+        QVERIFY(!auth.HasRight(17));
+    }
+
+    void accountLookups()
+    {
+        CZRUserAccount acc;
+        acc.AddRight(CZRRightInfo(1, QStringLiteral("Playback")));
+        acc.AddRight(CZRRightInfo(2, QStringLiteral("RecordMode")));
+        CZRGroupInfo ops(2);
+        ops.SetName(QStringLiteral("operator"));
+        CZRUserInfo op(5);
+        op.SetName(QStringLiteral("operator"));
+        op.AddRight(2);
+        ops.AddUser(op);
+        CZRGroupInfo admins(1);
+        CZRUserInfo admin(1);
+        admin.SetName(QStringLiteral("admin"));
+        admin.AddRight(1);
+        admin.AddRight(2);
+        admins.AddUser(admin);
+        acc.AddGroup(admins);
+        acc.AddGroup(ops);
+
+        QCOMPARE(acc.GetUserCount(), 2);
+        QCOMPARE(acc.GetUser(1)->GetName(), QStringLiteral("operator"));
+        QVERIFY(!acc.GetUser(2));
+        QVERIFY(!acc.GetUser(-1));
+        QCOMPARE(acc.FindUser(5)->GetName(), QStringLiteral("operator"));
+        QCOMPARE(acc.GroupOfUser(QStringLiteral("operator"))->GetNumber(), 2);
+        QCOMPARE(acc.RightNamesOfUser(QStringLiteral("operator")), QStringList{QStringLiteral("RecordMode")});
+        QCOMPARE(acc.RightNamesOfUser(QStringLiteral("admin")).size(), 2);
+        QVERIFY(acc.RightNamesOfUser(QStringLiteral("nobody")).isEmpty());
+        QVERIFY(!acc.GetRight(2));
+    }
+
+    // clone and assignFrom work through the base class and refuse another type.
+    void cloneAndAssignThroughBase()
+    {
+        CZRFishEyeChnShow q;
+        q.SetChannel(3);
+        q.SetFunction(33);
+        const std::unique_ptr<IZRConfig> copy(static_cast<const IZRConfig &>(q).clone());
+        QCOMPARE(copy->GetType(), int(ZR_CFG_FISHEYE_CHNSHOW));
+        QCOMPARE(copy->Dump(), q.Dump());
+        QCOMPARE(copy->GetChannel(), 3);
+
+        CZRFishEyeChnShow target;
+        QVERIFY(target.assignFrom(*copy));
+        QCOMPARE(target.GetFunction(), 33);
+        CZRUrlInfo other;
+        QVERIFY(!target.assignFrom(other));
+        QVERIFY(zrconfig_cast<CZRFishEyeChnShow>(copy.get()));
+        QVERIFY(!zrconfig_cast<CZRUrlInfo>(copy.get()));
+    }
+
+    void dumpAndXmlAreReadable()
+    {
+        CZRUrlInfo url;
+        url.SetUrl(QStringLiteral("http://web/mode=real&idc=1&ids=2"));
+        QCOMPARE(url.Dump(), QStringLiteral("CZRUrlInfo{url=http://web/mode=real&idc=1&ids=2}"));
+        QCOMPARE(url.ToXml(), QStringLiteral("<CZRUrlInfo><url>http://web/mode=real&amp;idc=1&amp;ids=2</url></CZRUrlInfo>"));
+        CZRDeviceInfo info;
+        info.SetFirmwareVersion(QStringLiteral("V1 Build:2024"));
+        QVERIFY(info.Dump().contains(QStringLiteral("firmware=V1 Build:2024")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZRConfig)
+#include "tst_zrconfig.moc"

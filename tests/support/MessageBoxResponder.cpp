@@ -1,0 +1,89 @@
+#include "support/MessageBoxResponder.h"
+
+#include <QTest>
+
+MessageBoxResponder::MessageBoxResponder()
+{
+    m_failureHandler = [](const QString &message) { QTest::qFail(qPrintable(message), __FILE__, __LINE__); };
+    INFRA::MessageBox::setResponder([this](const INFRA::MessageBox::Request &request) { return answer(request); });
+}
+
+MessageBoxResponder::~MessageBoxResponder()
+{
+    INFRA::MessageBox::setResponder(nullptr);
+    if (!m_queue.isEmpty()) {
+        QStringList left;
+        for (const Expected &e : qAsConst(m_queue))
+            left << (e.anyText ? QStringLiteral("(any box)") : e.text);
+        fail(QStringLiteral("message boxes expected but never shown: %1").arg(left.join(QStringLiteral(", "))));
+    }
+}
+
+MessageBoxResponder &MessageBoxResponder::expect(const QString &text, int answer)
+{
+    m_queue.append({text, false, answer});
+    return *this;
+}
+
+MessageBoxResponder &MessageBoxResponder::expectAny(int answer)
+{
+    m_queue.append({QString(), true, answer});
+    return *this;
+}
+
+MessageBoxResponder &MessageBoxResponder::allowUnexpected(int answer)
+{
+    m_allowUnexpected = true;
+    m_unexpectedAnswer = answer;
+    return *this;
+}
+
+QStringList MessageBoxResponder::texts() const
+{
+    QStringList list;
+    for (const Box &box : m_boxes)
+        list << box.text;
+    return list;
+}
+
+bool MessageBoxResponder::shown(const QString &text) const
+{
+    return texts().contains(text);
+}
+
+void MessageBoxResponder::setFailureHandler(std::function<void(const QString &)> handler)
+{
+    m_failureHandler = std::move(handler);
+}
+
+int MessageBoxResponder::answer(const INFRA::MessageBox::Request &request)
+{
+    const int escape = INFRA::MessageBox::escapeButton(request.buttons);
+    const QString what =
+        QStringLiteral("\"%1\" / \"%2\" (buttons 0x%3)").arg(request.title, request.text).arg(request.buttons, 0, 16);
+    int result = escape;
+    if (!m_queue.isEmpty()) {
+        const Expected next = m_queue.takeFirst();
+        if (!next.anyText && next.text != request.text) {
+            fail(QStringLiteral("expected a message box with \"%1\", got %2").arg(next.text, what));
+        } else if (!(request.buttons & next.answer)) {
+            fail(QStringLiteral("answer 0x%1 is not offered by %2").arg(next.answer, 0, 16).arg(what));
+        } else {
+            result = next.answer;
+        }
+    } else if (m_allowUnexpected) {
+        if (m_unexpectedAnswer && (request.buttons & m_unexpectedAnswer))
+            result = m_unexpectedAnswer;
+    } else {
+        fail(QStringLiteral("unexpected message box %1").arg(what));
+    }
+    m_boxes.append({request.kind, request.title, request.text, request.buttons, result});
+    return result;
+}
+
+void MessageBoxResponder::fail(const QString &message)
+{
+    m_failures << message;
+    if (m_failureHandler)
+        m_failureHandler(message);
+}

@@ -31,6 +31,8 @@ public:
     // initRemoteConfig: take a copy of the record (when given) and run the open procedure again.
     void initSession(const RemoteConfigLoginInfo *info);
     void setCallback(RemoteConfigCallback callback, uint64_t user);
+    // Run at the process end only; the client never destroys the container.
+    ~RemoteConfigContainer() override;
     // RemoteConfigShow: build the tree and open the first page, on the GUI thread.
     void requestShow();
     // RemoteConfigDeviceClose: destroy the page and close the handle, also a client's own.
@@ -65,7 +67,6 @@ protected:
 
 private:
     RemoteConfigContainer();
-    ~RemoteConfigContainer() override;
 
     int openSession();
     int readDescriptors();

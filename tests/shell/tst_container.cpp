@@ -1,6 +1,7 @@
 // The container as an operator meets it: the tree of each device, the rights files, clicks,
 // language changes and the reboot notices of the shown page.
 
+#include "emulator/EmuProfiles.h"
 #include "emulator/Emulator.h"
 #include "shell/CommonWidget.h"
 #include "shell/NavigationTree.h"
@@ -96,6 +97,8 @@ int tst_container::open(const char *address)
     RemoteConfigLoginInfo info;
     std::memset(&info, 0, sizeof info);
     std::strncpy(info.address, address, sizeof info.address - 1);
+    const QByteArray web = Emu::webAbilityFlags(QUrl(QString::fromUtf8(address)).host());
+    std::memcpy(info.webAbilities, web.constData(), std::min<size_t>(size_t(web.size()), sizeof info.webAbilities));
     const int before = g_reports;
     m_container->initSession(&info);
     if (!QTest::qWaitFor([&] { return g_reports > before; }, 10000))
@@ -200,12 +203,22 @@ void tst_container::doubleClickTogglesAGroupOnce()
     QCOMPARE(open("emu://admin:admin@nvr/"), 1);
     QTreeWidgetItem *group = item(22);
     QVERIFY(group);
+    m_container->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_container));
+    tree()->scrollToItem(group);
     const bool expanded = group->isExpanded();
     const QRect rect = tree()->visualItemRect(group);
-    tree()->show();
+    // What the window system delivers for a double click: press, release, double click, release.
+    QSignalSpy clicks(tree(), &QTreeWidget::itemClicked);
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseRelease(tree()->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(group->isExpanded(), !expanded);
-    tree()->hide();
+    // The click after it is the operator's again.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(group->isExpanded(), expanded);
+    m_container->hide();
 }
 
 void tst_container::languageChangeRebuildsWithoutAPage()

@@ -117,7 +117,8 @@ void tst_navigation_tree::conditions_data()
     QTest::newRow("ability 184 hides access control") << "ability+184" << QList<int>{16} << QList<int>{44};
     QTest::newRow("no alarm inputs") << "noalarmin" << QList<int>{164} << QList<int>{163};
     QTest::newRow("no channel-zero ability") << "ability-94" << QList<int>{110} << QList<int>{117, 118};
-    QTest::newRow("PTZ by timing task alone") << "ptz-only-9" << QList<int>{25, 182} << QList<int>{26, 27};
+    // Timing tasks live in the PTZ group, which needs one of the PTZ abilities.
+    QTest::newRow("timing task alone") << "ptz-only-9" << QList<int>{22} << QList<int>{25, 182, 26, 27};
 }
 
 void tst_navigation_tree::conditions()

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <cstring>
+
 class tst_page_services : public QObject
 {
     Q_OBJECT

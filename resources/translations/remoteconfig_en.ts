@@ -29,14 +29,381 @@
         </message>
     </context>
     <context>
+        <name>INFRA::MessageBox</name>
+        <message>
+            <source>Yes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>RemoteConfigContainer</name>
         <message>
-            <source>K6025_SystemInfo</source>
-            <translation>System Information</translation>
+            <source>Form</source>
+            <translation>Remote Configuration</translation>
         </message>
     </context>
     <context>
         <name>TRTEXT</name>
+        <message>
+            <source>K6033_Network</source>
+            <translation>Network</translation>
+        </message>
+        <message>
+            <source>K6024_Setting</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>K6025_SystemInfo</source>
+            <translation>System Information</translation>
+        </message>
+        <message>
+            <source>K6026_General</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>K6027_TimeSetup</source>
+            <translation>Time Setup</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.OutputConfig</source>
+            <translation>Output Settings</translation>
+        </message>
+        <message>
+            <source>K6028_UserAccount</source>
+            <translation>User Account</translation>
+        </message>
+        <message>
+            <source>K4550_PgMaintain</source>
+            <translation>Maintenance</translation>
+        </message>
+        <message>
+            <source>K6029_Log</source>
+            <translation>Log</translation>
+        </message>
+        <message>
+            <source>K6030_OnlineUser</source>
+            <translation>Online User</translation>
+        </message>
+        <message>
+            <source>K6031_RecordStatus</source>
+            <translation>Recording Status</translation>
+        </message>
+        <message>
+            <source>K6032_Patrol</source>
+            <translation>Patrol</translation>
+        </message>
+        <message>
+            <source>K8535_EncodeSmart</source>
+            <translation>Smart Encoding</translation>
+        </message>
+        <message>
+            <source>K6034_Base</source>
+            <translation>Basic</translation>
+        </message>
+        <message>
+            <source>TCP/IP</source>
+            <translation>TCP/IP</translation>
+        </message>
+        <message>
+            <source>IPv6</source>
+            <translation>IPv6</translation>
+        </message>
+        <message>
+            <source>K6035_DDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>K6036_NAT</source>
+            <translation>NAT</translation>
+        </message>
+        <message>
+            <source>K6037_UPNP</source>
+            <translation>UPnP</translation>
+        </message>
+        <message>
+            <source>UPnP-TM</source>
+            <translation>UPnP-TM</translation>
+        </message>
+        <message>
+            <source>K6038_Cloud</source>
+            <translation>Cloud</translation>
+        </message>
+        <message>
+            <source>Bonjour</source>
+            <translation>Bonjour</translation>
+        </message>
+        <message>
+            <source>K6039_Multicast</source>
+            <translation>Multicast</translation>
+        </message>
+        <message>
+            <source>K6040_AccessControl</source>
+            <translation>Access Control</translation>
+        </message>
+        <message>
+            <source>K6041_Advanced</source>
+            <translation>Advanced</translation>
+        </message>
+        <message>
+            <source>K6042_FTP</source>
+            <translation>FTP</translation>
+        </message>
+        <message>
+            <source>K6043_NTP</source>
+            <translation>NTP</translation>
+        </message>
+        <message>
+            <source>K6044_Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>3G/4G</source>
+            <translation>3G/4G</translation>
+        </message>
+        <message>
+            <source>4G</source>
+            <translation>4G</translation>
+        </message>
+        <message>
+            <source>3G</source>
+            <translation>3G</translation>
+        </message>
+        <message>
+            <source>K6045_Wifi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>PPPOE</source>
+            <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>SNMP</source>
+            <translation>SNMP</translation>
+        </message>
+        <message>
+            <source>HTTPS</source>
+            <translation>HTTPS</translation>
+        </message>
+        <message>
+            <source>K6046_PTZ</source>
+            <translation>PTZ</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.PtzConfig</source>
+            <translation>PTZ Settings</translation>
+        </message>
+        <message>
+            <source>K6047_Watch</source>
+            <translation>Watch</translation>
+        </message>
+        <message>
+            <source>K6048_LimparConfig</source>
+            <translation>Clear Configuration</translation>
+        </message>
+        <message>
+            <source>OSD</source>
+            <translation>OSD</translation>
+        </message>
+        <message>
+            <source>K6049_SmartMoving</source>
+            <translation>Smart Tracking</translation>
+        </message>
+        <message>
+            <source>K6050_TimingTask</source>
+            <translation>Timed Task</translation>
+        </message>
+        <message>
+            <source>K6051_ChannelManagement</source>
+            <translation>Channel Management</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.ChannelType</source>
+            <translation>Channel Type</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.EncodeConfig</source>
+            <translation>Encoding Settings</translation>
+        </message>
+        <message>
+            <source>K6052_RegionSplice</source>
+            <translation>Region Splicing</translation>
+        </message>
+        <message>
+            <source>K3544_Audio</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <source>ROI</source>
+            <translation>ROI</translation>
+        </message>
+        <message>
+            <source>K6053_BlackConfig</source>
+            <translation>Privacy Mask</translation>
+        </message>
+        <message>
+            <source>K6054_ChannelStatus</source>
+            <translation>Channel Status</translation>
+        </message>
+        <message>
+            <source>K6055_RemoteChannelConfigure</source>
+            <translation>Remote Channel Configuration</translation>
+        </message>
+        <message>
+            <source>K6056_ImageSetting</source>
+            <translation>Image Settings</translation>
+        </message>
+        <message>
+            <source>K8603_Illumination</source>
+            <translation>Illumination</translation>
+        </message>
+        <message>
+            <source>K6057_OSDSetting</source>
+            <translation>OSD Settings</translation>
+        </message>
+        <message>
+            <source>K6058_FishEye</source>
+            <translation>Fisheye</translation>
+        </message>
+        <message>
+            <source>K6059_CVBS</source>
+            <translation>CVBS</translation>
+        </message>
+        <message>
+            <source>K6060_ChannelZero</source>
+            <translation>Channel Zero</translation>
+        </message>
+        <message>
+            <source>K6061_Alarm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>K6062_MotionDetection</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>K3561_VideoLost</source>
+            <translation>Video Loss</translation>
+        </message>
+        <message>
+            <source>K3560_VideoShelter</source>
+            <translation>Video Tampering</translation>
+        </message>
+        <message>
+            <source>K7064_WhiltLightDeter</source>
+            <translation>White Light Deterrence</translation>
+        </message>
+        <message>
+            <source>K0050_AlarmIn</source>
+            <translation>Alarm Input</translation>
+        </message>
+        <message>
+            <source>K6063_AlarmOut</source>
+            <translation>Alarm Output</translation>
+        </message>
+        <message>
+            <source>K6064_Abnormality</source>
+            <translation>Exception</translation>
+        </message>
+        <message>
+            <source>K6065_NetAlarm</source>
+            <translation>Network Alarm</translation>
+        </message>
+        <message>
+            <source>K6066_SmartEvent</source>
+            <translation>Smart Event</translation>
+        </message>
+        <message>
+            <source>K8680_AiConfig</source>
+            <translation>AI Settings</translation>
+        </message>
+        <message>
+            <source>K6077_BodyDetection</source>
+            <translation>Human Body Detection</translation>
+        </message>
+        <message>
+            <source>K8034_VehicleShapeDetection</source>
+            <translation>Vehicle Detection</translation>
+        </message>
+        <message>
+            <source>K7024_FaceDatabase</source>
+            <translation>Face Database</translation>
+        </message>
+        <message>
+            <source>K7025_FaceSnapshot</source>
+            <translation>Face Snapshot</translation>
+        </message>
+        <message>
+            <source>K7026_FaceStream</source>
+            <translation>Face Stream</translation>
+        </message>
+        <message>
+            <source>k7027_PreviewSnapshot</source>
+            <translation>Preview Snapshot</translation>
+        </message>
+        <message>
+            <source>K6872_FaceCompare</source>
+            <translation>Face Comparison</translation>
+        </message>
+        <message>
+            <source>K8036_LicencePlate</source>
+            <translation>License Plate</translation>
+        </message>
+        <message>
+            <source>K8038_LicencePlateCompare</source>
+            <translation>License Plate Comparison</translation>
+        </message>
+        <message>
+            <source>K8037_LicencePlateSnap</source>
+            <translation>License Plate Snapshot</translation>
+        </message>
+        <message>
+            <source>K8040_LPLibrary</source>
+            <translation>License Plate Library</translation>
+        </message>
+        <message>
+            <source>K6081_StorageSetting</source>
+            <translation>Storage Settings</translation>
+        </message>
+        <message>
+            <source>K6082_HardDiskSmart</source>
+            <translation>HDD S.M.A.R.T.</translation>
+        </message>
+        <message>
+            <source>NAS</source>
+            <translation>NAS</translation>
+        </message>
+        <message>
+            <source>RAID</source>
+            <translation>RAID</translation>
+        </message>
+        <message>
+            <source>K6083_CloudStorage</source>
+            <translation>Cloud Storage</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.RecordConfig</source>
+            <translation>Recording Settings</translation>
+        </message>
+        <message>
+            <source>K6084_SnapshotSetting</source>
+            <translation>Snapshot Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.RecordMode</source>
+            <translation>Recording Mode</translation>
+        </message>
         <message>
             <source>CMS</source>
             <translation>CMS</translation>
@@ -144,10 +511,6 @@
         <message>
             <source>userGroupWnd</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ugm_authdisp.PtzConfig</source>
-            <translation>PTZ Settings</translation>
         </message>
         <message>
             <source>str_YUNTAILIANDONG</source>
@@ -946,14 +1309,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ugm_authdisp.RecordConfig</source>
-            <translation>Recording Settings</translation>
-        </message>
-        <message>
-            <source>ugm_authdisp.RecordMode</source>
-            <translation>Recording Mode</translation>
-        </message>
-        <message>
             <source>strLMD</source>
             <translation type="unfinished" />
         </message>
@@ -1256,10 +1611,6 @@
         <message>
             <source>info_chtype.preview</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ugm_authdisp.ChannelType</source>
-            <translation>Channel Type</translation>
         </message>
         <message>
             <source>info_chtype.local</source>
@@ -4512,14 +4863,6 @@
         <message>
             <source>str_BENDISHURU</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ugm_authdisp.OutputConfig</source>
-            <translation>Output Settings</translation>
-        </message>
-        <message>
-            <source>ugm_authdisp.EncodeConfig</source>
-            <translation>Encoding Settings</translation>
         </message>
         <message>
             <source>ugm_authdisp.CommConfig</source>

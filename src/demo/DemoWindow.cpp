@@ -1,12 +1,14 @@
 #include "demo/DemoWindow.h"
 
 #include "api/RemoteConfigLoginInfo.h"
+#include "emulator/EmuProfiles.h"
 
 #include <QDateTime>
 #include <QLabel>
 #include <QStatusBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
 
 DemoWindow::DemoWindow(ModuleLibrary &module, QString deviceUrl, QWidget *parent)
@@ -40,6 +42,9 @@ void DemoWindow::openSession()
     std::memset(&info, 0, sizeof info);
     const QByteArray address = m_deviceUrl.toUtf8();
     std::strncpy(info.address, address.constData(), sizeof info.address - 1);
+    // A client knows its devices' web features from its own records; ours come from the profile.
+    const QByteArray web = Emu::webAbilityFlags(QUrl(m_deviceUrl).host());
+    std::memcpy(info.webAbilities, web.constData(), std::min<size_t>(size_t(web.size()), sizeof info.webAbilities));
     report(tr("Opening %1 ...").arg(QUrl(m_deviceUrl).toDisplayString(QUrl::RemovePassword)));
     m_module.init(&info);
 }

@@ -1,16 +1,53 @@
 #include "shell/RemoteConfigContainer.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "api/RemoteSessionState.h"
+#include "shell/CommonWidget.h"
+#include "shell/LoginName.h"
+#include "shell/NavigationTree.h"
+#include "shell/PageFactory.h"
+#include "ui_RemoteConfigContainer.h"
+#include "sdk/ZRCommands.h"
+#include "sdk/ZRCore.h"
+#include "sdk/ZRErrors.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QPixmap>
+#include <QSettings>
+#include <QTreeWidget>
+
+#include <cstring>
 
 namespace {
+
 RemoteConfigContainer *g_container = nullptr;
+
+constexpr int kEventSessionOpened = 10;
+constexpr int kDescriptorTimeoutMs = 2000;
+constexpr int kAccountTimeoutMs = 5000;
+constexpr int kLoginKindWeb = 7;
+constexpr int kWebAbilityBytes = 10;
+
+void destroyContainerAtExit()
+{
+    delete RemoteConfigContainer::instance();
 }
+
+QString boundedAddress(const RemoteConfigLoginInfo &info)
+{
+    return QString::fromUtf8(info.address, int(strnlen(info.address, sizeof info.address)));
+}
+
+} // namespace
 
 RemoteConfigContainer *RemoteConfigContainer::create()
 {
-    if (!g_container)
+    if (!g_container) {
         g_container = new RemoteConfigContainer;
+        // Nothing in the interface destroys the container; the process end does.
+        qAddPostRoutine(destroyContainerAtExit);
+    }
     return g_container;
 }
 
@@ -20,30 +57,45 @@ RemoteConfigContainer *RemoteConfigContainer::instance()
 }
 
 RemoteConfigContainer::RemoteConfigContainer()
+    : m_ui(new Ui::RemoteConfigContainer)
+    , m_generalSettings(new QSettings(QDir::currentPath() + QStringLiteral("/Config.ini"), QSettings::IniFormat))
 {
-    setObjectName(QStringLiteral("RemoteConfigContainer"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("K6025_SystemInfo"), this));
+    m_ui->setupUi(this);
+    m_ui->treeWidgetCfg->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_ui->treeWidgetCfg->setStyleSheet(QStringLiteral(
+        "QTreeWidget#treeWidgetCfg { background: #f4f6f9; border: none; border-right: 1px solid #d5dbe3; }"
+        "QTreeWidget#treeWidgetCfg::item { height: 26px; }"
+        "QTreeWidget#treeWidgetCfg::item:selected { background: #dce8f8; color: #1d4f91; }"));
     connect(this, &RemoteConfigContainer::initDataFinish, this, &RemoteConfigContainer::doInitDataFinish);
 }
 
 RemoteConfigContainer::~RemoteConfigContainer()
 {
-    g_container = nullptr;
+    ThreadStop();
+    destroyCurrentPage();
+    {
+        CZRGuard guard(m_sessionLock);
+        if (m_ownSession && m_handle)
+            ZRDeviceClose(m_handle);
+        m_handle = 0;
+        RemoteSessionState::instance() = RemoteSessionState();
+    }
+    if (g_container == this)
+        g_container = nullptr;
 }
 
 void RemoteConfigContainer::initSession(const RemoteConfigLoginInfo *info)
 {
+    // The worker reads only the container's own copy, never the caller's record.
+    ThreadStop();
     if (info)
         m_loginInfo = *info;
-    QMutexLocker lock(&m_callbackLock);
-    if (m_callback)
-        m_callback(m_callbackUser, 10, 0, 0, 0);
+    ThreadStart();
 }
 
 void RemoteConfigContainer::setCallback(RemoteConfigCallback callback, uint64_t user)
 {
-    QMutexLocker lock(&m_callbackLock);
+    CZRGuard guard(m_callbackLock);
     m_callback = callback;
     m_callbackUser = user;
 }
@@ -55,8 +107,361 @@ void RemoteConfigContainer::requestShow()
 
 void RemoteConfigContainer::closeDevice()
 {
+    // Let an open in progress finish first, so the handle it produces is the one closed.
+    ThreadStop();
+    destroyCurrentPage();
+    CZRGuard guard(m_sessionLock);
+    if (m_handle)
+        ZRDeviceClose(m_handle);
+    m_handle = 0;
+    m_ownSession = false;
+}
+
+ZRHandle RemoteConfigContainer::deviceHandle()
+{
+    CZRGuard guard(m_sessionLock);
+    return m_handle;
+}
+
+QString RemoteConfigContainer::loginUser() const
+{
+    return m_loginUser;
+}
+
+void RemoteConfigContainer::OnThreadStart()
+{
+    const int status = openSession();
+    report(status);
+}
+
+// The open procedure, on the worker thread. Returns the callback status: 1 ready, 0 failed.
+int RemoteConfigContainer::openSession()
+{
+    RemoteSessionState &state = RemoteSessionState::instance();
+    {
+        CZRGuard guard(m_sessionLock);
+        // The shown page keeps running but must stop using the old connection first.
+        if (m_currentPage)
+            m_currentPage->setDeviceHandle(0);
+        if (m_ownSession && m_handle)
+            ZRDeviceClose(m_handle);
+        m_handle = 0;
+        m_loginKind = 0;
+        m_ownSession = false;
+        // Nothing of the previous device stays valid while this one opens.
+        state = RemoteSessionState();
+        m_pageRightsStale = true;
+    }
+
+    const RemoteConfigLoginInfo record = m_loginInfo;
+    const QString address = boundedAddress(record);
+    const int loginKind = address.startsWith(QLatin1String("http")) ? kLoginKindWeb : 0;
+
+    ZRHandle handle = 0;
+    bool own = false;
+    if (record.existingHandle != 0) {
+        handle = record.existingHandle;
+    } else {
+        const QByteArray utf8 = address.toUtf8();
+        CZRUrl url(utf8.constData());
+        RemoteConfigLoginInfo scratch = record; // ZRDeviceOpen takes the two fields by address
+        const int result = ZRDeviceOpen(&handle, url, scratch.openField, scratch.accessKey);
+        if (result != ZR_OK || handle == 0)
+            return 0;
+        own = true;
+    }
+    {
+        CZRGuard guard(m_sessionLock);
+        m_handle = handle;
+        m_loginKind = loginKind;
+        m_ownSession = own;
+        m_loginUser = loginUserName(record.address, sizeof record.address);
+    }
+
+    // The account list serves the page-rights check; a device that refuses it leaves it empty.
+    CZRUserAccount accounts;
+    ZRDeviceIoControl(handle, ZR_CMD_GET_USERACCOUNT, nullptr, &accounts, kAccountTimeoutMs);
+    {
+        CZRGuard guard(m_sessionLock);
+        m_userAccounts = accounts;
+    }
+
+    const int ready = readDescriptors();
+    if (state.abilityValid) {
+        CZRGuard guard(m_sessionLock);
+        for (int i = 0; i < kWebAbilityBytes; ++i)
+            m_ability.SetSupport(ZRFUNCTION_OPTIONAL_CGI_ABILITY, i, record.webAbilities[i] != 0);
+    }
+    return ready;
+}
+
+int RemoteConfigContainer::readDescriptors()
+{
+    RemoteSessionState &state = RemoteSessionState::instance();
+    if (m_loginKind == kLoginKindWeb) {
+        // A device reached through its web interface answers none of these: fixed descriptors.
+        CZRGuard guard(m_sessionLock);
+        m_ability.Reset();
+        m_ability.SetSupport(ZRFUNCTION_OPTIONAL_ALARM, 1);
+        m_deviceInfo.Reset();
+        m_deviceInfo.SetDeviceType(101);
+        m_deviceInfo.SetLocalChannelCount(1);
+        m_userAuth.Reset();
+        for (int right : {17, 14, 24, 18})
+            m_userAuth.GrantRight(right);
+        state.ability = &m_ability;
+        state.abilityValid = true;
+        state.deviceInfo = &m_deviceInfo;
+        state.deviceInfoValid = true;
+        state.userAuth = &m_userAuth;
+        state.userAuthValid = true;
+        return 1;
+    }
+
+    // Read into locals and publish each under the lock; the first failure leaves it and the
+    // descriptors after it not valid.
+    CZRAbilityFunctionOption ability;
+    if (ZRDeviceIoControl(m_handle, ZR_CMD_GET_ABILITY, nullptr, &ability, kDescriptorTimeoutMs) != ZR_OK)
+        return 0;
+    {
+        CZRGuard guard(m_sessionLock);
+        m_ability = ability;
+        state.ability = &m_ability;
+        state.abilityValid = true;
+    }
+    CZRDeviceInfo info;
+    if (ZRDeviceIoControl(m_handle, ZR_CMD_GET_DEVICEINFO, nullptr, &info, kDescriptorTimeoutMs) != ZR_OK)
+        return 0;
+    {
+        CZRGuard guard(m_sessionLock);
+        m_deviceInfo = info;
+        state.deviceInfo = &m_deviceInfo;
+        state.deviceInfoValid = true;
+    }
+    CZRUserAuth auth;
+    if (ZRDeviceIoControl(m_handle, ZR_CMD_GET_USERAUTH, nullptr, &auth, kDescriptorTimeoutMs) != ZR_OK)
+        return 0;
+    {
+        CZRGuard guard(m_sessionLock);
+        m_userAuth = auth;
+        state.userAuth = &m_userAuth;
+        state.userAuthValid = true;
+    }
+    return 1;
+}
+
+void RemoteConfigContainer::report(int status)
+{
+    CZRGuard guard(m_callbackLock);
+    if (m_callback)
+        m_callback(m_callbackUser, kEventSessionOpened, status, 0, 0);
+}
+
+void RemoteConfigContainer::destroyCurrentPage()
+{
+    CommonWidget *page = nullptr;
+    {
+        // The worker touches the page only under this lock, so it never sees a deleted one.
+        CZRGuard guard(m_sessionLock);
+        page = m_currentPage;
+        m_currentPage = nullptr;
+        m_currentPageId = -1;
+    }
+    delete page;
+}
+
+namespace {
+
+const QPixmap &treeSprite()
+{
+    static const QPixmap sprite(QStringLiteral(":res/default/image/remotetree.png"));
+    return sprite;
+}
+
+QIcon treeIcon(int id)
+{
+    const QPixmap &sprite = treeSprite();
+    if (sprite.isNull())
+        return QIcon();
+    return QIcon(sprite.copy(treeIconOffset(id), 0, 16, 16));
+}
+
+QTreeWidgetItem *makeItem(const TreeNode &node)
+{
+    auto *item = new QTreeWidgetItem;
+    item->setText(0, node.text);
+    item->setToolTip(0, node.text);
+    item->setIcon(0, treeIcon(node.id));
+    item->setData(0, Qt::UserRole, node.id);
+    item->setData(0, Qt::UserRole + 1, node.key);
+    return item;
+}
+
+} // namespace
+
+void RemoteConfigContainer::rebuildTree()
+{
+    destroyCurrentPage();
+    QTreeWidget *tree = m_ui->treeWidgetCfg;
+    tree->clear();
+    if (!deviceHandle())
+        return;
+
+    const RemoteSessionState &state = RemoteSessionState::instance();
+    TreeContext context;
+    context.ability = state.abilityValid ? state.ability : nullptr;
+    context.deviceInfo = state.deviceInfoValid ? state.deviceInfo : nullptr;
+    context.userAuth = state.userAuthValid ? state.userAuth : nullptr;
+    context.loginKind = m_loginKind;
+    context.pageAllowed = [this](int id) { return isPageAllowed(id); };
+
+    for (const TreeNode &node : buildNavigationTree(context)) {
+        QTreeWidgetItem *item = makeItem(node);
+        tree->addTopLevelItem(item);
+        for (const TreeNode &child : node.children)
+            item->addChild(makeItem(child));
+        item->setExpanded(node.expanded);
+    }
 }
 
 void RemoteConfigContainer::doInitDataFinish()
 {
+    rebuildTree();
+    QTreeWidget *tree = m_ui->treeWidgetCfg;
+    if (tree->topLevelItemCount() == 0)
+        return;
+    // The first top-level item may be a page of its own, without children.
+    QTreeWidgetItem *first = tree->topLevelItem(0);
+    QTreeWidgetItem *target = first->childCount() > 0 ? first->child(0) : first;
+    tree->setCurrentItem(target);
+    m_currentPageId = -1;
+    bool ok = false;
+    const int id = target->data(0, Qt::UserRole).toInt(&ok);
+    if (ok && !isTreeGroupId(id))
+        showPage(id);
+}
+
+void RemoteConfigContainer::on_treeWidgetCfg_itemClicked(QTreeWidgetItem *item, int)
+{
+    // Only the click that belongs to a double click is swallowed; a later one is the operator's.
+    const bool swallow = m_suppressClick && m_doubleClickTime.isValid()
+        && m_doubleClickTime.elapsed() <= QApplication::doubleClickInterval();
+    m_suppressClick = false;
+    if (swallow)
+        return;
+    if (!item)
+        return;
+    bool ok = false;
+    const int id = item->data(0, Qt::UserRole).toInt(&ok);
+    if (!ok)
+        return;
+    if (isTreeGroupId(id)) {
+        item->setExpanded(!item->isExpanded());
+        return;
+    }
+    showPage(id);
+}
+
+void RemoteConfigContainer::on_treeWidgetCfg_itemDoubleClicked(QTreeWidgetItem *, int)
+{
+    // A double click arrives as click, double click, click: the second click does nothing.
+    m_suppressClick = true;
+    m_doubleClickTime.start();
+}
+
+void RemoteConfigContainer::showPage(int pageId)
+{
+    if (pageId == m_currentPageId && m_currentPage) {
+        {
+            CZRGuard guard(m_sessionLock);
+            m_currentPage->setDeviceHandle(m_handle);
+        }
+        m_currentPage->initData();
+        m_currentPage->show();
+        return;
+    }
+    destroyCurrentPage();
+    if (CommonWidget *page = createPage(pageId))
+        installPage(pageId, page);
+}
+
+void RemoteConfigContainer::installPage(int pageId, CommonWidget *page)
+{
+    destroyCurrentPage();
+    connect(page, &CommonWidget::noteReboot, this, &remoteConfigWidget::configReboot);
+    connect(page, &CommonWidget::noteRebootDevice, this, &remoteConfigWidget::configRebootDevice);
+    {
+        CZRGuard guard(m_sessionLock);
+        page->setDeviceHandle(m_handle);
+        page->setLoginInfo(m_loginInfo);
+        m_currentPage = page;
+        m_currentPageId = pageId;
+    }
+    m_ui->hLayout->addWidget(page);
+    page->initData();
+    page->setVisible(true);
+    emit page->notePreview(0, true);
+}
+
+QSettings *RemoteConfigContainer::pageRights()
+{
+    if (m_pageRightsStale.exchange(false) || !m_pageRights) {
+        const RemoteSessionState &state = RemoteSessionState::instance();
+        QString file = QStringLiteral("N.ini");
+        if (state.deviceInfoValid && state.deviceInfo) {
+            if (state.deviceInfo->GetDeviceType() == 101)
+                file = QStringLiteral("I.ini");
+            else if (state.deviceInfo->bIsUvr())
+                file = QStringLiteral("U.ini");
+        }
+        m_pageRights.reset(new QSettings(QDir::currentPath() + QStringLiteral("/UA/") + file, QSettings::IniFormat));
+        m_pageRights->setIniCodec("UTF8");
+    }
+    return m_pageRights.get();
+}
+
+bool RemoteConfigContainer::isPageAllowed(int pageId)
+{
+    const QString value = pageRights()->value(QStringLiteral("Page/%1").arg(pageId)).toString();
+    if (value.isEmpty())
+        return true;
+    // Without an account list, or for a user it does not hold, the file cannot judge: allow.
+    const bool userKnown = m_userAccounts.FindUserByName(m_loginUser) != nullptr;
+    const QStringList rightNames = userKnown ? m_userAccounts.RightNamesOfUser(m_loginUser) : QStringList();
+    // The page is allowed when any part of "A|B" allows it.
+    const QStringList parts = value.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    for (const QString &part : parts) {
+        if (part.isEmpty() || !userKnown || rightNames.contains(part))
+            return true;
+    }
+    return false;
+}
+
+void RemoteConfigContainer::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) {
+        m_ui->retranslateUi(this);
+        rebuildTree();
+    }
+    remoteConfigWidget::changeEvent(event);
+}
+
+int IsFishEyeFunctionShown(ZRHandle handle, int channel, int function)
+{
+    if (handle == 0)
+        return 0;
+    const RemoteSessionState &state = RemoteSessionState::instance();
+    if (!state.abilityValid || !state.ability || !state.ability->IsSupport(ZRFUNCTION_OPTIONAL, 99))
+        return 1;
+    CZRDeviceInfo info;
+    if (ZRDeviceIoControl(handle, ZR_CMD_GET_DEVICEINFO, nullptr, &info, 5000) != ZR_OK)
+        return 0;
+    if (info.bIsUvr() && channel < info.GetAnalogChannelCount())
+        return 1;
+    CZRFishEyeChnShow show;
+    show.SetChannel(channel);
+    show.SetFunction(function);
+    if (ZRDeviceIoControl(handle, ZR_CMD_GET_FISHEYE_CHNSHOW, nullptr, &show, 5000) != ZR_OK)
+        return 0;
+    return show.GetAnswer();
 }

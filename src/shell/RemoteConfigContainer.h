@@ -2,34 +2,105 @@
 
 #include "api/RemoteConfigLoginInfo.h"
 #include "api/remoteConfigWidget.h"
+#include "sdk/ZRBase.h"
+#include "sdk/ZRConfig.h"
+#include "sdk/ZRTypes.h"
 
-#include <QMutex>
+#include <QElapsedTimer>
+#include <QString>
 
-// The one process-wide container: it owns the device session and shows the current page.
-class RemoteConfigContainer final : public remoteConfigWidget
+#include <atomic>
+#include <memory>
+
+class CommonWidget;
+class QSettings;
+class QTreeWidgetItem;
+namespace Ui {
+class RemoteConfigContainer;
+}
+
+// The one process-wide container. It owns the device session (opened on its worker thread), the
+// navigation tree and the one current page.
+class RemoteConfigContainer final : public remoteConfigWidget, public CZRThread
 {
     Q_OBJECT
 public:
     static RemoteConfigContainer *create();
     static RemoteConfigContainer *instance();
 
+    // initRemoteConfig: take a copy of the record (when given) and run the open procedure again.
     void initSession(const RemoteConfigLoginInfo *info);
     void setCallback(RemoteConfigCallback callback, uint64_t user);
+    // Run at the process end only; the client never destroys the container.
+    ~RemoteConfigContainer() override;
+    // RemoteConfigShow: build the tree and open the first page, on the GUI thread.
     void requestShow();
+    // RemoteConfigDeviceClose: destroy the page and close the handle, also a client's own.
     void closeDevice();
+
+    // Session facts, for the GUI thread.
+    ZRHandle deviceHandle();
+    int loginKind() const { return m_loginKind; }
+    QString loginUser() const;
+    const CZRUserAccount &userAccounts() const { return m_userAccounts; }
+    CommonWidget *currentPage() const { return m_currentPage; }
+    int currentPageId() const { return m_currentPageId; }
+
+    // Opens the page of an id (the current one is only reloaded); no page for unknown ids.
+    void showPage(int pageId);
+    // Makes a page the current one: hand-over of the session, load, show, preview of channel 0.
+    void installPage(int pageId, CommonWidget *page);
+    // The page-rights files' verdict for a page of this device and user.
+    bool isPageAllowed(int pageId);
 
 signals:
     void initDataFinish();
 
 private slots:
     void doInitDataFinish();
+    void on_treeWidgetCfg_itemClicked(QTreeWidgetItem *item, int column);
+    void on_treeWidgetCfg_itemDoubleClicked(QTreeWidgetItem *item, int column);
+
+protected:
+    void OnThreadStart() override;
+    void changeEvent(QEvent *event) override;
 
 private:
     RemoteConfigContainer();
-    ~RemoteConfigContainer() override;
 
+    int openSession();
+    int readDescriptors();
+    void report(int status);
+    void destroyCurrentPage();
+    void rebuildTree();
+    QSettings *pageRights();
+
+    std::unique_ptr<Ui::RemoteConfigContainer> m_ui;
+
+    // Session members; the descriptors are published through RemoteSessionState.
+    CZRAbilityFunctionOption m_ability;
+    CZRDeviceInfo m_deviceInfo;
+    CZRUserAuth m_userAuth;
+    CommonWidget *m_currentPage = nullptr; // swapped only under the session lock
+    int m_currentPageId = -1;
     RemoteConfigLoginInfo m_loginInfo{};
-    QMutex m_callbackLock;
+    ZRHandle m_handle = 0;
+    int m_loginKind = 1;
+    std::unique_ptr<QSettings> m_generalSettings;
+    bool m_ownSession = false;
+    QString m_loginUser;
+    CZRUserAccount m_userAccounts;
+    // The page-rights file is chosen by device type: re-read after a new session.
+    std::unique_ptr<QSettings> m_pageRights;
+    std::atomic<bool> m_pageRightsStale{true};
+    IZRSignal m_signal{0};
     RemoteConfigCallback m_callback = nullptr;
     uint64_t m_callbackUser = 0;
+    CZRMutex m_callbackLock;
+    CZRMutex m_sessionLock;
+    bool m_suppressClick = false;
+    QElapsedTimer m_doubleClickTime;
 };
+
+// Whether a fish-eye feature (function 0, 1, 32..37) is shown for a channel.
+int IsFishEyeFunctionShown(ZRHandle handle, int channel, int function);

@@ -1,0 +1,8 @@
+#pragma once
+
+class CommonWidget;
+
+// Creates the page class registered for a page id (1..197), or null for an id it does not know.
+CommonWidget *createPage(int pageId);
+// The class name registered for an id, or null.
+const char *pageClassName(int pageId);

@@ -1,0 +1,109 @@
+// Services every page shares: resolution labels and the text conversions for SDK fields.
+
+#include "shell/ResolutionLabel.h"
+#include "shell/TextConversions.h"
+
+#include <QtTest>
+
+#include <cstring>
+
+class tst_page_services : public QObject
+{
+    Q_OBJECT
+private slots:
+    void resolutionLabel_data();
+    void resolutionLabel();
+    void devicePath_data();
+    void devicePath();
+    void ipv4_data();
+    void ipv4();
+};
+
+void tst_page_services::resolutionLabel_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("frameMode");
+    QTest::addColumn<bool>("withSize");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("1080P") << 1920 << 1080 << 0 << true << "1920x1080(1080P)";
+    QTest::newRow("portrait 1080P") << 1080 << 1920 << 0 << true << "1080x1920(1080P)";
+    QTest::newRow("D1") << 704 << 576 << 0 << true << "704x576(D1)";
+    QTest::newRow("CIF name") << 352 << 288 << 0 << false << "CIF";
+    QTest::newRow("nested name") << 2592 << 1520 << 0 << false << "4M(4:3)";
+    QTest::newRow("nested name with size") << 2592 << 1520 << 0 << true << "2592x1520(4M(4:3))";
+    QTest::newRow("4M real time") << 2560 << 1440 << 2 << false << "4M(RT)";
+    QTest::newRow("4M not real time") << 2688 << 1520 << 1 << true << "2688x1520(4M(NRT))";
+    QTest::newRow("4M unknown mode") << 2560 << 1440 << 7 << false << "4M(16:9)";
+    QTest::newRow("5M Lite 16:9") << 1472 << 1656 << 0 << false << "5M Lite(16:9)";
+    QTest::newRow("2304x1728") << 2304 << 1728 << 0 << true << "2304x1728(4M(4:3))";
+    QTest::newRow("half-width 1080") << 960 << 1088 << 0 << false << "1080N";
+    QTest::newRow("no name") << 480 << 480 << 0 << true << "480x480";
+    QTest::newRow("no name without size") << 480 << 480 << 0 << false << "480x480";
+    QTest::newRow("unknown size") << 1234 << 567 << 0 << false << "1234x567";
+}
+
+void tst_page_services::resolutionLabel()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, frameMode);
+    QFETCH(bool, withSize);
+    QFETCH(QString, label);
+    QCOMPARE(ResolutionLabel(width, height, frameMode, withSize), label);
+}
+
+void tst_page_services::devicePath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("short") << "/tmp/config.coi" << true;
+    QTest::newRow("255 bytes") << QString(255, QLatin1Char('a')) << true;
+    QTest::newRow("256 bytes") << QString(256, QLatin1Char('a')) << false;
+    // 128 two-byte characters: 256 bytes, one too many for a 256-byte field with its NUL.
+    QTest::newRow("multi-byte") << QString(128, QChar(0x00e9)) << false;
+}
+
+void tst_page_services::devicePath()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, fits);
+    char field[256];
+    std::memset(field, 'x', sizeof field);
+    QCOMPARE(toDevicePath(path, field, sizeof field), fits);
+    if (fits)
+        QCOMPARE(QString::fromUtf8(field), path);
+    else
+        QCOMPARE(field[0], 'x'); // refused whole, never cut
+}
+
+void tst_page_services::ipv4_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("address") << "192.168.1.10" << true;
+    QTest::newRow("zeros") << "0.0.0.0" << true;
+    QTest::newRow("broadcast") << "255.255.255.255" << true;
+    QTest::newRow("octet too big") << "192.168.1.256" << false;
+    QTest::newRow("three octets") << "192.168.1" << false;
+    QTest::newRow("empty octet") << "192..1.1" << false;
+    QTest::newRow("sign") << "192.168.1.+1" << false;
+    QTest::newRow("text") << "camera" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_page_services::ipv4()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    uint32_t address = 0x12345678;
+    QCOMPARE(ipv4ToAddress(text, &address), valid);
+    if (valid) {
+        QCOMPARE(addressToIpv4(address), text);
+    } else {
+        QCOMPARE(address, 0x12345678u);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_page_services)
+#include "tst_page_services.moc"

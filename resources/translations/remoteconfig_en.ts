@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
     <context>
+        <name>CloudCfg</name>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K6551_Bind</source>
+            <translation>Bound</translation>
+        </message>
+        <message>
+            <source>K3526_SerialNumber</source>
+            <translation>Serial Number</translation>
+        </message>
+        <message>
+            <source>K9103_ScanToBind</source>
+            <translation>Scan the code with the mobile app to bind this device to your account.</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6168_OperationFailed</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6217_Connected</source>
+            <translation>Connected</translation>
+        </message>
+        <message>
+            <source>K6303_NotConnected</source>
+            <translation>Not Connected</translation>
+        </message>
+        <message>
+            <source>K9101_CloudBound</source>
+            <translation>Bound to an account</translation>
+        </message>
+        <message>
+            <source>K9102_CloudUnbound</source>
+            <translation>Not bound</translation>
+        </message>
+    </context>
+    <context>
         <name>CommonWidget</name>
         <message>
             <source>K4705_Message</source>
@@ -41,6 +84,37 @@
         <message>
             <source>The device was told to reboot (configRebootDevice)</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DisplayCfg</name>
+        <message>
+            <source>K0623_Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>K3702_Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6168_OperationFailed</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K9104_Enabled</source>
+            <translation>Enabled</translation>
+        </message>
+        <message>
+            <source>K6204_Disable</source>
+            <translation>Disabled</translation>
         </message>
     </context>
     <context>

@@ -4,6 +4,7 @@
 #include "sdk/config/CZRAbilityFunctionOption.h"
 #include "sdk/config/CZRAlarmRegionCfg.h"
 #include "sdk/config/CZRDeviceInfo.h"
+#include "sdk/config/CZRDisplayCfg.h"
 #include "sdk/config/CZRFishEyeChnShow.h"
 #include "sdk/config/CZRGroupInfo.h"
 #include "sdk/config/CZRRightInfo.h"

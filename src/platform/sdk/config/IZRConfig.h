@@ -19,6 +19,8 @@ enum ZRConfigType : int {
     ZR_CFG_SMART_PLAN = 41,
     ZR_CFG_SMART_REJECT = 42,
     ZR_CFG_ALARM_REGION = 43,
+    ZR_CFG_DISPLAY = 44,
+    ZR_CFG_CLOUD = 45,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
     <context>
+        <name>CommonWidget</name>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K0646_SaveSuccess</source>
+            <translation>Saved successfully.</translation>
+        </message>
+        <message>
+            <source>K0645_SaveFailed</source>
+            <translation>Save failed.</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyToChannels</name>
         <message>
             <source>K9310_CopyFailedChannels</source>
@@ -70,6 +85,137 @@
         <message>
             <source>Form</source>
             <translation>Remote Configuration</translation>
+        </message>
+    </context>
+    <context>
+        <name>SmartChecks</name>
+        <message>
+            <source>K3565_LineCrossing</source>
+            <translation>Line Crossing</translation>
+        </message>
+        <message>
+            <source>K4749_AreaSmartEvent</source>
+            <translation>Area Intrusion</translation>
+        </message>
+        <message>
+            <source>K6069_RegionEntrance</source>
+            <translation>Region Entrance</translation>
+        </message>
+        <message>
+            <source>K6070_RegionExiting</source>
+            <translation>Region Exiting</translation>
+        </message>
+        <message>
+            <source>K6072_FaceRecognition</source>
+            <translation>Face Recognition</translation>
+        </message>
+        <message>
+            <source>K8622_PeopleFlowCounting</source>
+            <translation>People Flow Counting</translation>
+        </message>
+        <message>
+            <source>K8623_CrowdDensityMonitoring</source>
+            <translation>Crowd Density Monitoring</translation>
+        </message>
+        <message>
+            <source>K6071_FastMoving</source>
+            <translation>Fast Moving</translation>
+        </message>
+        <message>
+            <source>K6067_UnattendedObject</source>
+            <translation>Unattended Object</translation>
+        </message>
+        <message>
+            <source>K6068_ObjectMissing</source>
+            <translation>Object Missing</translation>
+        </message>
+        <message>
+            <source>K6073_LoiteringDetection</source>
+            <translation>Loitering Detection</translation>
+        </message>
+        <message>
+            <source>K6075_ParkingDetection</source>
+            <translation>Parking Detection</translation>
+        </message>
+        <message>
+            <source>K6078_BlurredDetection</source>
+            <translation>Defocus Detection</translation>
+        </message>
+        <message>
+            <source>K6076_SceneChangeDetection</source>
+            <translation>Scene Change Detection</translation>
+        </message>
+        <message>
+            <source>K8569_Heatmap</source>
+            <translation>Heat Map</translation>
+        </message>
+        <message>
+            <source>K6079_AudioExceptionDetection</source>
+            <translation>Audio Exception Detection</translation>
+        </message>
+        <message>
+            <source>K8654_Perimeter</source>
+            <translation>Perimeter</translation>
+        </message>
+        <message>
+            <source>K8662_SmartMotionDetection</source>
+            <translation>Smart Motion Detection</translation>
+        </message>
+        <message>
+            <source>K8655_ObjectDetection</source>
+            <translation>Object Detection</translation>
+        </message>
+        <message>
+            <source>K8621_PeopleCounting</source>
+            <translation>People Counting</translation>
+        </message>
+        <message>
+            <source>K8663_ExceptDetectwidthStatis</source>
+            <translation>Exception Detection and Statistics</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K8557_SmartReject2</source>
+            <translation>The device cannot run this smart function in its current mode.</translation>
+        </message>
+        <message>
+            <source>K8540_SmartMutex</source>
+            <translation>This smart function cannot run together with another enabled smart function.</translation>
+        </message>
+        <message>
+            <source>K8556_CheckPedsVehi</source>
+            <translation>Disable human and vehicle detection first.</translation>
+        </message>
+        <message>
+            <source>K8555_CheckFace</source>
+            <translation>Disable face detection first.</translation>
+        </message>
+        <message>
+            <source>K8698_SmartPlanTips2</source>
+            <translation>Enabling %1 turns off %2 and restarts the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K8658_SmartPlanTips</source>
+            <translation>Enabling %1 turns off %2. Continue?</translation>
+        </message>
+        <message>
+            <source>K6062_MotionDetection</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>K8702_SmartPlanTips3</source>
+            <translation>Enabling %1 restarts the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K3741_Msg</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
         </message>
     </context>
     <context>

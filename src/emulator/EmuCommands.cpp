@@ -1,6 +1,7 @@
 #include "emulator/EmuCommands.h"
 
 #include "sdk/ZRCommands.h"
+#include "sdk/cgi/ZRCgiCodes.h"
 #include "sdk/ZRConfig.h"
 #include "sdk/ZRErrors.h"
 
@@ -63,6 +64,12 @@ IZRConfig *defaultAccounts(const Profile &p, int)
         acc->AddGroup(group);
     }
     return acc;
+}
+
+template<typename T>
+IZRConfig *defaultValue(const Profile &, int)
+{
+    return new T;
 }
 
 // --- hostile answers ----------------------------------------------------------------------------
@@ -161,6 +168,13 @@ const CommandRow builtInRows[] = {
     {ZR_CMD_GET_USERAUTH, ArgPos::Out, ZR_CFG_USER_AUTH, 0, -1, readUserAuth, 0, nullptr, nullptr, hostileUserAuth},
     {ZR_CMD_GET_FISHEYE_CHNSHOW, ArgPos::Out, ZR_CFG_FISHEYE_CHNSHOW, 0, -1, readFishEyeChnShow, 0, nullptr,
      nullptr, nullptr},
+    // Smart-function checks of the web interface; tests store the answers they need.
+    {ZR_CGI_SMART_EXCLUDE, ArgPos::Out, ZR_CFG_SMART_EXCLUDE, 0, -1, readStored, ZR_CGI_SMART_EXCLUDE,
+     defaultValue<CZRSmartExclude>, nullptr, nullptr},
+    {ZR_CGI_SMART_PLAN, ArgPos::Out, ZR_CFG_SMART_PLAN, 0, -1, readStored, ZR_CGI_SMART_PLAN,
+     defaultValue<CZRSmartPlan>, nullptr, nullptr},
+    {ZR_CGI_SMART_REJECT, ArgPos::Out, ZR_CFG_SMART_REJECT, 0, -1, readStored, ZR_CGI_SMART_REJECT,
+     defaultValue<CZRSmartReject>, nullptr, nullptr},
 };
 
 QMutex addedLock;

@@ -7,12 +7,19 @@
 
 #include <atomic>
 
+class IZRConfig;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
 namespace INFRA {
+class DrawGraph;
 class VideoDisplayPanel;
-}
+} // namespace INFRA
 
 // Base of every configuration page: what the container hands over (device handle, login record),
-// the page's reboot notices and an optional live preview.
+// the page's reboot notices, an optional live preview, and the steps every page repeats (read an
+// object, write it and report, ask before a restart, combo and number edits).
 class CommonWidget : public QWidget
 {
     Q_OBJECT
@@ -21,7 +28,7 @@ public:
     ~CommonWidget() override;
 
     // Reads the page's settings from the device and fills its widgets. The container calls it
-    // every time the page's entry is selected.
+    // every time the page's entry is selected; the pages' refresh buttons call it too.
     virtual void initData() = 0;
 
     // The session may clear the handle from its worker thread while the page is shown.
@@ -30,6 +37,15 @@ public:
 
     const RemoteConfigLoginInfo &loginInfo() const { return m_loginInfo; }
     void setLoginInfo(const RemoteConfigLoginInfo &info) { m_loginInfo = info; }
+
+    // The device address of the login record, read within its field.
+    QString deviceAddress() const;
+    // The live-preview address of a channel (0-based), or empty when there is none.
+    QString previewUrl(int channel) const;
+
+    INFRA::VideoDisplayPanel *previewPanel() const { return m_previewPanel; }
+    // The drawing overlay of the preview's first grid, or null without a preview.
+    INFRA::DrawGraph *drawGraph() const;
 
 signals:
     void noteReboot();
@@ -40,8 +56,39 @@ public slots:
     void doPreview(int channel, bool enable);
 
 protected:
+    // Puts a one-grid live preview into `host` (which gets a layout if it has none).
+    void createPreviewPanel(QWidget *host);
+
+    // --- the page pattern -------------------------------------------------------------------
+    // Reads a command's object; on failure `object` is left exactly as it was.
+    bool readObject(int code, IZRConfig &object, int timeoutMs = 5000);
+    // Writes a command's object and tells the operator in `note`: "K0646_SaveSuccess", or
+    // `failureKey` (translated in this page's context, else the shared text). A successful write
+    // that restarts the device emits noteReboot(); a failed one never does.
+    bool writeObject(int code, const IZRConfig &object, QLabel *note, bool restarts = false,
+                     const char *failureKey = nullptr, int timeoutMs = 5000);
+    // Shows a passing result in the note line (stays visible on a plain QLabel).
+    void showNote(QLabel *note, const QString &text);
+    // A Yes/No warning; true only on Yes. The caller changes nothing before the answer.
+    bool askYesNo(const QString &text, const QString &title = QString());
+    // The shared texts, in one place.
+    static QString saveSucceededText();
+    static QString saveFailedText();
+
     std::atomic<ZRHandle> m_handle{0};
     RemoteConfigLoginInfo m_loginInfo{};
     INFRA::VideoDisplayPanel *m_previewPanel = nullptr;
     int m_userValue = 0;
 };
+
+// Combo boxes carry the device value as item data.
+namespace PageForm {
+
+// Selects the item whose data is `value`; with no such item the combo shows no selection.
+bool selectData(QComboBox *combo, const QVariant &value);
+// The current item's data as int into *value; with no selection *value keeps the stored value.
+bool readData(const QComboBox *combo, int *value);
+// A number edit back into *value: empty or not a number leaves *value; clamped to [min, max].
+bool readNumber(const QLineEdit *edit, int *value, int min, int max);
+
+} // namespace PageForm

@@ -17,3 +17,13 @@ int ZRCGIConfigDelete(ZRHandle cgi);
 // or -1. 30 s time-out, as the web interface allows.
 int ZRCGIConfigGet(ZRHandle cgi, int code, int channel, IZRConfig *record);
 int ZRCGIConfigSet(ZRHandle cgi, int code, int channel, const IZRConfig *record);
+
+class CZRSmartExclude;
+class CZRSmartPlan;
+class CZRSmartReject;
+
+// Smart-function checks. The exclusion read may answer -5..-2 for conflicts the device names
+// itself (see SmartExclusionCheck), -1 when it cannot tell.
+int ZRCGIConfigGetSmartExclude(ZRHandle cgi, int channel, CZRSmartExclude *record);
+int ZRCGIConfigGetSmartPlan(ZRHandle cgi, int channel, CZRSmartPlan *record);
+int ZRCGIConfigGetSmartReject(ZRHandle cgi, int channel, CZRSmartReject *record);

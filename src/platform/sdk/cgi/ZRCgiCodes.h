@@ -4,4 +4,7 @@
 // range, apart from the device command codes, so that both share one table.
 enum ZRCgiCode : int {
     ZR_CGI_BASE = 0x7E000000,
+    ZR_CGI_SMART_EXCLUDE = ZR_CGI_BASE + 1, // read: CZRSmartExclude per channel
+    ZR_CGI_SMART_PLAN = ZR_CGI_BASE + 2,    // read: CZRSmartPlan per channel
+    ZR_CGI_SMART_REJECT = ZR_CGI_BASE + 3,  // read: CZRSmartReject per channel
 };

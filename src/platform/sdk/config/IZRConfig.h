@@ -15,6 +15,11 @@ enum ZRConfigType : int {
     ZR_CFG_FISHEYE_CHNSHOW = 5,
     ZR_CFG_URL_INFO = 6,
     ZR_CFG_ALARM_LINK = 31,
+    // Page services
+    ZR_CFG_SMART_EXCLUDE = 40,
+    ZR_CFG_SMART_PLAN = 41,
+    ZR_CFG_SMART_REJECT = 42,
+    ZR_CFG_ALARM_REGION = 43,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -2,10 +2,12 @@
 
 // The configuration value classes passed to ZRDeviceIoControl.
 #include "sdk/config/CZRAbilityFunctionOption.h"
+#include "sdk/config/CZRAlarmScheduleCfg.h"
 #include "sdk/config/CZRDeviceInfo.h"
 #include "sdk/config/CZRFishEyeChnShow.h"
 #include "sdk/config/CZRGroupInfo.h"
 #include "sdk/config/CZRRightInfo.h"
+#include "sdk/config/CZRTimePeriod.h"
 #include "sdk/config/CZRUrlInfo.h"
 #include "sdk/config/CZRUserAccount.h"
 #include "sdk/config/CZRUserAuth.h"

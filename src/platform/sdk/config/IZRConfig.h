@@ -14,6 +14,7 @@ enum ZRConfigType : int {
     ZR_CFG_USER_ACCOUNT = 4,
     ZR_CFG_FISHEYE_CHNSHOW = 5,
     ZR_CFG_URL_INFO = 6,
+    ZR_CFG_ALARM_SCHEDULE = 40,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -6,6 +6,7 @@
 #include "sdk/ZRConfig.h"
 #include "support/DialogResponder.h"
 #include "support/MessageBoxResponder.h"
+#include "support/TestPaths.h"
 #include "ScheduleText.h"
 
 #include <QPushButton>
@@ -107,6 +108,8 @@ void tst_period_dialogs::equalTimesPass()
     dialog.loadRows();
     setRow(dialog.rows()->ui(), 1, QTime(10, 0), QTime(10, 0), true, true);
     dialog.show();
+    // A picture of the editor under the build folder, to look at.
+    QVERIFY(dialog.grab().save(QDir(TestPaths::binDir()).absoluteFilePath(QStringLiteral("../period-editor.png"))));
     QTest::mouseClick(dialog.rows()->ui()->btn_ok, Qt::LeftButton);
     QCOMPARE(dialog.result(), 1);
     QVERIFY(!dialog.isVisible());

@@ -155,10 +155,99 @@
         </message>
     </context>
     <context>
+        <name>PeriodRowsEditor</name>
+        <message>
+            <source>K3762_Time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K4754_ErrMsgAboutTime</source>
+            <translation>The end time must be later than the start time.</translation>
+        </message>
+    </context>
+    <context>
         <name>RemoteConfigContainer</name>
         <message>
             <source>Form</source>
             <translation>Remote Configuration</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTimePeriod</name>
+        <message>
+            <source>K3551_Set</source>
+            <translation>Set</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTimePeriodWidget</name>
+        <message>
+            <source>K6561_Erase</source>
+            <translation>Erase</translation>
+        </message>
+        <message>
+            <source>K4513_Set</source>
+            <translation>Set</translation>
+        </message>
+        <message>
+            <source>K3748_Sunday</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>K3749_Monday</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>K3750_Tuesday</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>K3751_Wednesday</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>K3752_Thursday</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>K3753_Friday</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>K3754_Saturday</source>
+            <translation>Saturday</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+        <message>
+            <source>K6240_Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>K6202_MD</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>K0631_Alarm</source>
+            <translation>Alarm</translation>
         </message>
     </context>
     <context>
@@ -15776,6 +15865,17 @@
         </message>
     </context>
     <context>
+        <name>TimeTableView</name>
+        <message>
+            <source>K8801_ScheduleHourSet</source>
+            <translation>armed</translation>
+        </message>
+        <message>
+            <source>K8802_ScheduleHourClear</source>
+            <translation>not armed</translation>
+        </message>
+    </context>
+    <context>
         <name>ptzLinkDlg</name>
         <message>
             <source>K0478_Channel</source>
@@ -15847,6 +15947,84 @@
         <message>
             <source>K6323_CopyToOtherChannel</source>
             <translation>Copy to Other Channel</translation>
+        </message>
+    </context>
+    <context>
+        <name>setTimePeriod2</name>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+    </context>
+    <context>
+        <name>setTimePeriodWidget</name>
+        <message>
+            <source>K6240_Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>K6202_MD</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>K0631_Alarm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>K6322_CopyToOtherWeek</source>
+            <translation>Copy to Other Week</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K3748_Sunday</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>K3749_Monday</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>K3750_Tuesday</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>K3751_Wednesday</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>K3752_Thursday</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>K3753_Friday</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>K3754_Saturday</source>
+            <translation>Saturday</translation>
+        </message>
+        <message>
+            <source>K3763_DefaulTime</source>
+            <translation>Default Time</translation>
+        </message>
+        <message>
+            <source>K3764_CurTime</source>
+            <translation>Current Time</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
         </message>
     </context>
 </TS>

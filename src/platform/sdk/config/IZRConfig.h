@@ -14,6 +14,7 @@ enum ZRConfigType : int {
     ZR_CFG_USER_ACCOUNT = 4,
     ZR_CFG_FISHEYE_CHNSHOW = 5,
     ZR_CFG_URL_INFO = 6,
+    ZR_CFG_ALARM_SCHEDULE = 30,
     ZR_CFG_ALARM_LINK = 31,
     // Page services
     ZR_CFG_SMART_EXCLUDE = 40,

@@ -25,6 +25,7 @@ struct Session
     bool webLogin = false;  // opened through an http(s) address
     QString address;        // scheme://host[:port] without credentials, for stream addresses
     bool dropped = false;   // the device restarted under it: every call fails as offline
+    QByteArray accessKey;   // what the client gave at the open; its live streams must carry it
 };
 
 struct CommandRow;

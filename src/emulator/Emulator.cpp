@@ -245,9 +245,14 @@ Device *Emulator::findDevice(const QString &key) const
     return it == m_devices.end() ? nullptr : it->second.get();
 }
 
-int Emulator::open(ZRHandle *handle, const CZRUrl &url)
+int Emulator::open(ZRHandle *handle, const CZRUrl &url, const QByteArray &accessKey)
 {
-    return openSession(handle, url, HandleKind::Device);
+    const int rc = openSession(handle, url, HandleKind::Device);
+    if (rc == ZR_OK) {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        m_handles[*handle].session.accessKey = accessKey;
+    }
+    return rc;
 }
 
 int Emulator::openFromLoginRecord(HandleKind kind, ZRHandle *handle, const void *loginRecord)
@@ -433,7 +438,7 @@ int Emulator::ptzControl(ZRHandle handle, int command, int channel, int param, i
     return ZR_OK;
 }
 
-int Emulator::streamOpen(const char *streamUrl, ZRHandle *stream)
+int Emulator::streamOpen(const char *streamUrl, const QByteArray &accessKey, ZRHandle *stream)
 {
     if (!stream)
         return ZR_ERR_BAD_ARGUMENT;
@@ -467,11 +472,19 @@ int Emulator::streamOpen(const char *streamUrl, ZRHandle *stream)
         return ZR_ERR_OFFLINE;
     const QString key = deviceKeyOf(CZRUrl(devicePart));
     const Session *session = nullptr;
-    for (const Entry &e : m_handles)
-        if (e.kind == HandleKind::Device && e.session.deviceKey == key && !e.session.dropped)
+    bool deviceOpen = false;
+    for (const Entry &e : m_handles) {
+        if (e.kind != HandleKind::Device || e.session.deviceKey != key || e.session.dropped)
+            continue;
+        deviceOpen = true;
+        if (e.session.accessKey == accessKey)
             session = &e.session;
-    if (key.isEmpty() || !session)
+    }
+    if (key.isEmpty() || !deviceOpen)
         return ZR_ERR_NO_DEVICE;
+    // A stream is only served to a client that holds a session's access key.
+    if (!session)
+        return ZR_ERR_AUTH;
     if (idc < 1 || idc > findDevice(key)->profile().channelCount())
         return ZR_ERR_NOT_FOUND;
     if (ids < 0 || ids > 3)

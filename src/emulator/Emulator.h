@@ -18,6 +18,12 @@ class CZRUrl;
 
 namespace Emu {
 
+// The key in a client's access-key field, read within its 256 bytes.
+inline QByteArray accessKeyOf(const char *field)
+{
+    return field ? QByteArray(field, int(qstrnlen(field, ZRAccessKeySize))) : QByteArray();
+}
+
 // One command as the emulated device saw it: the command code, the handle it came on, the
 // channel or index its object addressed (-1: none) and what the call returned.
 struct LoggedCommand
@@ -118,7 +124,8 @@ public:
 
     // ---- Entry points of the SDK calls (sdk/ZRCore.h and friends call these) ----
     enum class HandleKind { Device, Cgi, FaceSearch, Stream };
-    int open(ZRHandle *handle, const CZRUrl &url);
+    // `accessKey` is the key the client opened with; its live streams must present the same.
+    int open(ZRHandle *handle, const CZRUrl &url, const QByteArray &accessKey = QByteArray());
     // Opens a CGI or face-search session from the address at offset 8 of a 1416-byte login
     // record (read with its 768-byte bound), with the address's user and password.
     int openFromLoginRecord(HandleKind kind, ZRHandle *handle, const void *loginRecord);
@@ -127,7 +134,7 @@ public:
     int ioControl(ZRHandle handle, HandleKind kind, int code, int channel, IZRConfig *in, IZRConfig *out,
                   int timeoutMs);
     int ptzControl(ZRHandle handle, int command, int channel, int param, int speed, int x, int y);
-    int streamOpen(const char *streamUrl, ZRHandle *stream);
+    int streamOpen(const char *streamUrl, const QByteArray &accessKey, ZRHandle *stream);
     int streamFrame(ZRHandle stream, QImage *out);
 
 private:

@@ -399,8 +399,11 @@ private slots:
         QFETCH(int, expected);
         openDevice("emu://admin:admin@nvr/");
         ZRHandle s = 1;
-        QCOMPARE(ZRErrorName(ZRStreamOpen(stream.constData(), "key", &s)), ZRErrorName(expected));
+        // The device was opened without an access key: streams carry none either.
+        QCOMPARE(ZRErrorName(ZRStreamOpen(stream.constData(), nullptr, &s)), ZRErrorName(expected));
         QCOMPARE(s != 0, expected == ZR_OK);
+        if (expected == ZR_OK)
+            QCOMPARE(ZRStreamOpen(stream.constData(), "not-the-key", &s), int(ZR_ERR_AUTH));
     }
 
     void streamGivesMovingPicturesWhileTheDeviceIsOpen()
@@ -411,7 +414,7 @@ private slots:
         CZRUrlInfo url;
         QCOMPARE(ZRDeviceIoControl(h, ZR_CMD_GET_URLINFO, nullptr, &url, 3000), int(ZR_OK));
         ZRHandle s = 0;
-        QCOMPARE(ZRStreamOpen(url.GetUrl().toUtf8().constData(), "key", &s), int(ZR_OK));
+        QCOMPARE(ZRStreamOpen(url.GetUrl().toUtf8().constData(), nullptr, &s), int(ZR_OK));
         QImage first, second;
         QCOMPARE(ZRStreamGetFrame(s, &first), int(ZR_OK));
         QCOMPARE(first.size(), QSize(640, 360));

@@ -82,6 +82,8 @@ private slots:
     void previewAddress();
     void previewPlaysTheChannel();
     void previewWithoutPanelOrDisabledDoesNothing();
+    void previewNeedsTheSessionAccessKey_data();
+    void previewNeedsTheSessionAccessKey();
     void overlayRoundTrip_data();
     void overlayRoundTrip();
     void exclusionCheck_data();
@@ -152,6 +154,34 @@ void tst_page_base::previewPlaysTheChannel()
     QSignalSpy frames(grid, &INFRA::VideoGrid::frameArrived);
     QVERIFY(frames.wait(2000));
     QCOMPARE(grid->PlayState(), INFRA::VideoGrid::State::Playing);
+}
+
+void tst_page_base::previewNeedsTheSessionAccessKey_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("same key") << QByteArray("k3y-of-the-client") << true;
+    QTest::newRow("wrong key") << QByteArray("another") << false;
+    QTest::newRow("no key") << QByteArray() << false;
+}
+
+void tst_page_base::previewNeedsTheSessionAccessKey()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(bool, plays);
+    char openKey[ZRAccessKeySize] = "k3y-of-the-client";
+    ZRHandle h = 0;
+    QCOMPARE(ZRDeviceOpen(&h, CZRUrl("emu://admin:admin@nvr/"), nullptr, openKey), 0);
+    PreviewPage page;
+    RemoteConfigLoginInfo info = record(QStringLiteral("emu://admin:admin@nvr/"));
+    std::memcpy(info.accessKey, key.constData(), size_t(key.size()));
+    page.setLoginInfo(info);
+    page.setDeviceHandle(h);
+    page.show();
+    emit page.notePreview(0, true);
+    INFRA::VideoGrid *grid = page.previewPanel()->GetIndexGrid(0);
+    QTRY_VERIFY(grid->PlayState() != INFRA::VideoGrid::State::Idle);
+    QCOMPARE(grid->PlayState(), plays ? INFRA::VideoGrid::State::Playing : INFRA::VideoGrid::State::NoVideo);
 }
 
 void tst_page_base::previewWithoutPanelOrDisabledDoesNothing()

@@ -62,7 +62,7 @@ void tst_videolive::playsTheDevicesPicture()
     auto data = IVMSDataPanelGrid::CreateObject();
     data->SetStreamURL(url);
     data->SetStream(0);
-    data->SetAccessKey(QByteArray("access"));
+    data->SetAccessKey(QByteArray()); // the device was opened without one
     grid->SetGridData(data);
     QSignalSpy frames(grid, &VideoGrid::frameArrived);
 

@@ -5,9 +5,9 @@
 
 using Emu::Emulator;
 
-int ZRDeviceOpen(ZRHandle *handle, const CZRUrl &url, void *, void *)
+int ZRDeviceOpen(ZRHandle *handle, const CZRUrl &url, void *, void *accessKey)
 {
-    return Emulator::instance().open(handle, url);
+    return Emulator::instance().open(handle, url, Emu::accessKeyOf(static_cast<const char *>(accessKey)));
 }
 
 int ZRDeviceClose(ZRHandle handle)

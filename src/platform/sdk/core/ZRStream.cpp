@@ -4,9 +4,9 @@
 
 using Emu::Emulator;
 
-int ZRStreamOpen(const char *streamUrl, const char *, ZRHandle *stream)
+int ZRStreamOpen(const char *streamUrl, const char *accessKey, ZRHandle *stream)
 {
-    return Emulator::instance().streamOpen(streamUrl, stream);
+    return Emulator::instance().streamOpen(streamUrl, Emu::accessKeyOf(accessKey), stream);
 }
 
 int ZRStreamGetFrame(ZRHandle stream, QImage *out)

@@ -41,5 +41,9 @@ sanitize: deps
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
+# Page timings per device and the instruction count of one full walk; see bench/README.md.
+bench: build
+	bash bench/run-bench.sh $(BUILD)
+
 clean:
 	rm -rf $(BUILD) build-sanitize out

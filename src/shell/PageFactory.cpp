@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 struct PageEntry
@@ -44,4 +46,14 @@ const char *pageClassName(int pageId)
 {
     const auto it = registry().constFind(pageId);
     return it == registry().constEnd() ? nullptr : it->className;
+}
+
+QVector<int> registeredPageIds()
+{
+    QVector<int> ids;
+    ids.reserve(registry().size());
+    for (auto it = registry().constBegin(); it != registry().constEnd(); ++it)
+        ids.append(it.key());
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }

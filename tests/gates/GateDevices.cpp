@@ -1,0 +1,147 @@
+#include "gates/GateDevices.h"
+
+#include "emulator/EmuProfiles.h"
+#include "shell/NavigationTree.h"
+#include "shell/RemoteConfigContainer.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+namespace Gate {
+
+QVector<Device> devices()
+{
+    return {
+        {QStringLiteral("nvr"), "emu://admin:admin@nvr/"},
+        {QStringLiteral("dvr"), "emu://admin:admin@dvr/"},
+        {QStringLiteral("ipc"), "emu://admin:admin@ipc/"},
+        {QStringLiteral("fisheye"), "emu://admin:admin@fisheye/"},
+        {QStringLiteral("web"), "http://admin:admin@web/"},
+    };
+}
+
+RemoteConfigLoginInfo loginRecord(const QByteArray &address)
+{
+    RemoteConfigLoginInfo info;
+    std::memset(&info, 0, sizeof info);
+    std::strncpy(info.address, address.constData(), sizeof info.address - 1);
+    const QByteArray web = Emu::webAbilityFlags(QUrl(QString::fromUtf8(address)).host());
+    std::memcpy(info.webAbilities, web.constData(), std::min<size_t>(size_t(web.size()), sizeof info.webAbilities));
+    return info;
+}
+
+namespace {
+
+std::atomic<int> g_reports{0};
+std::atomic<int> g_lastStatus{-1};
+
+} // namespace
+
+int recordReport(uint64_t, int32_t, int32_t status, int32_t, int64_t)
+{
+    g_lastStatus = status;
+    ++g_reports;
+    return 0;
+}
+
+int reportCount()
+{
+    return g_reports;
+}
+
+int lastReportStatus()
+{
+    return g_lastStatus;
+}
+
+int openSession(RemoteConfigContainer *container, const RemoteConfigLoginInfo &record, bool showTree)
+{
+    container->setCallback(&recordReport, 0);
+    const int before = g_reports;
+    container->initSession(&record);
+    if (!QTest::qWaitFor([&] { return g_reports > before; }, 10000))
+        return -1;
+    if (showTree) {
+        container->requestShow();
+        QCoreApplication::processEvents();
+    }
+    return g_lastStatus;
+}
+
+QVector<int> treePageIds(const QWidget *container)
+{
+    QVector<int> ids;
+    const auto *tree = container->findChild<QTreeWidget *>(QStringLiteral("treeWidgetCfg"));
+    if (!tree)
+        return ids;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it) {
+        bool ok = false;
+        const int id = (*it)->data(0, Qt::UserRole).toInt(&ok);
+        if (ok && !isTreeGroupId(id))
+            ids.append(id);
+    }
+    return ids;
+}
+
+namespace {
+
+QMutex g_warningsLock;
+QStringList g_warnings;
+QtMessageHandler g_previous = nullptr;
+
+// Messages the offscreen platform and the font set-up of a bare test machine print for any
+// program; they say nothing about our code.
+bool isPlatformNoise(const QString &message)
+{
+    static const char *const noise[] = {
+        "This plugin does not support",
+        "QFont::fromString",
+        "Fontconfig",
+        "QStandardPaths: XDG_RUNTIME_DIR",
+    };
+    for (const char *n : noise)
+        if (message.contains(QLatin1String(n)))
+            return true;
+    return false;
+}
+
+void trapMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && !isPlatformNoise(message)) {
+        QMutexLocker lock(&g_warningsLock);
+        g_warnings.append(message);
+    }
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+} // namespace
+
+WarningTrap::WarningTrap()
+{
+    take();
+    g_previous = qInstallMessageHandler(trapMessage);
+}
+
+WarningTrap::~WarningTrap()
+{
+    qInstallMessageHandler(g_previous);
+    g_previous = nullptr;
+}
+
+QStringList WarningTrap::take()
+{
+    QMutexLocker lock(&g_warningsLock);
+    QStringList out;
+    out.swap(g_warnings);
+    return out;
+}
+
+} // namespace Gate

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "api/RemoteConfigLoginInfo.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QWidget;
+class RemoteConfigContainer;
+
+namespace Gate {
+
+// The emulated devices that together open every tree entry, as a client addresses them.
+struct Device
+{
+    QString name;       // profile name, also the emulator's device key
+    QByteArray address; // what the client puts into the login record
+};
+QVector<Device> devices();
+
+// The client's login record for an address, with the web ability flags a client that knows the
+// device fills in.
+RemoteConfigLoginInfo loginRecord(const QByteArray &address);
+
+// The client's status callback, counting the reports it gets.
+int recordReport(uint64_t user, int32_t event, int32_t status, int32_t reserved1, int64_t reserved2);
+int reportCount();
+int lastReportStatus();
+
+// Opens a session on the container the way the client does and waits for its report; with
+// showTree it then builds the tree and opens the first page, as the client's show call does.
+// Returns the reported status, -1 without a report.
+int openSession(RemoteConfigContainer *container, const RemoteConfigLoginInfo &record, bool showTree);
+
+// Every tree entry that opens a page (groups left out), in tree order.
+QVector<int> treePageIds(const QWidget *container);
+
+// Records every Qt warning, critical and fatal message while it lives, from any thread.
+// Known noise of the offscreen platform plugin is let through; everything else counts.
+class WarningTrap
+{
+public:
+    WarningTrap();
+    ~WarningTrap();
+    WarningTrap(const WarningTrap &) = delete;
+    WarningTrap &operator=(const WarningTrap &) = delete;
+
+    // The messages recorded so far; take() also clears them.
+    QStringList take();
+};
+
+} // namespace Gate

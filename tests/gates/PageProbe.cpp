@@ -1,0 +1,184 @@
+#include "gates/PageProbe.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QHash>
+
+#include <functional>
+
+namespace Gate {
+
+namespace {
+
+// Item views are read up to this many cells: enough to see a change, bounded for hostile counts.
+constexpr int kMaxCells = 20000;
+
+void modelTexts(const QAbstractItemModel *model, const QModelIndex &parent, QStringList *out, int *budget)
+{
+    const int rows = model->rowCount(parent);
+    const int columns = model->columnCount(parent);
+    for (int r = 0; r < rows && *budget > 0; ++r) {
+        for (int c = 0; c < columns && *budget > 0; ++c, --*budget)
+            out->append(model->index(r, c, parent).data(Qt::DisplayRole).toString());
+        const QModelIndex first = model->index(r, 0, parent);
+        if (model->hasChildren(first))
+            modelTexts(model, first, out, budget);
+    }
+}
+
+QStringList viewTexts(const QAbstractItemView *view)
+{
+    QStringList texts;
+    int budget = kMaxCells;
+    if (view->model())
+        modelTexts(view->model(), view->rootIndex(), &texts, &budget);
+    return texts;
+}
+
+// One widget as the operator reads it; `leaf` tells whether its children are its own parts.
+struct Reading
+{
+    QString value;
+    QStringList texts;
+    bool leaf = false;
+};
+
+Reading read(const QWidget *w)
+{
+    Reading r;
+    r.leaf = true;
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        r.value = QStringLiteral("label:") + label->text();
+        r.texts << label->text();
+    } else if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
+        r.value = QStringLiteral("edit:") + edit->text();
+        r.texts << edit->text();
+    } else if (const auto *text = qobject_cast<const QTextEdit *>(w)) {
+        r.value = QStringLiteral("text:") + text->toPlainText();
+        r.texts << text->toPlainText();
+    } else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(w)) {
+        r.value = QStringLiteral("text:") + plain->toPlainText();
+        r.texts << plain->toPlainText();
+    } else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
+        r.value = QStringLiteral("combo:%1|%2|%3").arg(combo->count()).arg(combo->currentIndex()).arg(combo->currentText());
+        for (int i = 0; i < combo->count(); ++i)
+            r.texts << combo->itemText(i);
+    } else if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(w)) {
+        r.value = QStringLiteral("spin:") + spin->text();
+        r.texts << spin->text();
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
+        r.value = button->isCheckable() ? QStringLiteral("check:%1").arg(button->isChecked())
+                                        : QStringLiteral("button:") + button->text();
+        r.texts << button->text();
+    } else if (const auto *view = qobject_cast<const QAbstractItemView *>(w)) {
+        r.texts = viewTexts(view);
+        const QAbstractItemModel *model = view->model();
+        r.value = QStringLiteral("view:%1x%2|").arg(model ? model->rowCount(view->rootIndex()) : 0)
+                      .arg(model ? model->columnCount(view->rootIndex()) : 0)
+            + r.texts.join(QLatin1Char('|'));
+    } else if (qobject_cast<const QScrollBar *>(w)) {
+        r.value.clear(); // scroll positions follow the layout, not the data
+    } else if (const auto *slider = qobject_cast<const QAbstractSlider *>(w)) {
+        r.value = QStringLiteral("slider:%1").arg(slider->value());
+    } else if (const auto *progress = qobject_cast<const QProgressBar *>(w)) {
+        r.value = QStringLiteral("progress:%1").arg(progress->value());
+    } else {
+        r.leaf = false;
+    }
+    return r;
+}
+
+void walk(const QWidget *w, const QString &path, const std::function<void(const QString &, const Reading &)> &visit)
+{
+    QHash<QString, int> seen;
+    for (const QObject *child : w->children()) {
+        const auto *cw = qobject_cast<const QWidget *>(child);
+        if (!cw || cw->isWindow())
+            continue;
+        QString name = cw->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            name = QLatin1String(cw->metaObject()->className());
+        const int n = seen[name]++;
+        const QString childPath = path + name + (n ? QStringLiteral("#%1").arg(n) : QString());
+        const Reading r = read(cw);
+        if (r.leaf)
+            visit(childPath, r);
+        else
+            walk(cw, childPath + QLatin1Char('/'), visit);
+    }
+}
+
+} // namespace
+
+Snapshot snapshot(const QWidget *page)
+{
+    Snapshot s;
+    walk(page, QString(), [&](const QString &path, const Reading &r) {
+        if (!r.value.isEmpty())
+            s.insert(path, r.value);
+    });
+    return s;
+}
+
+QStringList shownTexts(const QWidget *root)
+{
+    QStringList texts;
+    walk(root, QString(), [&](const QString &, const Reading &r) { texts += r.texts; });
+    return texts;
+}
+
+QAbstractButton *saveButton(QWidget *page)
+{
+    static const QRegularExpression name(QStringLiteral("^(btn|button|pushbutton|ptn)_?save$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QAbstractButton *found = nullptr;
+    for (QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
+        if (!name.match(b->objectName()).hasMatch() || !b->isEnabled())
+            continue;
+        if (found)
+            return nullptr;
+        found = b;
+    }
+    return found;
+}
+
+bool isTextKey(const QString &text)
+{
+    static const QRegularExpression key(QStringLiteral("^K\\d{4}_\\w"));
+    return key.match(text).hasMatch();
+}
+
+bool isSuccessKey(const QString &text)
+{
+    return isTextKey(text) && text.section(QLatin1Char(' '), 0, 0).contains(QLatin1String("succe"), Qt::CaseInsensitive);
+}
+
+QStringList changedEntries(const Snapshot &after, const QVector<Snapshot> &allowed)
+{
+    QStringList changed;
+    for (auto it = after.constBegin(); it != after.constEnd(); ++it) {
+        bool known = false;
+        bool same = false;
+        for (const Snapshot &s : allowed) {
+            const auto a = s.constFind(it.key());
+            known = known || a != s.constEnd();
+            same = same || (a != s.constEnd() && *a == *it);
+        }
+        const bool message = it->startsWith(QLatin1String("label:")) && isTextKey(it->mid(6));
+        if (known && !same && !message)
+            changed << it.key() + QStringLiteral(": ") + it->left(200);
+    }
+    return changed;
+}
+
+} // namespace Gate

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class QAbstractButton;
+class QWidget;
+
+namespace Gate {
+
+// What the operator sees of a page: one entry per input or display widget, keyed by its path of
+// object names below the page ("groupBox/lineEdit_Name", unnamed widgets by class and position).
+// Values carry their kind as a prefix ("label:", "edit:", "combo:", ...).
+using Snapshot = QMap<QString, QString>;
+Snapshot snapshot(const QWidget *page);
+
+// Every text a widget below root shows (labels, edits, combo items, item views), for bound checks.
+QStringList shownTexts(const QWidget *root);
+
+// The page's save button: the one enabled button whose object name is, ignoring case,
+// "btn_save", "btnSave", "button_save", "pushButton_save" or "ptn_save". Null when the page has
+// none, or more than one.
+QAbstractButton *saveButton(QWidget *page);
+
+// A text key of the dictionary ("K0645_SaveFailed"): what a page shows for a message of its own,
+// as opposed to data the device sent.
+bool isTextKey(const QString &text);
+// A key that reports success ("K0646_SaveSuccess", "K2354_Success", ...).
+bool isSuccessKey(const QString &text);
+
+// The entries of `after` that show something other than the `allowed` snapshots do; labels may
+// also show a message (a text key) instead. Lists "path: value" for failure messages.
+QStringList changedEntries(const Snapshot &after, const QVector<Snapshot> &allowed);
+
+} // namespace Gate

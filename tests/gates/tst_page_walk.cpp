@@ -1,0 +1,168 @@
+// Every tree entry of every emulated device, selected the way an operator clicks through the
+// module loaded as a client loads it: each entry with a page opens a page of its registered class,
+// nothing crashes and no Qt warning appears. The hostile rows repeat the walk against a device
+// that answers with over-long texts and counts at their maximum.
+
+#include "emulator/Emulator.h"
+#include "gates/GateDevices.h"
+#include "gates/PageProbe.h"
+#include "shell/NavigationTree.h"
+#include "shell/PageFactory.h"
+#include "support/TestPaths.h"
+
+#include <QLibrary>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+// Longer than any text field the device protocol carries: a page that shows more has read
+// hostile data without its bound.
+constexpr int kMaxShownText = 1024;
+
+// The one page the container shows, or null. A second one would be a page left behind.
+QWidget *shownPage(QWidget *container, int *count)
+{
+    QList<QWidget *> pages;
+    for (QWidget *w : container->findChildren<QWidget *>())
+        if (w->inherits("CommonWidget"))
+            pages << w;
+    *count = pages.size();
+    return pages.size() == 1 ? pages.first() : nullptr;
+}
+
+QStringList overLong(const QStringList &texts)
+{
+    QStringList out;
+    for (const QString &t : texts)
+        if (t.size() > kMaxShownText)
+            out << QStringLiteral("%1 characters: %2...").arg(t.size()).arg(t.left(40));
+    return out;
+}
+
+} // namespace
+
+class tst_page_walk : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void walk_data();
+    void walk();
+    void cleanupTestCase();
+
+private:
+    QLibrary m_lib;
+    intptr_t (*m_create)() = nullptr;
+    bool (*m_init)(const RemoteConfigLoginInfo *) = nullptr;
+    int32_t (*m_setCallback)(RemoteConfigCallback, uint64_t) = nullptr;
+    int32_t (*m_show)() = nullptr;
+    int32_t (*m_close)() = nullptr;
+    QWidget *m_container = nullptr;
+};
+
+void tst_page_walk::initTestCase()
+{
+    QDir::setCurrent(TestPaths::clientDir());
+    m_lib.setFileName(TestPaths::binDir() + QStringLiteral("/libRemoteConfig.so"));
+    QVERIFY2(m_lib.load(), qPrintable(m_lib.errorString()));
+    m_create = reinterpret_cast<decltype(m_create)>(m_lib.resolve("CreateRemoteConfigWidget"));
+    m_init = reinterpret_cast<decltype(m_init)>(m_lib.resolve("initRemoteConfig"));
+    m_setCallback = reinterpret_cast<decltype(m_setCallback)>(m_lib.resolve("RemoteConfigSetCallback"));
+    m_show = reinterpret_cast<decltype(m_show)>(m_lib.resolve("RemoteConfigShow"));
+    m_close = reinterpret_cast<decltype(m_close)>(m_lib.resolve("RemoteConfigDeviceClose"));
+    QVERIFY(m_create && m_init && m_setCallback && m_show && m_close);
+    m_container = reinterpret_cast<QWidget *>(m_create());
+    QVERIFY(m_container);
+    QCOMPARE(m_setCallback(&Gate::recordReport, 0), 0);
+    m_container->resize(1100, 720);
+    m_container->show();
+}
+
+void tst_page_walk::init()
+{
+    Emu::Emulator::instance().resetAll();
+}
+
+void tst_page_walk::walk_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<bool>("hostile");
+    for (const bool hostile : {false, true})
+        for (const Gate::Device &d : Gate::devices())
+            QTest::newRow(qPrintable(d.name + (hostile ? QStringLiteral(" hostile") : QString()))) << d.address << hostile;
+}
+
+void tst_page_walk::walk()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(bool, hostile);
+    Gate::WarningTrap warnings;
+    Emu::Emulator::instance().setHostile(hostile);
+
+    const RemoteConfigLoginInfo record = Gate::loginRecord(address);
+    const int before = Gate::reportCount();
+    QVERIFY(m_init(&record));
+    QVERIFY(QTest::qWaitFor([&] { return Gate::reportCount() > before; }, 10000));
+    QCOMPARE(Gate::lastReportStatus(), 1);
+    QCOMPARE(m_show(), 0);
+    QCoreApplication::processEvents();
+
+    auto *tree = m_container->findChild<QTreeWidget *>(QStringLiteral("treeWidgetCfg"));
+    QVERIFY(tree);
+    QVERIFY(tree->topLevelItemCount() > 0);
+
+    const QVector<int> registered = registeredPageIds();
+    QStringList faults;
+    int opened = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem *item = *it;
+        const int id = item->data(0, Qt::UserRole).toInt();
+        tree->setCurrentItem(item);
+        emit tree->itemClicked(item, 0);
+        QCoreApplication::processEvents();
+        if (isTreeGroupId(id))
+            continue;
+        int count = 0;
+        QWidget *page = shownPage(m_container, &count);
+        const QString entry = QStringLiteral("entry %1 (%2)").arg(id).arg(item->text(0).left(60));
+        if (!registered.contains(id)) {
+            if (count != 0)
+                faults << entry + QStringLiteral(": shows a page although none is registered");
+            continue;
+        }
+        if (!page) {
+            faults << entry + QStringLiteral(": %1 pages shown instead of one").arg(count);
+            continue;
+        }
+        ++opened;
+        if (qstrcmp(page->metaObject()->className(), pageClassName(id)) != 0)
+            faults << entry + QStringLiteral(": opened %1, registered %2")
+                                  .arg(QLatin1String(page->metaObject()->className()), QLatin1String(pageClassName(id)));
+        for (const QString &t : overLong(Gate::shownTexts(page)))
+            faults << entry + QStringLiteral(": shows ") + t;
+    }
+    for (const QString &t : overLong(Gate::shownTexts(tree)))
+        faults << QStringLiteral("tree shows ") + t;
+    for (const QString &w : warnings.take())
+        faults << QStringLiteral("Qt warning: ") + w;
+
+    QCOMPARE(m_close(), 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    if (registered.isEmpty())
+        qInfo("No page is registered yet: the walk checked the tree only.");
+    else
+        qInfo("%d pages opened.", opened);
+}
+
+void tst_page_walk::cleanupTestCase()
+{
+    if (m_setCallback) {
+        m_setCallback(nullptr, 0);
+        m_close();
+    }
+}
+
+QTEST_MAIN(tst_page_walk)
+#include "tst_page_walk.moc"

@@ -83,7 +83,7 @@ void hostileDeviceInfo(IZRConfig &out)
     info.SetDigitalChannelCount(0xFFFF);
     info.SetAudioCount(255, 255);
     info.SetAlarmCount(255, 255);
-    info.SetFirmwareVersion(hostileText + QStringLiteral(" Build:") + hostileText);
+    info.SetFirmwareVersion(hostileText.left(CZRDeviceInfo::FirmwareField / 2) + QStringLiteral(" Build:") + hostileText);
     info.SetModelSerial(hostileText, hostileText);
     info.SetVersion(ZR_VERSION_FACE_RECOGNITION, hostileText);
     info.SetVersion(ZR_VERSION_FACE_CAPTURE, hostileText);

@@ -113,7 +113,8 @@ private slots:
         QCOMPARE(readInfo(h, &info), int(ZR_OK));
         QCOMPARE(info.GetDigitalChannelCount(), 0xFFFF);
         QCOMPARE(info.GetAlarmOutCount(), 255);
-        QVERIFY(info.GetModel().size() >= 1000);
+        // Texts fill their fixed fields to the brim, and no further.
+        QCOMPARE(info.GetModel().size(), CZRDeviceInfo::TextField - 1);
         QVERIFY(info.GetFirmwareVersion().contains(QLatin1String("Build:")));
         CZRUserAccount accounts;
         QCOMPARE(ZRDeviceIoControl(h, ZR_CMD_GET_USERACCOUNT, nullptr, &accounts, 5000), int(ZR_OK));

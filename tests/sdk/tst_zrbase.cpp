@@ -33,6 +33,26 @@ class TestZRBase : public QObject
     Q_OBJECT
 
 private slots:
+    void fixedTextField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("fits") << "NVR16A" << 8 << "NVR16A";
+        QTest::newRow("exactly") << "1234567" << 8 << "1234567";
+        QTest::newRow("cut") << "123456789" << 8 << "1234567";
+        // Two-byte characters: seven bytes leave room for three of them, not three and a half.
+        QTest::newRow("no split character") << QString(5, QChar(0x00e9)) << 8 << QString(3, QChar(0x00e9));
+        QTest::newRow("no room") << "abc" << 1 << "";
+    }
+    void fixedTextField()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, field);
+        QFETCH(QString, held);
+        QCOMPARE(CZRString::Fixed(text, field), held);
+    }
+
     void urlParts_data()
     {
         QTest::addColumn<QString>("text");

@@ -12,6 +12,10 @@ public:
     CZRString(const QString &text); // NOLINT
     CZRString(const QByteArray &utf8);
 
+    // A text as a device's fixed char field of `fieldBytes` (NUL included) holds it: at most
+    // fieldBytes - 1 UTF-8 bytes, cut before a partial character.
+    static QString Fixed(const QString &text, int fieldBytes);
+
     const char *c_str() const { return m_utf8.constData(); }
     QString toQString() const { return QString::fromUtf8(m_utf8); }
     operator QString() const { return toQString(); } // NOLINT

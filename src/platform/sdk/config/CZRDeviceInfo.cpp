@@ -17,8 +17,8 @@ void CZRDeviceInfo::Reset()
 void CZRDeviceInfo::SetModelSerial(const QString &model, const QString &serial)
 {
     m_modelSerialPresent = true;
-    m_model = model;
-    m_serial = serial;
+    m_model = CZRString::Fixed(model, TextField);
+    m_serial = CZRString::Fixed(serial, TextField);
 }
 
 QString CZRDeviceInfo::GetVersion(int which) const
@@ -29,7 +29,7 @@ QString CZRDeviceInfo::GetVersion(int which) const
 void CZRDeviceInfo::SetVersion(int which, const QString &text)
 {
     if (which >= 0 && which < ZR_VERSION_COUNT)
-        m_versions[which] = text;
+        m_versions[which] = CZRString::Fixed(text, TextField);
 }
 
 bool CZRDeviceInfo::operator==(const CZRDeviceInfo &o) const

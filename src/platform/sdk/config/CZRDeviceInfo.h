@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/base/CZRString.h"
 #include "sdk/config/IZRConfig.h"
 
 #include <QString>
@@ -17,6 +18,10 @@ enum EM_DEVICE_VERSION : int {
 class CZRDeviceInfo final : public ZRConfigValue<CZRDeviceInfo, ZR_CFG_DEVICE_INFO>
 {
 public:
+    // The device's text fields are fixed char arrays of these sizes (NUL included).
+    static constexpr int FirmwareField = 128;
+    static constexpr int TextField = 64;
+
     CZRDeviceInfo() { Reset(); }
     void Reset();
 
@@ -44,7 +49,7 @@ public:
 
     // "V3.2.1 Build:2024-05-17": the version before "Build:", the release date after it.
     QString GetFirmwareVersion() const { return m_firmware; }
-    void SetFirmwareVersion(const QString &text) { m_firmware = text; }
+    void SetFirmwareVersion(const QString &text) { m_firmware = CZRString::Fixed(text, FirmwareField); }
 
     bool HasModelSerial() const { return m_modelSerialPresent; }
     QString GetModel() const { return m_model; }

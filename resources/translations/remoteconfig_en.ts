@@ -17,6 +17,17 @@
         </message>
     </context>
     <context>
+        <name>CopyToChannels</name>
+        <message>
+            <source>K9310_CopyFailedChannels</source>
+            <translation>Copying failed for these channels:</translation>
+        </message>
+        <message>
+            <source>K6323_CopyToOtherChannel</source>
+            <translation>Copy to Other Channel</translation>
+        </message>
+    </context>
+    <context>
         <name>DemoWindow</name>
         <message>
             <source>Remote configuration - %1</source>
@@ -15688,6 +15699,80 @@
         <message>
             <source>K3342_NetAlarm</source>
             <translation>Network Alarm</translation>
+        </message>
+    </context>
+    <context>
+        <name>ptzLinkDlg</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6234_EventType</source>
+            <translation>Event Type</translation>
+        </message>
+        <message>
+            <source>K6267_Address</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>K4107_PgPrevious</source>
+            <translation>Previous Page</translation>
+        </message>
+        <message>
+            <source>K4101_PgNext</source>
+            <translation>Next Page</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6333_Never</source>
+            <translation>Never</translation>
+        </message>
+        <message>
+            <source>K4770_Preset</source>
+            <translation>Preset</translation>
+        </message>
+        <message>
+            <source>K6266_Tour</source>
+            <translation>Tour</translation>
+        </message>
+        <message>
+            <source>K0824_PTZPattern_Pattern</source>
+            <translation>Pattern</translation>
+        </message>
+        <message>
+            <source>K6211_PTZAct</source>
+            <translation>PTZ Action</translation>
+        </message>
+    </context>
+    <context>
+        <name>selectCopyChannelDlg</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6338_ALL</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6323_CopyToOtherChannel</source>
+            <translation>Copy to Other Channel</translation>
         </message>
     </context>
 </TS>

@@ -3,6 +3,7 @@
 // The configuration value classes passed to ZRDeviceIoControl.
 #include "sdk/config/CZRAbilityFunctionOption.h"
 #include "sdk/config/CZRAlarmRegionCfg.h"
+#include "sdk/config/CZRAlarmLinkCfg.h"
 #include "sdk/config/CZRDeviceInfo.h"
 #include "sdk/config/CZRFishEyeChnShow.h"
 #include "sdk/config/CZRGroupInfo.h"

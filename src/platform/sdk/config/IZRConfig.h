@@ -19,6 +19,7 @@ enum ZRConfigType : int {
     ZR_CFG_SMART_PLAN = 41,
     ZR_CFG_SMART_REJECT = 42,
     ZR_CFG_ALARM_REGION = 43,
+    ZR_CFG_ALARM_LINK = 31,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "sdk/config/CZRPTZLink.h"
+#include "sdk/config/IZRConfig.h"
+
+#include <QVector>
+
+// What the device does when an alarm event fires: channels that record, start their tour or take
+// a snapshot (64-bit masks, bit c = channel c, 0-based), alarm outputs, PTZ actions and a few
+// switches. A plain value; pages edit a copy and write it with the alarm configuration.
+class CZRAlarmLinkCfg final : public ZRConfigValue<CZRAlarmLinkCfg, ZR_CFG_ALARM_LINK>
+{
+public:
+    static constexpr int MaxChannels = 64; // bits of a channel mask
+    static constexpr int MaxPtzLinks = 16; // PTZ actions the device keeps
+
+    // ---- channel masks ----
+    quint64 GetRecordmask() const { return m_recordMask; }
+    void SetRecordmask(quint64 mask) { m_recordMask = mask; }
+    void SetRecordChannel(int channel, bool on) { setBit(m_recordMask, channel, on); }
+    bool IsRecordChannel(int channel) const { return testBit(m_recordMask, channel); }
+
+    quint64 GetTourmask() const { return m_tourMask; }
+    void SetTourmask(quint64 mask) { m_tourMask = mask; }
+    void SetTourChannel(int channel, bool on) { setBit(m_tourMask, channel, on); }
+    bool IsTourChannel(int channel) const { return testBit(m_tourMask, channel); }
+
+    quint64 GetSnapmask() const { return m_snapMask; }
+    void SetSnapmask(quint64 mask) { m_snapMask = mask; }
+    void SetSnapChannel(int channel, bool on) { setBit(m_snapMask, channel, on); }
+    bool IsSnapChannel(int channel) const { return testBit(m_snapMask, channel); }
+
+    // ---- alarm outputs (bit per output port) ----
+    bool GetAlarmOutOn() const { return m_alarmOutOn; }
+    void SetAlarmOutOn(bool on) { m_alarmOutOn = on; }
+    quint64 GetAlarmOutmask() const { return m_alarmOutMask; }
+    void SetAlarmOutmask(quint64 mask) { m_alarmOutMask = mask; }
+    void SetAlarmOutPort(int port, bool on) { setBit(m_alarmOutMask, port, on); }
+    bool IsAlarmOutPort(int port) const { return testBit(m_alarmOutMask, port); }
+    int GetAlarmOutDelay() const { return m_alarmOutDelay; }
+    void SetAlarmOutDelay(int seconds) { m_alarmOutDelay = seconds; }
+
+    // ---- switches and delays (seconds) ----
+    bool GetRecordOn() const { return m_recordOn; }
+    void SetRecordOn(bool on) { m_recordOn = on; }
+    int GetRecordDelay() const { return m_recordDelay; }
+    void SetRecordDelay(int seconds) { m_recordDelay = seconds; }
+    bool GetTourOn() const { return m_tourOn; }
+    void SetTourOn(bool on) { m_tourOn = on; }
+    bool GetSnapOn() const { return m_snapOn; }
+    void SetSnapOn(bool on) { m_snapOn = on; }
+    bool GetPtzOn() const { return m_ptzOn; }
+    void SetPtzOn(bool on) { m_ptzOn = on; }
+    bool GetMessageOn() const { return m_messageOn; }
+    void SetMessageOn(bool on) { m_messageOn = on; }
+    bool GetEmailOn() const { return m_emailOn; }
+    void SetEmailOn(bool on) { m_emailOn = on; }
+    bool GetBuzzerOn() const { return m_buzzerOn; }
+    void SetBuzzerOn(bool on) { m_buzzerOn = on; }
+    int GetBuzzerTime() const { return m_buzzerTime; }
+    void SetBuzzerTime(int seconds) { m_buzzerTime = seconds; }
+    // 0 = not available, 1 = off, any other value = on.
+    int GetSmartLightMode() const { return m_smartLightMode; }
+    void SetSmartLightMode(int mode) { m_smartLightMode = mode; }
+    int GetSmartLightDelay() const { return m_smartLightDelay; }
+    void SetSmartLightDelay(int seconds) { m_smartLightDelay = seconds; }
+
+    // ---- PTZ actions ----
+    int GetPtzLinkCount() const { return m_ptzLinks.size(); }
+    // nullptr outside 0 .. count - 1.
+    const CZRPTZLink *GetPtzLink(int index) const;
+    CZRPTZLink *GetPtzLink(int index);
+    // Appends a link; false (and nothing added) once the list holds MaxPtzLinks.
+    bool AddPtzLink(const CZRPTZLink &link);
+    void ClearPtzLinks() { m_ptzLinks.clear(); }
+    // The first entry is valid: entries name their channel instead of standing at its position.
+    bool IsPtzChannelAddressed() const { return !m_ptzLinks.isEmpty() && m_ptzLinks.first().GetValid() != 0; }
+
+    bool operator==(const CZRAlarmLinkCfg &o) const;
+    bool operator!=(const CZRAlarmLinkCfg &o) const { return !(*this == o); }
+    const char *GetTypeName() const override { return "CZRAlarmLinkCfg"; }
+    FieldList Fields() const override;
+
+private:
+    static void setBit(quint64 &mask, int bit, bool on);
+    static bool testBit(quint64 mask, int bit);
+
+    quint64 m_recordMask = 0, m_tourMask = 0, m_snapMask = 0, m_alarmOutMask = 0;
+    bool m_alarmOutOn = false, m_recordOn = false, m_tourOn = false, m_snapOn = false, m_ptzOn = false;
+    bool m_messageOn = false, m_emailOn = false, m_buzzerOn = false;
+    int m_alarmOutDelay = 0, m_recordDelay = 0, m_buzzerTime = 0, m_smartLightMode = 0, m_smartLightDelay = 0;
+    QVector<CZRPTZLink> m_ptzLinks;
+};

@@ -2,6 +2,10 @@
 
 #include "shell/CommonWidget.h"
 
+// Alarm event pages
+#include "pages/alarm/motionDetectEvent.h"
+#include "pages/alarm/videoLossEvent.h"
+
 #include <QHash>
 
 namespace {
@@ -22,6 +26,9 @@ CommonWidget *make()
 const QHash<int, PageEntry> &registry()
 {
     static const QHash<int, PageEntry> pages = {
+        // Alarm event pages
+        {160, {"motionDetectEvent", &make<motionDetectEvent>}},
+        {161, {"videoLossEvent", &make<videoLossEvent>}},
     };
     return pages;
 }

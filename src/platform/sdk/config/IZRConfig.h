@@ -20,6 +20,10 @@ enum ZRConfigType : int {
     ZR_CFG_SMART_REJECT = 42,
     ZR_CFG_ALARM_REGION = 43,
     ZR_CFG_ALARM_LINK = 31,
+    // Alarm events
+    ZR_CFG_ALARM_CFG = 120,
+    ZR_CFG_MOTION_FILTER = 121,
+    ZR_CFG_LIGHT_DETER = 122,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -36,13 +36,19 @@ function(rc_add_test)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RC_SOURCE_DIR=${CMAKE_SOURCE_DIR};RC_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
-# rc_add_subdirectories(DIR): every direct child of DIR that has a CMakeLists.txt.
+# rc_add_subdirectories(DIR): every child of DIR that has a CMakeLists.txt; folders without one
+# (tests/pages) are searched further down.
 function(rc_add_subdirectories dir)
   file(GLOB children LIST_DIRECTORIES true ${dir}/*)
   list(SORT children)
   foreach(child IN LISTS children)
-    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+    if(NOT IS_DIRECTORY ${child})
+      continue()
+    endif()
+    if(EXISTS ${child}/CMakeLists.txt)
       add_subdirectory(${child})
+    else()
+      rc_add_subdirectories(${child})
     endif()
   endforeach()
 endfunction()

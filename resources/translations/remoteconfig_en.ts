@@ -141,6 +141,49 @@
         </message>
     </context>
     <context>
+        <name>CloudCfg</name>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K6551_Bind</source>
+            <translation>Bound</translation>
+        </message>
+        <message>
+            <source>K3526_SerialNumber</source>
+            <translation>Serial Number</translation>
+        </message>
+        <message>
+            <source>K9103_ScanToBind</source>
+            <translation>Scan the code with the mobile app to bind this device to your account.</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6168_OperationFailed</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6217_Connected</source>
+            <translation>Connected</translation>
+        </message>
+        <message>
+            <source>K6303_NotConnected</source>
+            <translation>Not Connected</translation>
+        </message>
+        <message>
+            <source>K9101_CloudBound</source>
+            <translation>Bound to an account</translation>
+        </message>
+        <message>
+            <source>K9102_CloudUnbound</source>
+            <translation>Not bound</translation>
+        </message>
+    </context>
+    <context>
         <name>CommonWidget</name>
         <message>
             <source>K4705_Message</source>
@@ -194,6 +237,37 @@
         </message>
     </context>
     <context>
+        <name>DisplayCfg</name>
+        <message>
+            <source>K0623_Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>K3702_Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6168_OperationFailed</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K9104_Enabled</source>
+            <translation>Enabled</translation>
+        </message>
+        <message>
+            <source>K6204_Disable</source>
+            <translation>Disabled</translation>
+        </message>
+    </context>
+    <context>
         <name>INFRA::MessageBox</name>
         <message>
             <source>Yes</source>
@@ -220,10 +294,99 @@
         </message>
     </context>
     <context>
+        <name>PeriodRowsEditor</name>
+        <message>
+            <source>K3762_Time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K4754_ErrMsgAboutTime</source>
+            <translation>The end time must be later than the start time.</translation>
+        </message>
+    </context>
+    <context>
         <name>RemoteConfigContainer</name>
         <message>
             <source>Form</source>
             <translation>Remote Configuration</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTimePeriod</name>
+        <message>
+            <source>K3551_Set</source>
+            <translation>Set</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTimePeriodWidget</name>
+        <message>
+            <source>K6561_Erase</source>
+            <translation>Erase</translation>
+        </message>
+        <message>
+            <source>K4513_Set</source>
+            <translation>Set</translation>
+        </message>
+        <message>
+            <source>K3748_Sunday</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>K3749_Monday</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>K3750_Tuesday</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>K3751_Wednesday</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>K3752_Thursday</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>K3753_Friday</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>K3754_Saturday</source>
+            <translation>Saturday</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+        <message>
+            <source>K6240_Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>K6202_MD</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>K0631_Alarm</source>
+            <translation>Alarm</translation>
         </message>
     </context>
     <context>
@@ -15841,6 +16004,17 @@
         </message>
     </context>
     <context>
+        <name>TimeTableView</name>
+        <message>
+            <source>K8801_ScheduleHourSet</source>
+            <translation>armed</translation>
+        </message>
+        <message>
+            <source>K8802_ScheduleHourClear</source>
+            <translation>not armed</translation>
+        </message>
+    </context>
+    <context>
         <name>motionDetectEvent</name>
         <message>
             <source>K8500_HumanBodyFilter</source>
@@ -15955,6 +16129,84 @@
         <message>
             <source>K6323_CopyToOtherChannel</source>
             <translation>Copy to Other Channel</translation>
+        </message>
+    </context>
+    <context>
+        <name>setTimePeriod2</name>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+    </context>
+    <context>
+        <name>setTimePeriodWidget</name>
+        <message>
+            <source>K6240_Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>K6202_MD</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>K0631_Alarm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>K6322_CopyToOtherWeek</source>
+            <translation>Copy to Other Week</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K3748_Sunday</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>K3749_Monday</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>K3750_Tuesday</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>K3751_Wednesday</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>K3752_Thursday</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>K3753_Friday</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>K3754_Saturday</source>
+            <translation>Saturday</translation>
+        </message>
+        <message>
+            <source>K3763_DefaulTime</source>
+            <translation>Default Time</translation>
+        </message>
+        <message>
+            <source>K3764_CurTime</source>
+            <translation>Current Time</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
         </message>
     </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "editors/CopyToChannels.h"
 
+#include "editors/selectCopyChannelDlg.h"
 #include "infra/MessageBox.h"
 #include "sdk/ZRCore.h"
 
@@ -19,6 +20,15 @@ QString trText(const char *key)
 }
 
 } // namespace
+
+QVector<int> chooseChannels(QWidget *parent, int channelCount, int source, const QVector<int> &excluded)
+{
+    selectCopyChannelDlg dlg(channelCount, parent);
+    dlg.setSourceChannel(source);
+    for (int c : excluded)
+        dlg.disableChannel(c);
+    return dlg.exec() == 1 ? dlg.selectedChannels() : QVector<int>();
+}
 
 QVector<int> run(ZRHandle handle, const QVector<int> &channels, const Commands &commands, const Make &make,
                  const Apply &apply)

@@ -15,8 +15,9 @@ class QWidget;
 // it is read from the device, the page applies what it copies, and it is written back. Channels
 // whose read, apply or write fails are collected so the page can say which ones.
 //
+//   const QVector<int> targets = CopyToChannels::chooseChannels(this, count, m_channel, otherKind);
 //   const QVector<int> failed = CopyToChannels::runAs<CZRAlarmCfg>(
-//       deviceHandle(), dlg.selectedChannels(), {ZR_CMD_GET_ALARMCFG, ZR_CMD_SET_ALARMCFG},
+//       deviceHandle(), targets, {ZR_CMD_GET_ALARMCFG, ZR_CMD_SET_ALARMCFG},
 //       [&](int c) { CZRAlarmCfg cfg(type); cfg.SetRelatedChannel(c); return cfg; },
 //       [&](CZRAlarmCfg &cfg, int c) { ...; return true; });
 //   CopyToChannels::reportFailures(this, failed);
@@ -33,6 +34,10 @@ struct Commands
 using Make = std::function<std::unique_ptr<IZRConfig>(int channel)>;
 // Puts the copied settings into the object read for `channel`; false fails that channel unwritten.
 using Apply = std::function<bool(IZRConfig &object, int channel)>;
+
+// Asks the operator for the target channels: `source` is checked and fixed, `excluded` channels
+// cannot be chosen. The chosen channels ascending, empty when the operator cancels.
+QVector<int> chooseChannels(QWidget *parent, int channelCount, int source, const QVector<int> &excluded = {});
 
 // Returns the channels that failed, in the order given.
 QVector<int> run(ZRHandle handle, const QVector<int> &channels, const Commands &commands, const Make &make,

@@ -1,4 +1,5 @@
 #include "emulator/EmuCommands.h"
+#include "emulator/EmuOutputs.h"
 
 #include "emulator/EmuAlarm.h"
 
@@ -177,6 +178,11 @@ const CommandRow builtInRows[] = {
      defaultValue<CZRSmartPlan>, nullptr, nullptr},
     {ZR_CGI_SMART_REJECT, ArgPos::Out, ZR_CFG_SMART_REJECT, 0, -1, readStored, ZR_CGI_SMART_REJECT,
      defaultValue<CZRSmartReject>, nullptr, nullptr},
+    // Video outputs and the cloud binding, as the profile describes them.
+    {ZR_CMD_GET_DISPLAYCFG, ArgPos::Out, ZR_CFG_DISPLAY, 0, 20, readStored, ZR_CMD_GET_DISPLAYCFG, defaultDisplay,
+     nullptr, nullptr},
+    {ZR_CMD_GET_CLOUDCFG, ArgPos::Out, ZR_CFG_CLOUD, 0, 17, readStored, ZR_CMD_GET_CLOUDCFG, defaultCloud, nullptr,
+     nullptr},
     // Alarm events: per event type and channel, the target filter and white-light deterrence.
     {ZR_CMD_GET_ALARMCFG, ArgPos::Out, ZR_CFG_ALARM_CFG, 0, -1, Alarm::readAlarmCfg, 0, nullptr, nullptr, nullptr},
     {ZR_CMD_SET_ALARMCFG, ArgPos::In, ZR_CFG_ALARM_CFG, 0, -1, Alarm::writeAlarmCfg, 0, nullptr, nullptr, nullptr},

@@ -1,5 +1,7 @@
 #include "shell/PageFactory.h"
 
+#include "pages/network/CloudCfg.h"
+#include "pages/system/DisplayCfg.h"
 #include "shell/CommonWidget.h"
 
 // Alarm event pages
@@ -26,6 +28,8 @@ CommonWidget *make()
 const QHash<int, PageEntry> &registry()
 {
     static const QHash<int, PageEntry> pages = {
+        {51, {"DisplayCfg", &make<DisplayCfg>}},
+        {109, {"CloudCfg", &make<CloudCfg>}},
         // Alarm event pages
         {160, {"motionDetectEvent", &make<motionDetectEvent>}},
         {161, {"videoLossEvent", &make<videoLossEvent>}},

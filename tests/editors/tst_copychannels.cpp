@@ -206,6 +206,23 @@ private slots:
         QCOMPARE(dlg.exec(), result);
     }
 
+    void chooseChannelsFixesTheSourceAndExcludes()
+    {
+        DialogResponder dialogs;
+        dialogs.expect<selectCopyChannelDlg>([](selectCopyChannelDlg *d) {
+            QCOMPARE(d->sourceChannel(), 1);
+            QVERIFY(!d->channelButton(5)->isEnabled());
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btn_all")), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btn_ok")), Qt::LeftButton);
+        });
+        dialogs.expect<selectCopyChannelDlg>([](selectCopyChannelDlg *d) {
+            QTest::mouseClick(d->channelButton(0), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btn_cancel")), Qt::LeftButton);
+        });
+        QCOMPARE(CopyToChannels::chooseChannels(nullptr, 8, 1, {5, 6}), (QVector<int>{0, 2, 3, 4, 7}));
+        QVERIFY(CopyToChannels::chooseChannels(nullptr, 8, 1).isEmpty());
+    }
+
     // ---- the copy helper ----
 
     void copyWritesEachChannelAndNamesTheFailures()

@@ -17,4 +17,6 @@ enum ZRCommand : int {
     ZR_CMD_GET_ABILITY = 49,          // out: CZRAbilityFunctionOption
     ZR_CMD_GET_USERAUTH = 119,        // out: CZRUserAuth (rights of the logged-in user)
     ZR_CMD_GET_FISHEYE_CHNSHOW = 185, // out: CZRFishEyeChnShow (channel + function in, answer out)
+    ZR_CMD_GET_DISPLAYCFG = 201,      // out: CZRDisplayCfg (video outputs)
+    ZR_CMD_GET_CLOUDCFG = 203,        // out: CZRCloudCfg (cloud binding)
 };

@@ -14,12 +14,15 @@ enum ZRConfigType : int {
     ZR_CFG_USER_ACCOUNT = 4,
     ZR_CFG_FISHEYE_CHNSHOW = 5,
     ZR_CFG_URL_INFO = 6,
+    ZR_CFG_ALARM_SCHEDULE = 30,
+    ZR_CFG_ALARM_LINK = 31,
     // Page services
     ZR_CFG_SMART_EXCLUDE = 40,
     ZR_CFG_SMART_PLAN = 41,
     ZR_CFG_SMART_REJECT = 42,
     ZR_CFG_ALARM_REGION = 43,
-    ZR_CFG_ALARM_LINK = 31,
+    ZR_CFG_DISPLAY = 44,
+    ZR_CFG_CLOUD = 45,
     // Alarm events
     ZR_CFG_ALARM_CFG = 120,
     ZR_CFG_MOTION_FILTER = 121,

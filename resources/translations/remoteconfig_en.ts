@@ -16015,6 +16015,29 @@
         </message>
     </context>
     <context>
+        <name>alarmInEvent</name>
+        <message>
+            <source>K0050_AlarmIn</source>
+            <translation>Alarm Input</translation>
+        </message>
+        <message>
+            <source>K6327_NormalOpen</source>
+            <translation>Normally Open</translation>
+        </message>
+        <message>
+            <source>K6328_NormalClose</source>
+            <translation>Normally Closed</translation>
+        </message>
+        <message>
+            <source>K0623_Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+    </context>
+    <context>
         <name>motionDetectEvent</name>
         <message>
             <source>K8500_HumanBodyFilter</source>

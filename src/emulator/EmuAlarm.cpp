@@ -15,6 +15,7 @@ namespace {
 constexpr int TypeStride = 1024;
 constexpr int MotionRows = 18;
 constexpr int MotionColumns = 22;
+constexpr int PeriodsPerDay = 4;
 
 bool isVideoEvent(int type)
 {
@@ -65,6 +66,11 @@ CZRAlarmInfo defaultEntry(const Profile &p, int type, int channel, int entryChan
                 e.Region().SetRegionValue(r, c, 1);
         e.SetSnapInterval(5);
     }
+    // Armed all day, every day, in the first slot.
+    e.Schedule() = CZRAlarmScheduleCfg(PeriodsPerDay);
+    for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
+        *e.Schedule().GetPeriod(d, 0) = CZRTimePeriod(CZRTime(2000, 1, 1, 0, 0, 0), CZRTime(2000, 1, 1, 23, 59, 59),
+                                                      type == ZR_ALARM_MOTION ? ZRDEFENSE_MOTION : ZRDEFENSE_ALARM);
     CZRAlarmLinkCfg &link = e.Link();
     if (isVideoEvent(type)) {
         link.SetRecordOn(true);
@@ -129,6 +135,9 @@ bool entryValid(const Profile &p, const CZRAlarmCfg &held, const CZRAlarmInfo &s
     }
     if (e.Region().GetRows() != stored.Region().GetRows() || e.Region().GetColumns() != stored.Region().GetColumns())
         return false;
+    for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
+        if (e.Schedule().GetPeriodCount(d) != stored.Schedule().GetPeriodCount(d))
+            return false;
     const CZRAlarmLinkCfg &l = e.Link();
     const int channels = p.channelCount();
     if (!withinBits(l.GetRecordmask(), channels) || !withinBits(l.GetTourmask(), channels)

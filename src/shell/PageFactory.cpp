@@ -5,8 +5,10 @@
 #include "shell/CommonWidget.h"
 
 // Alarm event pages
+#include "pages/alarm/alarmInEvent.h"
 #include "pages/alarm/motionDetectEvent.h"
 #include "pages/alarm/videoLossEvent.h"
+#include "pages/alarm/videoOcclusion.h"
 
 #include <QHash>
 
@@ -33,6 +35,8 @@ const QHash<int, PageEntry> &registry()
         // Alarm event pages
         {160, {"motionDetectEvent", &make<motionDetectEvent>}},
         {161, {"videoLossEvent", &make<videoLossEvent>}},
+        {162, {"videoOcclusion", &make<videoOcclusion>}},
+        {163, {"alarmInEvent", &make<alarmInEvent>}},
     };
     return pages;
 }

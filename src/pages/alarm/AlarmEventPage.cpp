@@ -3,6 +3,7 @@
 #include "ui_AlarmEventPage.h"
 
 #include "editors/CopyToChannels.h"
+#include "editors/ShowTimePeriod.h"
 #include "editors/EditorLimits.h"
 #include "editors/copyLinkage.h"
 #include "editors/ptzLinkDlg.h"
@@ -319,7 +320,15 @@ void AlarmEventPage::on_cb_sensitive_currentIndexChanged(int index)
 
 void AlarmEventPage::on_btn_period_clicked()
 {
-    // The weekly schedule editor arrives with the schedule work; until then the button stays off.
+    CZRAlarmInfo *entry = currentEntry();
+    if (!entry)
+        return;
+    // The dialog edits a copy; the page takes it on confirmation and writes it with Save.
+    ShowTimePeriod dlg(this);
+    dlg.setSchedule(entry->Schedule());
+    dlg.refresh();
+    if (dlg.exec() == 1)
+        entry->Schedule() = dlg.schedule();
 }
 
 void AlarmEventPage::on_btn_ptz_clicked()
@@ -504,6 +513,8 @@ void AlarmEventPage::copyToChannels(const QVector<int> &targets)
     const CZRAlarmInfo source = *currentEntry();
     const int from = m_channel;
     const int total = channelTotal();
+    const bool videoEvent = m_eventType == ZR_ALARM_MOTION || m_eventType == ZR_ALARM_VIDEO_LOSS
+        || m_eventType == ZR_ALARM_OCCLUSION;
     const QVector<int> failed = CopyToChannels::runAs<CZRAlarmCfg>(
         deviceHandle(), targets, {ZR_CMD_GET_ALARMCFG, ZR_CMD_SET_ALARMCFG, kTimeoutMs},
         [this](int c) {
@@ -516,10 +527,16 @@ void AlarmEventPage::copyToChannels(const QVector<int> &targets)
             if (!target)
                 return false;
             target->General() = source.General();
+            target->Schedule() = source.Schedule();
             // A region only fits a grid of the same size.
             if (target->Region().GetRows() == source.Region().GetRows()
                 && target->Region().GetColumns() == source.Region().GetColumns())
                 target->Region() = source.Region();
+            // Ports have no channel of their own: their linkage is copied as it is.
+            if (!videoEvent) {
+                target->Link() = source.Link();
+                return true;
+            }
             return copyLinkage(&source.Link(), &target->Link(), from, c, total) == 0;
         });
     if (CopyToChannels::reportFailures(this, failed) && !targets.isEmpty())

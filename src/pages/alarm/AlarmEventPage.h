@@ -52,7 +52,7 @@ protected:
     // How many channels copy offers; 0 hides copy.
     virtual int copyChannelCount() const;
     // Whether channel c is a local (analog) channel; copy never mixes the two kinds.
-    bool isLocalChannel(int channel) const;
+    virtual bool isLocalChannel(int channel) const;
     // Shows what the page adds to the common fields.
     virtual void loadExtras(const CZRAlarmInfo &) {}
     // Puts the page's own fields back into the entry before the write; false stops the save

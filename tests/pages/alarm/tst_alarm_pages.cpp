@@ -1,13 +1,16 @@
 // The alarm event pages as an operator uses them: load a channel, edit, save, copy, and what the
 // device and the note line say when something fails.
 
+#include "editors/ShowTimePeriod.h"
 #include "editors/selectCopyChannelDlg.h"
 #include "emulator/EmuAlarm.h"
 #include "emulator/Emulator.h"
 #include "infra/ChannelsButton.h"
 #include "infra/channelsPanel.h"
+#include "pages/alarm/alarmInEvent.h"
 #include "pages/alarm/motionDetectEvent.h"
 #include "pages/alarm/videoLossEvent.h"
+#include "pages/alarm/videoOcclusion.h"
 #include "sdk/ZRBase.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRConfig.h"
@@ -42,6 +45,10 @@ std::unique_ptr<AlarmEventPage> makePage(int type)
 {
     if (type == ZR_ALARM_MOTION)
         return std::make_unique<motionDetectEvent>();
+    if (type == ZR_ALARM_OCCLUSION)
+        return std::make_unique<videoOcclusion>();
+    if (type == ZR_ALARM_INPUT)
+        return std::make_unique<alarmInEvent>();
     return std::make_unique<videoLossEvent>();
 }
 
@@ -78,6 +85,9 @@ private slots:
     void failedReadAndWrite_data();
     void failedReadAndWrite();
     void regionEditsReachTheDevice();
+    void scheduleIsSavedWithThePage_data();
+    void scheduleIsSavedWithThePage();
+    void alarmInputPortSettings();
     void copyReportsFailedChannels();
     void copyKeepsChannelKinds();
     void deviceRejectsBadValues_data();
@@ -136,6 +146,7 @@ void tst_alarm_pages::loadAndChannelChange_data()
     QTest::addColumn<int>("type");
     QTest::newRow("motion") << int(ZR_ALARM_MOTION);
     QTest::newRow("video loss") << int(ZR_ALARM_VIDEO_LOSS);
+    QTest::newRow("occlusion") << int(ZR_ALARM_OCCLUSION);
 }
 
 void tst_alarm_pages::loadAndChannelChange()
@@ -166,8 +177,8 @@ void tst_alarm_pages::loadAndChannelChange()
     QVERIFY(child<QCheckBox>("cb_enable")->isChecked());
     QCOMPARE(child<channelsPanel>("widget_record")->checkedChannels(), QVector<int>{2});
     auto *sensitivity = child<QComboBox>("cb_sensitive");
-    QCOMPARE(!sensitivity->isHidden(), type == ZR_ALARM_MOTION);
-    if (type == ZR_ALARM_MOTION)
+    QCOMPARE(!sensitivity->isHidden(), type != ZR_ALARM_VIDEO_LOSS);
+    if (type != ZR_ALARM_VIDEO_LOSS)
         QCOMPARE(sensitivity->currentText(), QStringLiteral("K6291_Higher"));
     QCOMPARE(child<QPushButton>("btn_all")->isEnabled(), type == ZR_ALARM_MOTION);
 }
@@ -182,7 +193,7 @@ void tst_alarm_pages::saveWritesAndReloads()
     QFETCH(int, type);
     auto page = open(type);
     child<QCheckBox>("cb_enable")->setChecked(true);
-    if (type == ZR_ALARM_MOTION)
+    if (type != ZR_ALARM_VIDEO_LOSS)
         child<QComboBox>("cb_sensitive")->setCurrentIndex(5);
     auto *record = child<channelsPanel>("widget_record");
     record->setBtnCheck(0, true);
@@ -203,7 +214,7 @@ void tst_alarm_pages::saveWritesAndReloads()
     QVERIFY(e->Link().GetEmailOn());
     QVERIFY(e->Link().GetAlarmOutOn());
     QCOMPARE(e->Link().GetAlarmOutmask(), quint64(0x8));
-    if (type == ZR_ALARM_MOTION)
+    if (type != ZR_ALARM_VIDEO_LOSS)
         QCOMPARE(e->General().GetValue(CZRAlarmGeneralCfg::Sensitivity), 6);
     // One write, then the page reads the channel again.
     QCOMPARE(countCommands(ZR_CMD_SET_ALARMCFG), 1);
@@ -310,6 +321,53 @@ void tst_alarm_pages::regionEditsReachTheDevice()
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
     region = stored(QStringLiteral("nvr"), ZR_ALARM_MOTION, 0).FindAlarmInfo(0)->Region();
     QCOMPARE(region, grid.region);
+}
+
+void tst_alarm_pages::scheduleIsSavedWithThePage_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void tst_alarm_pages::scheduleIsSavedWithThePage()
+{
+    QFETCH(bool, confirm);
+    auto page = open(ZR_ALARM_MOTION);
+    const CZRAlarmScheduleCfg before = stored(QStringLiteral("nvr"), ZR_ALARM_MOTION, 0).FindAlarmInfo(0)->Schedule();
+    CZRAlarmScheduleCfg edited = before;
+    *edited.GetPeriod(ZRWEEKDAY_MONDAY, 0) =
+        CZRTimePeriod(CZRTime(2000, 1, 1, 8, 0, 0), CZRTime(2000, 1, 1, 18, 0, 0), ZRDEFENSE_MOTION);
+    DialogResponder dialogs;
+    dialogs.expect<ShowTimePeriod>([&](ShowTimePeriod *d) {
+        QVERIFY(d->schedule() == before);
+        d->setSchedule(edited);
+        d->done(confirm ? 1 : 0);
+    });
+    QTest::mouseClick(child<QPushButton>("btn_period"), Qt::LeftButton);
+    // Nothing reaches the device before Save.
+    QVERIFY(stored(QStringLiteral("nvr"), ZR_ALARM_MOTION, 0).FindAlarmInfo(0)->Schedule() == before);
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    QVERIFY(stored(QStringLiteral("nvr"), ZR_ALARM_MOTION, 0).FindAlarmInfo(0)->Schedule() == (confirm ? edited : before));
+}
+
+void tst_alarm_pages::alarmInputPortSettings()
+{
+    auto page = open(ZR_ALARM_INPUT);
+    auto *port = child<QComboBox>("cb_channel");
+    QCOMPARE(port->count(), 4);
+    port->setCurrentIndex(3);
+    QCOMPARE(child<QLineEdit>("lineEdit_name")->text(), QStringLiteral("AlarmIn-4"));
+    QVERIFY(child<QPushButton>("btn_all")->isHidden());
+    child<QLineEdit>("lineEdit_name")->setText(QStringLiteral("Back door"));
+    child<QComboBox>("cb_type")->setCurrentIndex(1);
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_INPUT, 3).FindAlarmInfo(3);
+    QVERIFY(e);
+    QCOMPARE(e->GetName(), QStringLiteral("Back door"));
+    QCOMPARE(e->GetContactType(), 1);
 }
 
 void tst_alarm_pages::copyReportsFailedChannels()

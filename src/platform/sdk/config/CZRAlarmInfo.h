@@ -3,6 +3,7 @@
 #include "sdk/config/CZRAlarmGeneralCfg.h"
 #include "sdk/config/CZRAlarmLinkCfg.h"
 #include "sdk/config/CZRAlarmRegionCfg.h"
+#include "sdk/config/CZRAlarmScheduleCfg.h"
 
 #include <QString>
 
@@ -50,6 +51,8 @@ public:
     CZRAlarmGeneralCfg &General() { return m_general; }
     const CZRAlarmRegionCfg &Region() const { return m_region; }
     CZRAlarmRegionCfg &Region() { return m_region; }
+    const CZRAlarmScheduleCfg &Schedule() const { return m_schedule; }
+    CZRAlarmScheduleCfg &Schedule() { return m_schedule; }
     const CZRAlarmLinkCfg &Link() const { return m_link; }
     CZRAlarmLinkCfg &Link() { return m_link; }
 
@@ -79,6 +82,7 @@ private:
     quint32 m_state = 0;
     CZRAlarmGeneralCfg m_general;
     CZRAlarmRegionCfg m_region;
+    CZRAlarmScheduleCfg m_schedule;
     CZRAlarmLinkCfg m_link;
     int m_snapInterval = 0;
     QString m_name;

@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
     <context>
+        <name>AlarmEventPage</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K9707_Sensitivity</source>
+            <translation>Sensitivity</translation>
+        </message>
+        <message>
+            <source>K9706_Linkage</source>
+            <translation>Alarm Linkage</translation>
+        </message>
+        <message>
+            <source>K6063_AlarmOut</source>
+            <translation>Alarm Output</translation>
+        </message>
+        <message>
+            <source>K9701_Delay</source>
+            <translation>Delay</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K6201_RecordChannel</source>
+            <translation>Recording Channel</translation>
+        </message>
+        <message>
+            <source>K2643_Patrol</source>
+            <translation>Patrol</translation>
+        </message>
+        <message>
+            <source>K3540_Snapshot</source>
+            <translation>Snapshot</translation>
+        </message>
+        <message>
+            <source>K6211_PTZAct</source>
+            <translation>PTZ Action</translation>
+        </message>
+        <message>
+            <source>K9702_Setting</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>K9703_ScreenTip</source>
+            <translation>On-Screen Message</translation>
+        </message>
+        <message>
+            <source>K6044_Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>K9704_Buzzer</source>
+            <translation>Buzzer</translation>
+        </message>
+        <message>
+            <source>K2852_Buzzer_Alarm_Time</source>
+            <translation>Buzzer Alarm Time</translation>
+        </message>
+        <message>
+            <source>K9705_SmartLight</source>
+            <translation>Smart Light</translation>
+        </message>
+        <message>
+            <source>K3114_SnapInterval</source>
+            <translation>Snapshot Interval</translation>
+        </message>
+        <message>
+            <source>K6199_Schedule</source>
+            <translation>Schedule</translation>
+        </message>
+        <message>
+            <source>K6323_CopyToOtherChannel</source>
+            <translation>Copy to Other Channel</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K3550_Clear</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>K6288_Lowest</source>
+            <translation>Lowest</translation>
+        </message>
+        <message>
+            <source>K6289_Lower</source>
+            <translation>Lower</translation>
+        </message>
+        <message>
+            <source>K0037_Middle</source>
+            <translation>Middle</translation>
+        </message>
+        <message>
+            <source>K6290_High</source>
+            <translation>High</translation>
+        </message>
+        <message>
+            <source>K6291_Higher</source>
+            <translation>Higher</translation>
+        </message>
+        <message>
+            <source>K6292_Highest</source>
+            <translation>Highest</translation>
+        </message>
+        <message>
+            <source>K6392_ActionAlarmTip</source>
+            <translation>Alarm output linkage failed.</translation>
+        </message>
+        <message>
+            <source>K6389_ActionRecordTip</source>
+            <translation>Recording linkage failed.</translation>
+        </message>
+        <message>
+            <source>K6391_ActionTourTip</source>
+            <translation>Tour linkage failed.</translation>
+        </message>
+        <message>
+            <source>K6390_ActionSnapTip</source>
+            <translation>Snapshot linkage failed.</translation>
+        </message>
+    </context>
+    <context>
         <name>CloudCfg</name>
         <message>
             <source>K6208_Status</source>
@@ -15873,6 +16012,72 @@
         <message>
             <source>K8802_ScheduleHourClear</source>
             <translation>not armed</translation>
+        </message>
+    </context>
+    <context>
+        <name>alarmInEvent</name>
+        <message>
+            <source>K0050_AlarmIn</source>
+            <translation>Alarm Input</translation>
+        </message>
+        <message>
+            <source>K6327_NormalOpen</source>
+            <translation>Normally Open</translation>
+        </message>
+        <message>
+            <source>K6328_NormalClose</source>
+            <translation>Normally Closed</translation>
+        </message>
+        <message>
+            <source>K0623_Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+    </context>
+    <context>
+        <name>motionDetectEvent</name>
+        <message>
+            <source>K8500_HumanBodyFilter</source>
+            <translation>Human Filter</translation>
+        </message>
+        <message>
+            <source>K8501_VehcFilter</source>
+            <translation>Vehicle Filter</translation>
+        </message>
+        <message>
+            <source>K6062_MotionDetection</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>K8539_WarningLight</source>
+            <translation>Warning Light</translation>
+        </message>
+        <message>
+            <source>K8538_Whistle</source>
+            <translation>Whistle</translation>
+        </message>
+        <message>
+            <source>K8642_Audio_File</source>
+            <translation>Audio File</translation>
+        </message>
+        <message>
+            <source>K8595_NumTimes</source>
+            <translation>Number of Times</translation>
+        </message>
+        <message>
+            <source>K8658_SmartPlanTips</source>
+            <translation>Enabling %1 turns off %2. Continue?</translation>
+        </message>
+        <message>
+            <source>K8662_SmartMotionDetection</source>
+            <translation>Smart Motion Detection</translation>
+        </message>
+        <message>
+            <source>K8607_ExceedSmartFilterAbility</source>
+            <translation>The filter settings exceed what the device can analyze.</translation>
         </message>
     </context>
     <context>

@@ -1,6 +1,8 @@
 #include "emulator/EmuCommands.h"
 #include "emulator/EmuOutputs.h"
 
+#include "emulator/EmuAlarm.h"
+
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
 #include "sdk/ZRConfig.h"
@@ -180,6 +182,16 @@ const CommandRow builtInRows[] = {
     {ZR_CMD_GET_DISPLAYCFG, ArgPos::Out, ZR_CFG_DISPLAY, 0, 20, readStored, ZR_CMD_GET_DISPLAYCFG, defaultDisplay,
      nullptr, nullptr},
     {ZR_CMD_GET_CLOUDCFG, ArgPos::Out, ZR_CFG_CLOUD, 0, 17, readStored, ZR_CMD_GET_CLOUDCFG, defaultCloud, nullptr,
+     nullptr},
+    // Alarm events: per event type and channel, the target filter and white-light deterrence.
+    {ZR_CMD_GET_ALARMCFG, ArgPos::Out, ZR_CFG_ALARM_CFG, 0, -1, Alarm::readAlarmCfg, 0, nullptr, nullptr, nullptr},
+    {ZR_CMD_SET_ALARMCFG, ArgPos::In, ZR_CFG_ALARM_CFG, 0, -1, Alarm::writeAlarmCfg, 0, nullptr, nullptr, nullptr},
+    {ZR_CMD_GET_MOTIONFILTER, ArgPos::Out, ZR_CFG_MOTION_FILTER, 0, -1, Alarm::readMotionFilter, 0, nullptr, nullptr,
+     nullptr},
+    {ZR_CMD_SET_MOTIONFILTER, ArgPos::In, ZR_CFG_MOTION_FILTER, 0, -1, Alarm::writeMotionFilter, 0, nullptr, nullptr,
+     nullptr},
+    {ZR_CMD_GET_LIGHTDETER, ArgPos::Out, ZR_CFG_LIGHT_DETER, 0, -1, Alarm::readLightDeter, 0, nullptr, nullptr, nullptr},
+    {ZR_CMD_SET_LIGHTDETER, ArgPos::In, ZR_CFG_LIGHT_DETER, 0, -1, Alarm::writeLightDeter, 0, nullptr, nullptr,
      nullptr},
 };
 

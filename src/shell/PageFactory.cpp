@@ -4,6 +4,12 @@
 #include "pages/system/DisplayCfg.h"
 #include "shell/CommonWidget.h"
 
+// Alarm event pages
+#include "pages/alarm/alarmInEvent.h"
+#include "pages/alarm/motionDetectEvent.h"
+#include "pages/alarm/videoLossEvent.h"
+#include "pages/alarm/videoOcclusion.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -28,6 +34,11 @@ const QHash<int, PageEntry> &registry()
     static const QHash<int, PageEntry> pages = {
         {51, {"DisplayCfg", &make<DisplayCfg>}},
         {109, {"CloudCfg", &make<CloudCfg>}},
+        // Alarm event pages
+        {160, {"motionDetectEvent", &make<motionDetectEvent>}},
+        {161, {"videoLossEvent", &make<videoLossEvent>}},
+        {162, {"videoOcclusion", &make<videoOcclusion>}},
+        {163, {"alarmInEvent", &make<alarmInEvent>}},
     };
     return pages;
 }

@@ -5,6 +5,13 @@
 // bare numbers. The object each code takes, and where, is in the emulator's command table.
 enum ZRCommand : int {
     ZR_CMD_GET_DEVICEINFO = 1,        // out: CZRDeviceInfo
+    // Alarm events
+    ZR_CMD_GET_ALARMCFG = 17,         // out: CZRAlarmCfg (event type and related channel set first)
+    ZR_CMD_SET_ALARMCFG = 18,         // in: CZRAlarmCfg
+    ZR_CMD_GET_MOTIONFILTER = 190,    // out: CZRMotionFilterCfg (channel set first)
+    ZR_CMD_SET_MOTIONFILTER = 191,    // in: CZRMotionFilterCfg
+    ZR_CMD_GET_LIGHTDETER = 0x7C0001, // out: CZRLightDeterCfg (channel set first)
+    ZR_CMD_SET_LIGHTDETER = 0x7C0002, // in: CZRLightDeterCfg
     ZR_CMD_GET_USERACCOUNT = 19,      // out: CZRUserAccount
     ZR_CMD_GET_URLINFO = 39,          // out: CZRUrlInfo (live stream address of a web login)
     ZR_CMD_GET_ABILITY = 49,          // out: CZRAbilityFunctionOption

@@ -2,9 +2,12 @@
 
 // The configuration value classes passed to ZRDeviceIoControl.
 #include "sdk/config/CZRAbilityFunctionOption.h"
+#include "sdk/config/CZRAlarmCfg.h"
 #include "sdk/config/CZRAlarmLinkCfg.h"
 #include "sdk/config/CZRAlarmRegionCfg.h"
 #include "sdk/config/CZRAlarmScheduleCfg.h"
+#include "sdk/config/CZRLightDeterCfg.h"
+#include "sdk/config/CZRMotionFilterCfg.h"
 #include "sdk/config/CZRDeviceInfo.h"
 #include "sdk/config/CZRDisplayCfg.h"
 #include "sdk/config/CZRFishEyeChnShow.h"

@@ -23,6 +23,10 @@ enum ZRConfigType : int {
     ZR_CFG_ALARM_REGION = 43,
     ZR_CFG_DISPLAY = 44,
     ZR_CFG_CLOUD = 45,
+    // Alarm events
+    ZR_CFG_ALARM_CFG = 120,
+    ZR_CFG_MOTION_FILTER = 121,
+    ZR_CFG_LIGHT_DETER = 122,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

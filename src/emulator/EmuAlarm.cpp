@@ -1,0 +1,331 @@
+#include "emulator/EmuAlarm.h"
+
+#include "sdk/ZRCommands.h"
+#include "sdk/ZRConfig.h"
+#include "sdk/ZRErrors.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace Emu {
+namespace Alarm {
+
+namespace {
+
+constexpr int TypeStride = 1024;
+constexpr int MotionRows = 18;
+constexpr int MotionColumns = 22;
+constexpr int PeriodsPerDay = 4;
+
+bool isVideoEvent(int type)
+{
+    return type == ZR_ALARM_MOTION || type == ZR_ALARM_VIDEO_LOSS || type == ZR_ALARM_OCCLUSION;
+}
+
+quint32 bit(int n)
+{
+    return quint32(1) << n;
+}
+
+quint32 defaultCapability(const Profile &p, int type)
+{
+    quint32 word = 0;
+    if (type == ZR_ALARM_OUTPUT)
+        return 0; // an output raises nothing further
+    word |= bit(CZRAlarmCfg::LinkEmail) | bit(CZRAlarmCfg::LinkMessage) | bit(CZRAlarmCfg::LinkBuzzer);
+    if (p.alarmOut > 0)
+        word |= bit(CZRAlarmCfg::LinkAlarmOut);
+    if (type != ZR_ALARM_EXCEPTION)
+        word |= bit(CZRAlarmCfg::LinkRecord) | bit(CZRAlarmCfg::LinkPtz) | bit(CZRAlarmCfg::LinkTour)
+            | bit(CZRAlarmCfg::LinkSnapshot);
+    if (type == ZR_ALARM_MOTION && p.deviceType == 101)
+        word |= bit(CZRAlarmCfg::SmartLight);
+    // A profile may name the word per event type: "alarmCapability": {"1": 1234, ...}.
+    const QJsonValue custom = p.json.value(QStringLiteral("alarmCapability")).toObject().value(QString::number(type));
+    if (custom.isDouble())
+        word = quint32(custom.toDouble());
+    return word;
+}
+
+CZRAlarmInfo defaultEntry(const Profile &p, int type, int channel, int entryChannel)
+{
+    CZRAlarmInfo e(entryChannel);
+    quint32 flags = CZRAlarmInfo::Settable;
+    if (type == ZR_ALARM_MOTION)
+        flags |= CZRAlarmInfo::SensitivityShown | CZRAlarmInfo::RegionSupported;
+    if (type == ZR_ALARM_OCCLUSION)
+        flags |= CZRAlarmInfo::SensitivityShown;
+    e.SetFlags(flags);
+    e.SetEnabled(type == ZR_ALARM_MOTION);
+    if (flags & CZRAlarmInfo::SensitivityShown)
+        e.General().SetValue(CZRAlarmGeneralCfg::Sensitivity, 3);
+    if (type == ZR_ALARM_MOTION) {
+        e.Region().SetSize(MotionRows, MotionColumns);
+        for (int r = 0; r < MotionRows; ++r)
+            for (int c = 0; c < MotionColumns; ++c)
+                e.Region().SetRegionValue(r, c, 1);
+        e.SetSnapInterval(5);
+    }
+    // Armed all day, every day, in the first slot.
+    e.Schedule() = CZRAlarmScheduleCfg(PeriodsPerDay);
+    for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
+        *e.Schedule().GetPeriod(d, 0) = CZRTimePeriod(CZRTime(2000, 1, 1, 0, 0, 0), CZRTime(2000, 1, 1, 23, 59, 59),
+                                                      type == ZR_ALARM_MOTION ? ZRDEFENSE_MOTION : ZRDEFENSE_ALARM);
+    CZRAlarmLinkCfg &link = e.Link();
+    if (isVideoEvent(type)) {
+        link.SetRecordOn(true);
+        link.SetRecordChannel(channel, true);
+    }
+    link.SetRecordDelay(30);
+    link.SetAlarmOutDelay(10);
+    link.SetBuzzerTime(10);
+    if (type == ZR_ALARM_MOTION && p.deviceType == 101) {
+        link.SetSmartLightMode(1);
+        link.SetSmartLightDelay(30);
+    }
+    if (type == ZR_ALARM_INPUT)
+        e.SetName(QStringLiteral("AlarmIn-%1").arg(channel + 1));
+    if (type == ZR_ALARM_OUTPUT) {
+        e.SetName(QStringLiteral("AlarmOut-%1").arg(channel + 1));
+        e.SetMode(1);
+    }
+    if (type == ZR_ALARM_NETWORK_INPUT)
+        e.SetName(QStringLiteral("IPC%1-In%2").arg(channel + 1).arg(entryChannel + 1));
+    return e;
+}
+
+IZRConfig *defaultAlarmCfg(const Profile &p, int index)
+{
+    const int type = index / TypeStride;
+    const int channel = index % TypeStride;
+    auto *cfg = new CZRAlarmCfg(type);
+    cfg->SetRelatedChannel(channel);
+    cfg->SetCapability(defaultCapability(p, type));
+    cfg->SetRecordChannelCount(p.channelCount());
+    cfg->SetSnapChannelCount(p.channelCount());
+    if (type == ZR_ALARM_NETWORK_INPUT) {
+        for (int i = 0; i < NetworkInputsPerChannel; ++i)
+            cfg->SetAlarmInfo(defaultEntry(p, type, channel, i));
+    } else {
+        cfg->SetAlarmInfo(defaultEntry(p, type, channel, channel));
+    }
+    return cfg;
+}
+
+int maskBits(quint64 mask)
+{
+    int n = 0;
+    for (; mask; mask &= mask - 1)
+        ++n;
+    return n;
+}
+
+bool withinBits(quint64 mask, int count)
+{
+    return count >= 64 || (mask >> qMax(count, 0)) == 0;
+}
+
+// The device's checks of one written entry against the one it holds.
+bool entryValid(const Profile &p, const CZRAlarmCfg &held, const CZRAlarmInfo &stored, const CZRAlarmInfo &e)
+{
+    if (stored.HasFlag(CZRAlarmInfo::SensitivityShown)) {
+        const int s = e.General().GetValue(CZRAlarmGeneralCfg::Sensitivity);
+        if (s < CZRAlarmGeneralCfg::MinSensitivity || s > CZRAlarmGeneralCfg::MaxSensitivity)
+            return false;
+    }
+    if (e.Region().GetRows() != stored.Region().GetRows() || e.Region().GetColumns() != stored.Region().GetColumns())
+        return false;
+    for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
+        if (e.Schedule().GetPeriodCount(d) != stored.Schedule().GetPeriodCount(d))
+            return false;
+    const CZRAlarmLinkCfg &l = e.Link();
+    const int channels = p.channelCount();
+    if (!withinBits(l.GetRecordmask(), channels) || !withinBits(l.GetTourmask(), channels)
+        || !withinBits(l.GetSnapmask(), channels) || !withinBits(l.GetAlarmOutmask(), p.alarmOut))
+        return false;
+    if (maskBits(l.GetRecordmask()) > held.GetRecordChannelCount() || maskBits(l.GetSnapmask()) > held.GetSnapChannelCount())
+        return false;
+    if (!CZRAlarmInfo::OutputDelayRange.contains(l.GetAlarmOutDelay())
+        || !CZRAlarmInfo::RecordDelayRange.contains(l.GetRecordDelay())
+        || !CZRAlarmInfo::BuzzerTimeRange.contains(l.GetBuzzerTime()))
+        return false;
+    if ((stored.Link().GetSmartLightMode() == 0) != (l.GetSmartLightMode() == 0))
+        return false;
+    if (l.GetSmartLightMode() != 0 && !CZRAlarmInfo::SmartLightDelayRange.contains(l.GetSmartLightDelay()))
+        return false;
+    if ((stored.GetSnapInterval() == 0) != (e.GetSnapInterval() == 0))
+        return false;
+    if (e.GetSnapInterval() != 0 && !CZRAlarmInfo::SnapIntervalRange.contains(e.GetSnapInterval()))
+        return false;
+    return e.GetContactType() >= 0 && e.GetContactType() <= 1 && e.GetMode() >= 0 && e.GetMode() <= 2;
+}
+
+IZRConfig *defaultFilter(const Profile &p, int channel)
+{
+    auto *f = new CZRMotionFilterCfg(channel);
+    const QJsonObject o = p.json.value(QStringLiteral("motionFilter")).toObject();
+    f->SetCapability(quint32(o.value(QStringLiteral("capability")).toInt(CZRMotionFilterCfg::VehicleFilter
+                                                                         | CZRMotionFilterCfg::MotionFilter)));
+    f->SetCount(o.value(QStringLiteral("count")).toInt(4));
+    f->SetMotion(true);
+    f->SetAudioFiles({QStringLiteral("alarm.wav"), QStringLiteral("dog.wav"), QStringLiteral("siren.wav")});
+    f->SetRepeat(3);
+    return f;
+}
+
+IZRConfig *defaultLightDeter(const Profile &p, int channel)
+{
+    auto *l = new CZRLightDeterCfg(channel);
+    const QJsonArray without = p.json.value(QStringLiteral("noWhiteLight")).toArray();
+    l->SetSupported(!without.contains(channel));
+    return l;
+}
+
+bool channelValid(const Profile &p, int channel)
+{
+    return channel >= 0 && channel < p.channelCount();
+}
+
+} // namespace
+
+int storeIndex(int eventType, int channel)
+{
+    return eventType * TypeStride + channel;
+}
+
+int channelCount(const Profile &p, int eventType)
+{
+    switch (eventType) {
+    case ZR_ALARM_INPUT: return p.alarmIn;
+    case ZR_ALARM_OUTPUT: return p.alarmOut;
+    case ZR_ALARM_EXCEPTION: return ExceptionCount;
+    case ZR_ALARM_MOTION:
+    case ZR_ALARM_VIDEO_LOSS:
+    case ZR_ALARM_OCCLUSION:
+    case ZR_ALARM_NETWORK_INPUT: return qMin(p.channelCount(), TypeStride);
+    default: return -1;
+    }
+}
+
+int readAlarmCfg(CommandContext &ctx)
+{
+    auto *cfg = zrconfig_cast<CZRAlarmCfg>(ctx.out);
+    const int type = cfg->GetEventType();
+    const int channel = cfg->GetRelatedChannel();
+    if (channel < 0 || channel >= channelCount(ctx.device.profile(), type))
+        return ZR_ERR_NOT_FOUND;
+    return cfg->assignFrom(ctx.device.object(ZR_CMD_GET_ALARMCFG, storeIndex(type, channel), defaultAlarmCfg))
+        ? ZR_OK
+        : ZR_ERR_BAD_ARGUMENT;
+}
+
+int writeAlarmCfg(CommandContext &ctx)
+{
+    const auto *cfg = zrconfig_cast<CZRAlarmCfg>(ctx.in);
+    const Profile &p = ctx.device.profile();
+    const int type = cfg->GetEventType();
+    const int channel = cfg->GetRelatedChannel();
+    if (channel < 0 || channel >= channelCount(p, type))
+        return ZR_ERR_NOT_FOUND;
+    const int index = storeIndex(type, channel);
+    CZRAlarmCfg held(type);
+    held.assignFrom(ctx.device.object(ZR_CMD_GET_ALARMCFG, index, defaultAlarmCfg));
+    if (cfg->GetAlarmInfoCount() == 0)
+        return ZR_ERR_BAD_ARGUMENT;
+    CZRAlarmCfg next = held;
+    for (int i = 0; i < cfg->GetAlarmInfoCount(); ++i) {
+        CZRAlarmInfo e = cfg->GetAlarmInfo(i);
+        const CZRAlarmInfo *stored = held.FindAlarmInfo(e.GetChannel());
+        if (!stored || !entryValid(p, held, *stored, e))
+            return ZR_ERR_BAD_ARGUMENT;
+        // What the device decides stays the device's.
+        e.SetFlags(stored->GetFlags());
+        e.SetStatus(stored->GetStatus());
+        if (!stored->HasFlag(CZRAlarmInfo::Settable))
+            e.SetStateFlags(stored->GetStateFlags());
+        next.SetAlarmInfo(e);
+    }
+    ctx.device.store(ZR_CMD_GET_ALARMCFG, index, next);
+    ctx.device.recordWrite(ctx.row.code, index, next);
+    return ZR_OK;
+}
+
+int readMotionFilter(CommandContext &ctx)
+{
+    const int channel = ctx.out->GetChannel();
+    if (!channelValid(ctx.device.profile(), channel))
+        return ZR_ERR_NOT_FOUND;
+    return ctx.out->assignFrom(ctx.device.object(ZR_CMD_GET_MOTIONFILTER, channel, defaultFilter)) ? ZR_OK
+                                                                                                    : ZR_ERR_BAD_ARGUMENT;
+}
+
+int writeMotionFilter(CommandContext &ctx)
+{
+    const auto *f = zrconfig_cast<CZRMotionFilterCfg>(ctx.in);
+    const Profile &p = ctx.device.profile();
+    const int channel = f->GetChannel();
+    if (!channelValid(p, channel))
+        return ZR_ERR_NOT_FOUND;
+    CZRMotionFilterCfg held;
+    held.assignFrom(ctx.device.object(ZR_CMD_GET_MOTIONFILTER, channel, defaultFilter));
+    if (f->GetRepeat() < CZRMotionFilterCfg::MinRepeat || f->GetRepeat() > CZRMotionFilterCfg::MaxRepeat
+        || f->GetAudioFile() < 0 || f->GetAudioFile() >= qMax(1, held.GetAudioFiles().size()))
+        return ZR_ERR_BAD_ARGUMENT;
+    // The device filters targets on a limited number of channels at once.
+    if (f->GetPeople() || f->GetVehicle()) {
+        int others = 0;
+        for (int c = 0; c < p.channelCount(); ++c) {
+            if (c == channel)
+                continue;
+            const auto *o = zrconfig_cast<CZRMotionFilterCfg>(ctx.device.peek(ZR_CMD_GET_MOTIONFILTER, c));
+            if (o && (o->GetPeople() || o->GetVehicle()))
+                ++others;
+        }
+        if (others + 1 > held.GetCount())
+            return ErrFilterAbility;
+    }
+    CZRMotionFilterCfg next = held;
+    next.SetPeople(f->GetPeople());
+    next.SetVehicle(f->GetVehicle());
+    next.SetMotion(f->GetMotion());
+    next.SetWarningLight(f->GetWarningLight());
+    next.SetWhistle(f->GetWhistle());
+    next.SetAudioFile(f->GetAudioFile());
+    next.SetRepeat(f->GetRepeat());
+    ctx.device.store(ZR_CMD_GET_MOTIONFILTER, channel, next);
+    ctx.device.recordWrite(ctx.row.code, channel, next);
+    return ZR_OK;
+}
+
+int readLightDeter(CommandContext &ctx)
+{
+    const int channel = ctx.out->GetChannel();
+    if (!channelValid(ctx.device.profile(), channel))
+        return ZR_ERR_NOT_FOUND;
+    return ctx.out->assignFrom(ctx.device.object(ZR_CMD_GET_LIGHTDETER, channel, defaultLightDeter))
+        ? ZR_OK
+        : ZR_ERR_BAD_ARGUMENT;
+}
+
+int writeLightDeter(CommandContext &ctx)
+{
+    const auto *l = zrconfig_cast<CZRLightDeterCfg>(ctx.in);
+    const int channel = l->GetChannel();
+    if (!channelValid(ctx.device.profile(), channel))
+        return ZR_ERR_NOT_FOUND;
+    CZRLightDeterCfg held;
+    held.assignFrom(ctx.device.object(ZR_CMD_GET_LIGHTDETER, channel, defaultLightDeter));
+    if (!held.IsSupported())
+        return ZR_ERR_NOT_SUPPORTED;
+    if (l->GetLightType() < CZRLightDeterCfg::NormallyOn || l->GetLightType() > CZRLightDeterCfg::HighFlicker
+        || l->GetDuration() < CZRLightDeterCfg::MinDuration || l->GetDuration() > CZRLightDeterCfg::MaxDuration)
+        return ZR_ERR_BAD_ARGUMENT;
+    CZRLightDeterCfg next = *l;
+    next.SetSupported(true);
+    ctx.device.store(ZR_CMD_GET_LIGHTDETER, channel, next);
+    ctx.device.recordWrite(ctx.row.code, channel, next);
+    return ZR_OK;
+}
+
+} // namespace Alarm
+} // namespace Emu

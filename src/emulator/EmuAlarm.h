@@ -1,0 +1,32 @@
+#pragma once
+
+#include "emulator/EmuCommands.h"
+
+namespace Emu {
+
+// The alarm events of the emulated device: the alarm configuration per event type and channel
+// (commands 17 and 18), the motion target filter (190 and 191) and white-light deterrence.
+namespace Alarm {
+
+// The kinds of exception the device reports (the channels of event type 5).
+constexpr int ExceptionCount = 6;
+// Alarm inputs of each network camera (event type 6).
+constexpr int NetworkInputsPerChannel = 2;
+// The answer of command 191 when more channels would filter targets than the device can.
+constexpr int ErrFilterAbility = -48;
+
+// Where an alarm configuration is stored: key ZR_CMD_GET_ALARMCFG and this index.
+int storeIndex(int eventType, int channel);
+// How many channels (ports, exception kinds) an event type has on the device; -1 for an
+// unknown event type.
+int channelCount(const Profile &profile, int eventType);
+
+int readAlarmCfg(CommandContext &ctx);
+int writeAlarmCfg(CommandContext &ctx);
+int readMotionFilter(CommandContext &ctx);
+int writeMotionFilter(CommandContext &ctx);
+int readLightDeter(CommandContext &ctx);
+int writeLightDeter(CommandContext &ctx);
+
+} // namespace Alarm
+} // namespace Emu

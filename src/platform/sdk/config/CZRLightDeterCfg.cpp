@@ -1,0 +1,17 @@
+#include "sdk/config/CZRLightDeterCfg.h"
+
+bool CZRLightDeterCfg::operator==(const CZRLightDeterCfg &o) const
+{
+    return m_channel == o.m_channel && m_supported == o.m_supported && m_enabled == o.m_enabled
+        && m_lightType == o.m_lightType && m_tracking == o.m_tracking && m_duration == o.m_duration;
+}
+
+IZRConfig::FieldList CZRLightDeterCfg::Fields() const
+{
+    return {{QStringLiteral("channel"), QString::number(m_channel)},
+            {QStringLiteral("supported"), QString::number(m_supported ? 1 : 0)},
+            {QStringLiteral("enabled"), QString::number(m_enabled ? 1 : 0)},
+            {QStringLiteral("lightType"), QString::number(m_lightType)},
+            {QStringLiteral("tracking"), QString::number(m_tracking ? 1 : 0)},
+            {QStringLiteral("duration"), QString::number(m_duration)}};
+}

@@ -1,0 +1,562 @@
+// The alarm event pages as an operator uses them: load a channel, edit, save, copy, and what the
+// device and the note line say when something fails.
+
+#include "editors/ShowTimePeriod.h"
+#include "editors/selectCopyChannelDlg.h"
+#include "emulator/EmuAlarm.h"
+#include "emulator/Emulator.h"
+#include "infra/ChannelsButton.h"
+#include "infra/channelsPanel.h"
+#include "pages/alarm/alarmInEvent.h"
+#include "pages/alarm/motionDetectEvent.h"
+#include "pages/alarm/videoLossEvent.h"
+#include "pages/alarm/videoOcclusion.h"
+#include "sdk/ZRBase.h"
+#include "sdk/ZRCommands.h"
+#include "sdk/ZRConfig.h"
+#include "sdk/ZRCore.h"
+#include "sdk/cgi/ZRCgiCodes.h"
+#include "shell/Overlay.h"
+#include "support/DialogResponder.h"
+#include "support/MessageBoxResponder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+RemoteConfigLoginInfo record(const QString &address)
+{
+    RemoteConfigLoginInfo info;
+    std::memset(&info, 0, sizeof info);
+    std::strncpy(info.address, address.toUtf8().constData(), sizeof info.address - 1);
+    return info;
+}
+
+std::unique_ptr<AlarmEventPage> makePage(int type)
+{
+    if (type == ZR_ALARM_MOTION)
+        return std::make_unique<motionDetectEvent>();
+    if (type == ZR_ALARM_OCCLUSION)
+        return std::make_unique<videoOcclusion>();
+    if (type == ZR_ALARM_INPUT)
+        return std::make_unique<alarmInEvent>();
+    return std::make_unique<videoLossEvent>();
+}
+
+// The configuration the device holds for an event type and channel.
+CZRAlarmCfg stored(const QString &device, int type, int channel)
+{
+    CZRAlarmCfg cfg(type);
+    Emu::Emulator::instance().storedObject(device, ZR_CMD_GET_ALARMCFG, Emu::Alarm::storeIndex(type, channel), &cfg);
+    return cfg;
+}
+
+int countCommands(int code)
+{
+    int n = 0;
+    for (const Emu::LoggedCommand &c : Emu::Emulator::instance().commandLog())
+        n += c.code == code ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class tst_alarm_pages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void loadAndChannelChange_data();
+    void loadAndChannelChange();
+    void saveWritesAndReloads_data();
+    void saveWritesAndReloads();
+    void linkageWithoutTargetIsRefused_data();
+    void linkageWithoutTargetIsRefused();
+    void sectionsFollowCapability();
+    void failedReadAndWrite_data();
+    void failedReadAndWrite();
+    void regionEditsReachTheDevice();
+    void scheduleIsSavedWithThePage_data();
+    void scheduleIsSavedWithThePage();
+    void alarmInputPortSettings();
+    void copyReportsFailedChannels();
+    void copyKeepsChannelKinds();
+    void deviceRejectsBadValues_data();
+    void deviceRejectsBadValues();
+    void motionFilterSave_data();
+    void motionFilterSave();
+    void motionFilterReadFailureKeepsDeviceFilters();
+
+private:
+    std::unique_ptr<AlarmEventPage> open(int type, const QString &device = QStringLiteral("nvr"));
+    template<typename T> T *child(const char *name) const
+    {
+        T *w = m_page->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no widget %s", name);
+        return w;
+    }
+    QString note() const { return child<QLabel>("labelNote")->text(); }
+    void setAbilities(const QString &device, const QVector<int> &functions);
+
+    AlarmEventPage *m_page = nullptr;
+};
+
+void tst_alarm_pages::init()
+{
+    Emu::Emulator::instance().resetAll();
+}
+
+std::unique_ptr<AlarmEventPage> tst_alarm_pages::open(int type, const QString &device)
+{
+    const QString address = QStringLiteral("emu://admin:admin@%1/").arg(device);
+    ZRHandle h = 0;
+    if (ZRDeviceOpen(&h, CZRUrl(address.toUtf8().constData()), nullptr, nullptr) != ZR_OK)
+        qFatal("cannot open %s", qPrintable(address));
+    std::unique_ptr<AlarmEventPage> page = makePage(type);
+    page->setDeviceHandle(h);
+    page->setLoginInfo(record(address));
+    m_page = page.get();
+    page->initData();
+    return page;
+}
+
+void tst_alarm_pages::setAbilities(const QString &device, const QVector<int> &functions)
+{
+    QVERIFY(Emu::Emulator::instance().withDevice(device, [&](Emu::Device &d) {
+        CZRAbilityFunctionOption ab;
+        for (int n : functions)
+            ab.SetSupport(ZRFUNCTION_OPTIONAL, n);
+        ab.SetSupport(ZRFUNCTION_OPTIONAL_ALARM, 1);
+        d.store(ZR_CMD_GET_ABILITY, 0, ab);
+    }));
+}
+
+void tst_alarm_pages::loadAndChannelChange_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("motion") << int(ZR_ALARM_MOTION);
+    QTest::newRow("video loss") << int(ZR_ALARM_VIDEO_LOSS);
+    QTest::newRow("occlusion") << int(ZR_ALARM_OCCLUSION);
+}
+
+void tst_alarm_pages::loadAndChannelChange()
+{
+    QFETCH(int, type);
+    // Channel 3 holds its own settings: sensitivity 5, enabled, recording on channel 3.
+    auto page = open(type);
+    CZRAlarmCfg cfg(type);
+    cfg.SetRelatedChannel(2);
+    QCOMPARE(ZRDeviceIoControl(page->deviceHandle(), ZR_CMD_GET_ALARMCFG, nullptr, &cfg, 5000), int(ZR_OK));
+    QVERIFY(cfg.FindAlarmInfo(2));
+    CZRAlarmInfo entry = *cfg.FindAlarmInfo(2);
+    entry.SetEnabled(true);
+    entry.General().SetValue(CZRAlarmGeneralCfg::Sensitivity, 5);
+    entry.Link().SetRecordmask(0x4);
+    cfg.SetAlarmInfo(entry);
+    QVERIFY(Emu::Emulator::instance().withDevice(QStringLiteral("nvr"), [&](Emu::Device &d) {
+        d.store(ZR_CMD_GET_ALARMCFG, Emu::Alarm::storeIndex(type, 2), cfg);
+    }));
+
+    QSignalSpy preview(page.get(), &CommonWidget::notePreview);
+    auto *channel = child<QComboBox>("cb_channel");
+    QCOMPARE(channel->count(), 16);
+    channel->setCurrentIndex(channel->findData(2));
+    QCOMPARE(preview.count(), 1);
+    QCOMPARE(preview.at(0).at(0).toInt(), 2);
+    QCOMPARE(page->currentChannel(), 2);
+    QVERIFY(child<QCheckBox>("cb_enable")->isChecked());
+    QCOMPARE(child<channelsPanel>("widget_record")->checkedChannels(), QVector<int>{2});
+    auto *sensitivity = child<QComboBox>("cb_sensitive");
+    QCOMPARE(!sensitivity->isHidden(), type != ZR_ALARM_VIDEO_LOSS);
+    if (type != ZR_ALARM_VIDEO_LOSS)
+        QCOMPARE(sensitivity->currentText(), QStringLiteral("K6291_Higher"));
+    QCOMPARE(child<QPushButton>("btn_all")->isEnabled(), type == ZR_ALARM_MOTION);
+}
+
+void tst_alarm_pages::saveWritesAndReloads_data()
+{
+    loadAndChannelChange_data();
+}
+
+void tst_alarm_pages::saveWritesAndReloads()
+{
+    QFETCH(int, type);
+    auto page = open(type);
+    child<QCheckBox>("cb_enable")->setChecked(true);
+    if (type != ZR_ALARM_VIDEO_LOSS)
+        child<QComboBox>("cb_sensitive")->setCurrentIndex(5);
+    auto *record = child<channelsPanel>("widget_record");
+    record->setBtnCheck(0, true);
+    record->setBtnCheck(7, true);
+    child<QLineEdit>("lineEdit_recordDelay")->setText(QStringLiteral("120"));
+    child<QCheckBox>("cb_email")->setChecked(true);
+    child<QCheckBox>("cb_alarmout")->setChecked(true);
+    child<channelsPanel>("widgetAlarmout")->setBtnCheck(3, true);
+    Emu::Emulator::instance().clearCommandLog();
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), type, 0).FindAlarmInfo(0);
+    QVERIFY(e);
+    QVERIFY(e->IsEnabled());
+    QCOMPARE(e->Link().GetRecordmask(), quint64(0x81));
+    QCOMPARE(e->Link().GetRecordDelay(), 120);
+    QVERIFY(e->Link().GetEmailOn());
+    QVERIFY(e->Link().GetAlarmOutOn());
+    QCOMPARE(e->Link().GetAlarmOutmask(), quint64(0x8));
+    if (type != ZR_ALARM_VIDEO_LOSS)
+        QCOMPARE(e->General().GetValue(CZRAlarmGeneralCfg::Sensitivity), 6);
+    // One write, then the page reads the channel again.
+    QCOMPARE(countCommands(ZR_CMD_SET_ALARMCFG), 1);
+    QCOMPARE(countCommands(ZR_CMD_GET_ALARMCFG), 1);
+}
+
+void tst_alarm_pages::linkageWithoutTargetIsRefused_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("record") << "cb_record" << "widget_record" << "K6389_ActionRecordTip";
+    QTest::newRow("alarm output") << "cb_alarmout" << "widgetAlarmout" << "K6392_ActionAlarmTip";
+    QTest::newRow("tour") << "cb_patrol" << "widget_patrol" << "K6391_ActionTourTip";
+    QTest::newRow("snapshot") << "cb_captrue" << "widget_captrue" << "K6390_ActionSnapTip";
+}
+
+void tst_alarm_pages::linkageWithoutTargetIsRefused()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, panel);
+    QFETCH(QString, tip);
+    auto page = open(ZR_ALARM_VIDEO_LOSS);
+    child<QCheckBox>(box.toLatin1().constData())->setChecked(true);
+    child<channelsPanel>(panel.toLatin1().constData())->setAllCheck(false);
+    Emu::Emulator::instance().clearCommandLog();
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0645_SaveFailed,") + tip);
+    QCOMPARE(countCommands(ZR_CMD_SET_ALARMCFG), 0);
+}
+
+void tst_alarm_pages::sectionsFollowCapability()
+{
+    // A device without alarm-output linkage (bit 6) and with ability 183 (no on-screen message).
+    Emu::Emulator &emu = Emu::Emulator::instance();
+    auto page = open(ZR_ALARM_VIDEO_LOSS);
+    CZRAlarmCfg cfg = stored(QStringLiteral("nvr"), ZR_ALARM_VIDEO_LOSS, 0);
+    cfg.SetCapability(cfg.GetCapability() & ~(1u << CZRAlarmCfg::LinkAlarmOut));
+    CZRAlarmInfo entry = *cfg.FindAlarmInfo(0);
+    entry.Link().SetAlarmOutOn(true);
+    entry.Link().SetAlarmOutmask(0x5);
+    cfg.SetAlarmInfo(entry);
+    QVERIFY(emu.withDevice(QStringLiteral("nvr"), [&](Emu::Device &d) {
+        d.store(ZR_CMD_GET_ALARMCFG, Emu::Alarm::storeIndex(ZR_ALARM_VIDEO_LOSS, 0), cfg);
+    }));
+    setAbilities(QStringLiteral("nvr"), {34, 130, 183});
+    auto fresh = open(ZR_ALARM_VIDEO_LOSS);
+    QVERIFY(child<QCheckBox>("cb_alarmout")->isHidden());
+    QVERIFY(child<channelsPanel>("widgetAlarmout")->isHidden());
+    QVERIFY(child<QCheckBox>("cb_screenTip")->isHidden());
+    QVERIFY(!child<QCheckBox>("cb_record")->isHidden());
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_VIDEO_LOSS, 0).FindAlarmInfo(0);
+    QVERIFY(e->Link().GetAlarmOutOn());
+    QCOMPARE(e->Link().GetAlarmOutmask(), quint64(0x5));
+}
+
+void tst_alarm_pages::failedReadAndWrite_data()
+{
+    loadAndChannelChange_data();
+}
+
+void tst_alarm_pages::failedReadAndWrite()
+{
+    QFETCH(int, type);
+    Emu::Emulator &emu = Emu::Emulator::instance();
+    auto page = open(type);
+    const CZRAlarmCfg before = stored(QStringLiteral("nvr"), type, 0);
+    // A failed write changes nothing on the device and says so.
+    child<QCheckBox>("cb_email")->setChecked(true);
+    emu.failNext(ZR_CMD_SET_ALARMCFG, ZR_ERR_TIMEOUT);
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0645_SaveFailed"));
+    QVERIFY(stored(QStringLiteral("nvr"), type, 0) == before);
+    QVERIFY(child<QCheckBox>("cb_email")->isChecked());
+    QVERIFY(page->alarmCfg()->FindAlarmInfo(0)->Link().GetEmailOn() == before.FindAlarmInfo(0)->Link().GetEmailOn());
+    // A failed read leaves the screen and disables the editing buttons.
+    emu.failNext(ZR_CMD_GET_ALARMCFG, ZR_ERR_TIMEOUT);
+    QTest::mouseClick(child<QPushButton>("btn_refresh"), Qt::LeftButton);
+    for (const char *name : {"btn_all", "btn_clear", "btn_copy", "btn_save"})
+        QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
+    QVERIFY(child<QCheckBox>("cb_email")->isChecked());
+    QTest::mouseClick(child<QPushButton>("btn_refresh"), Qt::LeftButton);
+    QVERIFY(child<QPushButton>("btn_save")->isEnabled());
+}
+
+void tst_alarm_pages::regionEditsReachTheDevice()
+{
+    auto page = open(ZR_ALARM_MOTION);
+    QTest::mouseClick(child<QPushButton>("btn_clear"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    CZRAlarmRegionCfg region = stored(QStringLiteral("nvr"), ZR_ALARM_MOTION, 0).FindAlarmInfo(0)->Region();
+    QCOMPARE(region.GetRows(), 18);
+    QCOMPARE(region.GetColumns(), 22);
+    QCOMPARE(region, CZRAlarmRegionCfg(18, 22));
+    // The operator paints one cell on the grid: that is what the device gets.
+    OverlayRecord grid;
+    grid.type = OverlayRecord::MotionGrid;
+    grid.region.SetSize(18, 22);
+    grid.region.SetRegionValue(4, 7, 1);
+    drawOverlay(page.get(), grid);
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    region = stored(QStringLiteral("nvr"), ZR_ALARM_MOTION, 0).FindAlarmInfo(0)->Region();
+    QCOMPARE(region, grid.region);
+}
+
+void tst_alarm_pages::scheduleIsSavedWithThePage_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void tst_alarm_pages::scheduleIsSavedWithThePage()
+{
+    QFETCH(bool, confirm);
+    auto page = open(ZR_ALARM_MOTION);
+    const CZRAlarmScheduleCfg before = stored(QStringLiteral("nvr"), ZR_ALARM_MOTION, 0).FindAlarmInfo(0)->Schedule();
+    CZRAlarmScheduleCfg edited = before;
+    *edited.GetPeriod(ZRWEEKDAY_MONDAY, 0) =
+        CZRTimePeriod(CZRTime(2000, 1, 1, 8, 0, 0), CZRTime(2000, 1, 1, 18, 0, 0), ZRDEFENSE_MOTION);
+    DialogResponder dialogs;
+    dialogs.expect<ShowTimePeriod>([&](ShowTimePeriod *d) {
+        QVERIFY(d->schedule() == before);
+        d->setSchedule(edited);
+        d->done(confirm ? 1 : 0);
+    });
+    QTest::mouseClick(child<QPushButton>("btn_period"), Qt::LeftButton);
+    // Nothing reaches the device before Save.
+    QVERIFY(stored(QStringLiteral("nvr"), ZR_ALARM_MOTION, 0).FindAlarmInfo(0)->Schedule() == before);
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    QVERIFY(stored(QStringLiteral("nvr"), ZR_ALARM_MOTION, 0).FindAlarmInfo(0)->Schedule() == (confirm ? edited : before));
+}
+
+void tst_alarm_pages::alarmInputPortSettings()
+{
+    auto page = open(ZR_ALARM_INPUT);
+    auto *port = child<QComboBox>("cb_channel");
+    QCOMPARE(port->count(), 4);
+    port->setCurrentIndex(3);
+    QCOMPARE(child<QLineEdit>("lineEdit_name")->text(), QStringLiteral("AlarmIn-4"));
+    QVERIFY(child<QPushButton>("btn_all")->isHidden());
+    child<QLineEdit>("lineEdit_name")->setText(QStringLiteral("Back door"));
+    child<QComboBox>("cb_type")->setCurrentIndex(1);
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_INPUT, 3).FindAlarmInfo(3);
+    QVERIFY(e);
+    QCOMPARE(e->GetName(), QStringLiteral("Back door"));
+    QCOMPARE(e->GetContactType(), 1);
+}
+
+void tst_alarm_pages::copyReportsFailedChannels()
+{
+    Emu::Emulator &emu = Emu::Emulator::instance();
+    auto page = open(ZR_ALARM_VIDEO_LOSS);
+    child<QCheckBox>("cb_email")->setChecked(true);
+    child<QComboBox>("cb_sensitive"); // present on every page, hidden here
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+
+    DialogResponder dialogs;
+    dialogs.expect<selectCopyChannelDlg>([](selectCopyChannelDlg *d) {
+        QVERIFY(d->isChannelSelected(0));
+        for (int c : {1, 2, 3})
+            d->channelButton(c)->click();
+        d->onBtnOk();
+    });
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("K9310_CopyFailedChannels 2"));
+    emu.failNext(ZR_CMD_GET_ALARMCFG, ZR_ERR_TIMEOUT);
+    QTest::mouseClick(child<QPushButton>("btn_copy"), Qt::LeftButton);
+    QCOMPARE(dialogs.pending(), 0);
+    QVERIFY(!stored(QStringLiteral("nvr"), ZR_ALARM_VIDEO_LOSS, 1).FindAlarmInfo(1)
+             || !stored(QStringLiteral("nvr"), ZR_ALARM_VIDEO_LOSS, 1).FindAlarmInfo(1)->Link().GetEmailOn());
+    for (int c : {2, 3}) {
+        const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_VIDEO_LOSS, c).FindAlarmInfo(c);
+        QVERIFY(e);
+        QVERIFY(e->Link().GetEmailOn());
+        // Recording on the source's own channel becomes recording on the target's.
+        QCOMPARE(e->Link().GetRecordmask(), quint64(1) << c);
+    }
+}
+
+void tst_alarm_pages::copyKeepsChannelKinds()
+{
+    // The analog recorder: channels 1-8 are local, 9-12 digital.
+    auto page = open(ZR_ALARM_VIDEO_LOSS, QStringLiteral("dvr"));
+    auto *channel = child<QComboBox>("cb_channel");
+    QCOMPARE(channel->count(), 12);
+    for (int source : {0, 9}) {
+        channel->setCurrentIndex(channel->findData(source));
+        DialogResponder dialogs;
+        dialogs.expect<selectCopyChannelDlg>([source](selectCopyChannelDlg *d) {
+            for (int c = 0; c < d->channelCount(); ++c) {
+                if (c == source)
+                    continue;
+                const bool sameKind = (c < 8) == (source < 8);
+                QCOMPARE(d->channelButton(c)->isEnabled(), sameKind);
+            }
+            d->onBtnCancel();
+        });
+        QTest::mouseClick(child<QPushButton>("btn_copy"), Qt::LeftButton);
+        QCOMPARE(dialogs.pending(), 0);
+    }
+}
+
+void tst_alarm_pages::deviceRejectsBadValues_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("sensitivity");
+    QTest::addColumn<int>("recordDelay");
+    QTest::addColumn<quint64>("recordMask");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("result");
+    QTest::newRow("accepted") << 0 << 3 << 30 << quint64(1) << 18 << int(ZR_OK);
+    QTest::newRow("unknown channel") << 16 << 3 << 30 << quint64(1) << 18 << int(ZR_ERR_NOT_FOUND);
+    QTest::newRow("sensitivity 0") << 0 << 0 << 30 << quint64(1) << 18 << int(ZR_ERR_BAD_ARGUMENT);
+    QTest::newRow("sensitivity 7") << 0 << 7 << 30 << quint64(1) << 18 << int(ZR_ERR_BAD_ARGUMENT);
+    QTest::newRow("record delay too long") << 0 << 3 << 301 << quint64(1) << 18 << int(ZR_ERR_BAD_ARGUMENT);
+    QTest::newRow("record on channel 17") << 0 << 3 << 30 << (quint64(1) << 16) << 18 << int(ZR_ERR_BAD_ARGUMENT);
+    QTest::newRow("region of another size") << 0 << 3 << 30 << quint64(1) << 17 << int(ZR_ERR_BAD_ARGUMENT);
+}
+
+void tst_alarm_pages::deviceRejectsBadValues()
+{
+    QFETCH(int, channel);
+    QFETCH(int, sensitivity);
+    QFETCH(int, recordDelay);
+    QFETCH(quint64, recordMask);
+    QFETCH(int, rows);
+    QFETCH(int, result);
+    ZRHandle h = 0;
+    QCOMPARE(ZRDeviceOpen(&h, CZRUrl("emu://admin:admin@nvr/"), nullptr, nullptr), int(ZR_OK));
+    CZRAlarmCfg cfg(ZR_ALARM_MOTION);
+    QCOMPARE(ZRDeviceIoControl(h, ZR_CMD_GET_ALARMCFG, nullptr, &cfg, 5000), int(ZR_OK));
+    CZRAlarmInfo e = *cfg.FindAlarmInfo(0);
+    e.SetChannel(channel);
+    e.General().SetValue(CZRAlarmGeneralCfg::Sensitivity, sensitivity);
+    e.Link().SetRecordDelay(recordDelay);
+    e.Link().SetRecordmask(recordMask);
+    e.Region().SetSize(rows, 22);
+    cfg.ClearAlarmInfo();
+    cfg.SetAlarmInfo(e);
+    cfg.SetRelatedChannel(channel);
+    QCOMPARE(ZRDeviceIoControl(h, ZR_CMD_SET_ALARMCFG, &cfg, nullptr, 5000), result);
+    QCOMPARE(Emu::Emulator::instance().writeLog(QStringLiteral("nvr")).size(), result == ZR_OK ? 1 : 0);
+    ZRDeviceClose(h);
+}
+
+void tst_alarm_pages::motionFilterSave_data()
+{
+    QTest::addColumn<QVector<int>>("abilities");
+    QTest::addColumn<int>("otherFilteringChannels"); // the device filters on 4 at most
+    QTest::addColumn<int>("failAlarmWrite");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("filterWritten");
+    QTest::newRow("people and vehicles") << QVector<int>{151, 153, 170} << 0 << 0 << "K0646_SaveSuccess" << true;
+    // Only the motion switch is offered: its edit is written all the same.
+    QTest::newRow("motion switch alone") << QVector<int>{170} << 0 << 0 << "K0646_SaveSuccess" << true;
+    QTest::newRow("device filter limit") << QVector<int>{151, 153} << 4 << 0 << "K8607_ExceedSmartFilterAbility"
+                                         << false;
+    QTest::newRow("alarm write -48") << QVector<int>{151} << 0 << -48 << "K8607_ExceedSmartFilterAbility" << false;
+    QTest::newRow("alarm write fails") << QVector<int>{151} << 0 << int(ZR_ERR_TIMEOUT) << "K0645_SaveFailed" << false;
+}
+
+void tst_alarm_pages::motionFilterSave()
+{
+    QFETCH(QVector<int>, abilities);
+    QFETCH(int, otherFilteringChannels);
+    QFETCH(int, failAlarmWrite);
+    QFETCH(QString, result);
+    QFETCH(bool, filterWritten);
+    Emu::Emulator &emu = Emu::Emulator::instance();
+    ZRHandle h = 0;
+    QCOMPARE(ZRDeviceOpen(&h, CZRUrl("emu://admin:admin@nvr/"), nullptr, nullptr), int(ZR_OK));
+    setAbilities(QStringLiteral("nvr"), abilities);
+    QVERIFY(emu.withDevice(QStringLiteral("nvr"), [&](Emu::Device &d) {
+        for (int c = 1; c <= otherFilteringChannels; ++c) {
+            CZRMotionFilterCfg f(c);
+            f.SetPeople(true);
+            f.SetCount(4);
+            f.SetAudioFiles({QStringLiteral("alarm.wav")});
+            d.store(ZR_CMD_GET_MOTIONFILTER, c, f);
+        }
+    }));
+    auto page = open(ZR_ALARM_MOTION);
+    auto *motion = static_cast<motionDetectEvent *>(page.get());
+    QCOMPARE(!motion->checkBoxPeds()->isHidden(), abilities.contains(151));
+    QCOMPARE(!motion->checkBoxVehc()->isHidden(), abilities.contains(153));
+    QCOMPARE(!motion->checkBoxMotion()->isHidden(), abilities.contains(170));
+    if (abilities.contains(151))
+        motion->checkBoxPeds()->setChecked(true);
+    if (abilities.contains(170))
+        motion->checkBoxMotion()->setChecked(false);
+    if (failAlarmWrite)
+        emu.failNext(ZR_CMD_SET_ALARMCFG, failAlarmWrite);
+    emu.clearCommandLog();
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), result);
+    CZRMotionFilterCfg f;
+    const bool written = emu.storedObject(QStringLiteral("nvr"), ZR_CMD_GET_MOTIONFILTER, 0, &f)
+        && countCommands(ZR_CMD_SET_MOTIONFILTER) == 1 && !emu.writeLog(QStringLiteral("nvr")).isEmpty()
+        && emu.writeLog(QStringLiteral("nvr")).last().code == ZR_CMD_SET_MOTIONFILTER;
+    QCOMPARE(written, filterWritten);
+    if (filterWritten) {
+        QCOMPARE(f.GetPeople(), abilities.contains(151));
+        QCOMPARE(f.GetMotion(), !abilities.contains(170));
+    }
+}
+
+void tst_alarm_pages::motionFilterReadFailureKeepsDeviceFilters()
+{
+    Emu::Emulator &emu = Emu::Emulator::instance();
+    ZRHandle h = 0;
+    QCOMPARE(ZRDeviceOpen(&h, CZRUrl("emu://admin:admin@nvr/"), nullptr, nullptr), int(ZR_OK));
+    setAbilities(QStringLiteral("nvr"), {151, 153});
+    QVERIFY(emu.withDevice(QStringLiteral("nvr"), [&](Emu::Device &d) {
+        CZRMotionFilterCfg f(0);
+        f.SetPeople(true);
+        f.SetVehicle(true);
+        f.SetCount(4);
+        f.SetAudioFiles({QStringLiteral("alarm.wav")});
+        d.store(ZR_CMD_GET_MOTIONFILTER, 0, f);
+    }));
+    emu.failNext(ZR_CMD_GET_MOTIONFILTER, ZR_ERR_TIMEOUT);
+    auto page = open(ZR_ALARM_MOTION);
+    auto *motion = static_cast<motionDetectEvent *>(page.get());
+    QVERIFY(!motion->checkBoxPeds()->isChecked());
+    QVERIFY(!motion->checkBoxPeds()->isEnabled());
+    emu.clearCommandLog();
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    QCOMPARE(countCommands(ZR_CMD_SET_MOTIONFILTER), 0);
+    CZRMotionFilterCfg f;
+    QVERIFY(emu.storedObject(QStringLiteral("nvr"), ZR_CMD_GET_MOTIONFILTER, 0, &f));
+    QVERIFY(f.GetPeople());
+    QVERIFY(f.GetVehicle());
+}
+
+QTEST_MAIN(tst_alarm_pages)
+#include "tst_alarm_pages.moc"

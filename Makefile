@@ -25,12 +25,12 @@ run: build
 	  $(BUILD)/bin/remote-config-demo --device "$(DEVICE)"; \
 	else \
 	  echo "No display: writing the page tour instead."; \
-	  QT_QPA_PLATFORM=offscreen $(BUILD)/bin/remote-config-demo --device "$(DEVICE)" --tour $(TOUR) && \
+	  QT_QPA_PLATFORM=offscreen $(BUILD)/bin/remote-config-demo --device "$(DEVICE)" --tour $(abspath $(TOUR)) && \
 	  echo "Pictures: $(abspath $(TOUR))/index.html"; \
 	fi
 
 tour: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/remote-config-demo --device "$(DEVICE)" --tour $(TOUR)
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/remote-config-demo --device "$(DEVICE)" --tour $(abspath $(TOUR))
 	@echo "Pictures: $(abspath $(TOUR))/index.html"
 
 test: build

@@ -8,32 +8,14 @@
 #include "shell/CommonWidget.h"
 #include "shell/LoginName.h"
 #include "shell/RemoteConfigContainer.h"
+#include "gates/GateDevices.h"
 #include "support/TestPaths.h"
 
 #include <QtTest>
 
 #include <cstring>
 
-namespace {
-
-std::atomic<int> g_reports{0};
-std::atomic<int> g_lastStatus{-1};
-
-int onReport(uint64_t, int32_t, int32_t status, int32_t, int64_t)
-{
-    g_lastStatus = status;
-    ++g_reports;
-    return 0;
-}
-
-class ProbePage final : public CommonWidget
-{
-public:
-    void initData() override { ++loads; }
-    int loads = 0;
-};
-
-} // namespace
+using Gate::ProbePage;
 
 class tst_session : public QObject
 {
@@ -59,7 +41,6 @@ void tst_session::initTestCase()
 {
     QDir::setCurrent(TestPaths::clientDir());
     m_container = RemoteConfigContainer::create();
-    m_container->setCallback(&onReport, 0);
 }
 
 void tst_session::init()
@@ -70,16 +51,11 @@ void tst_session::init()
 
 int tst_session::open(const char *address, const uint8_t *webAbilities)
 {
-    RemoteConfigLoginInfo info;
-    std::memset(&info, 0, sizeof info);
-    std::strncpy(info.address, address, sizeof info.address - 1);
+    RemoteConfigLoginInfo info = Gate::loginRecord(address);
+    std::memset(info.webAbilities, 0, sizeof info.webAbilities);
     if (webAbilities)
         std::memcpy(info.webAbilities, webAbilities, sizeof info.webAbilities);
-    const int before = g_reports;
-    m_container->initSession(&info);
-    if (!QTest::qWaitFor([&] { return g_reports > before; }, 10000))
-        return -1;
-    return g_lastStatus;
+    return Gate::openSession(m_container, info, false);
 }
 
 void tst_session::webLoginHasFixedDescriptors()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/RemoteConfigLoginInfo.h"
+#include "shell/CommonWidget.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,6 +34,14 @@ int lastReportStatus();
 // showTree it then builds the tree and opens the first page, as the client's show call does.
 // Returns the reported status, -1 without a report.
 int openSession(RemoteConfigContainer *container, const RemoteConfigLoginInfo &record, bool showTree);
+
+// A page that only counts its loads, for tests of the container's hand-over.
+class ProbePage final : public CommonWidget
+{
+public:
+    void initData() override { ++loads; }
+    int loads = 0;
+};
 
 // Every tree entry that opens a page (groups left out), in tree order.
 QVector<int> treePageIds(const QWidget *container);

@@ -1,11 +1,11 @@
 // The container as an operator meets it: the tree of each device, the rights files, clicks,
 // language changes and the reboot notices of the shown page.
 
-#include "emulator/EmuProfiles.h"
 #include "emulator/Emulator.h"
 #include "shell/CommonWidget.h"
 #include "shell/NavigationTree.h"
 #include "shell/RemoteConfigContainer.h"
+#include "gates/GateDevices.h"
 #include "support/TestPaths.h"
 
 #include <QSignalSpy>
@@ -18,22 +18,7 @@
 
 namespace {
 
-std::atomic<int> g_reports{0};
-std::atomic<int> g_lastStatus{-1};
-
-int onReport(uint64_t, int32_t, int32_t status, int32_t, int64_t)
-{
-    g_lastStatus = status;
-    ++g_reports;
-    return 0;
-}
-
-class ProbePage final : public CommonWidget
-{
-public:
-    void initData() override { ++loads; }
-    int loads = 0;
-};
+using Gate::ProbePage;
 
 // A translator that knows one word, enough to make Qt announce a language change.
 class OneWordTranslator final : public QTranslator
@@ -77,7 +62,6 @@ void tst_container::initTestCase()
 {
     QDir::setCurrent(TestPaths::clientDir());
     m_container = RemoteConfigContainer::create();
-    m_container->setCallback(&onReport, 0);
     QVERIFY(tree());
 }
 
@@ -94,18 +78,7 @@ void tst_container::cleanup()
 
 int tst_container::open(const char *address)
 {
-    RemoteConfigLoginInfo info;
-    std::memset(&info, 0, sizeof info);
-    std::strncpy(info.address, address, sizeof info.address - 1);
-    const QByteArray web = Emu::webAbilityFlags(QUrl(QString::fromUtf8(address)).host());
-    std::memcpy(info.webAbilities, web.constData(), std::min<size_t>(size_t(web.size()), sizeof info.webAbilities));
-    const int before = g_reports;
-    m_container->initSession(&info);
-    if (!QTest::qWaitFor([&] { return g_reports > before; }, 10000))
-        return -1;
-    m_container->requestShow();
-    QCoreApplication::processEvents(); // the tree is built on the GUI thread
-    return g_lastStatus;
+    return Gate::openSession(m_container, Gate::loginRecord(address), true);
 }
 
 QList<int> tst_container::shownIds() const

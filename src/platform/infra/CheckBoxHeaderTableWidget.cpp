@@ -22,7 +22,12 @@ CheckBoxHeaderTableWidget::CheckBoxHeaderTableWidget(QWidget *parent)
     viewport()->installEventFilter(this);
 }
 
-CheckBoxHeaderTableWidget::~CheckBoxHeaderTableWidget() = default;
+CheckBoxHeaderTableWidget::~CheckBoxHeaderTableWidget()
+{
+    // QTableWidget clears its rows after this part is gone; those signals must not reach it.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(this, &QTableWidget::itemChanged, nullptr, nullptr);
+}
 
 void CheckBoxHeaderTableWidget::setCheckColumn(int column)
 {

@@ -1,5 +1,7 @@
 #include "emulator/EmuCommands.h"
 
+#include "emulator/EmuSystemInfo.h"
+
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
 #include "sdk/ZRConfig.h"
@@ -175,6 +177,19 @@ const CommandRow builtInRows[] = {
      defaultValue<CZRSmartPlan>, nullptr, nullptr},
     {ZR_CGI_SMART_REJECT, ArgPos::Out, ZR_CFG_SMART_REJECT, 0, -1, readStored, ZR_CGI_SMART_REJECT,
      defaultValue<CZRSmartReject>, nullptr, nullptr},
+    // System information, general settings and the cloud upgrade (EmuSystemInfo.cpp)
+    {ZR_CMD_GET_GENERALCFG, ArgPos::Out, ZR_CFG_GENERAL_CFG, 0, -1, readStored, ZR_CMD_GET_GENERALCFG,
+     defaultGeneralCfg, nullptr, hostileGeneralCfg},
+    {ZR_CMD_SET_GENERALCFG, ArgPos::In, ZR_CFG_GENERAL_CFG, 0, -1, writeGeneralCfg, ZR_CMD_GET_GENERALCFG,
+     defaultGeneralCfg, nullptr, nullptr},
+    {ZR_CMD_GET_NETCFG, ArgPos::Out, ZR_CFG_NET_CFG, 0, -1, readStored, ZR_CMD_GET_NETCFG, defaultNetCfg, nullptr,
+     nullptr},
+    {ZR_CMD_GET_HDDCFG, ArgPos::Out, ZR_CFG_HDD_CFG, 0, -1, readStored, ZR_CMD_GET_HDDCFG, defaultHddCfg, nullptr,
+     hostileHddCfg},
+    {ZR_CMD_CLOUD_QUERY, ArgPos::Both, ZR_CFG_CLOUD_UPGRADE, 0, -1, queryCloudVersion, 0, nullptr, nullptr, nullptr},
+    {ZR_CMD_CLOUD_PROGRESS, ArgPos::Out, ZR_CFG_CLOUD_UPGRADE, 0, -1, readCloudProgress, 0, nullptr, nullptr,
+     nullptr},
+    {ZR_CMD_CLOUD_UPGRADE, ArgPos::In, ZR_CFG_CLOUD_UPGRADE, 0, -1, startCloudUpgrade, 0, nullptr, nullptr, nullptr},
 };
 
 QMutex addedLock;

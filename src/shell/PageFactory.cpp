@@ -1,5 +1,7 @@
 #include "shell/PageFactory.h"
 
+#include "pages/system/generalInfo.h"
+#include "pages/system/systemInfo.h"
 #include "shell/CommonWidget.h"
 
 #include <QHash>
@@ -22,6 +24,8 @@ CommonWidget *make()
 const QHash<int, PageEntry> &registry()
 {
     static const QHash<int, PageEntry> pages = {
+        {1, {"systemInfo", &make<systemInfo>}},
+        {2, {"generalInfo", &make<generalInfo>}},
     };
     return pages;
 }

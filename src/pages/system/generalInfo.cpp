@@ -117,7 +117,7 @@ QString generalInfo::languageName(int language)
     if (language < 0 || language >= int(sizeof kLanguageNames / sizeof *kLanguageNames))
         return QString();
     if (language == kTranslatedLanguage)
-        return TRTEXT::instance()->text(kLanguageNames[language]);
+        return TRTEXT::instance()->text(QString::fromUtf8(kLanguageNames[language]));
     return QString::fromUtf8(kLanguageNames[language]);
 }
 

@@ -137,6 +137,7 @@ void systemInfo::on_btn_Upgrade_clicked()
     }
     stopPolling(&m_queryTimer);
     showStatus(QT_TR_NOOP("K6012_Downloading"));
+    m_ui->pushButton_Reflush->setEnabled(false); // a reload now would lose sight of the download
     showProgressRow();
     startPolling(&m_progressTimer);
 }

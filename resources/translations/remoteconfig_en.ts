@@ -210,6 +210,141 @@
         </message>
     </context>
     <context>
+        <name>DSTCfg</name>
+        <message>
+            <source>K6115_Week</source>
+            <translation>Week</translation>
+        </message>
+        <message>
+            <source>K6114_Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>K6116_Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>K6117_End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6118_Jan</source>
+            <translation>January</translation>
+        </message>
+        <message>
+            <source>K6119_Feb</source>
+            <translation>February</translation>
+        </message>
+        <message>
+            <source>K6120_Mar</source>
+            <translation>March</translation>
+        </message>
+        <message>
+            <source>K6121_Apr</source>
+            <translation>April</translation>
+        </message>
+        <message>
+            <source>K6122_May</source>
+            <translation>May</translation>
+        </message>
+        <message>
+            <source>K6123_Jun</source>
+            <translation>June</translation>
+        </message>
+        <message>
+            <source>K6124_Jul</source>
+            <translation>July</translation>
+        </message>
+        <message>
+            <source>K6125_Aug</source>
+            <translation>August</translation>
+        </message>
+        <message>
+            <source>K6126_Sep</source>
+            <translation>September</translation>
+        </message>
+        <message>
+            <source>K6127_Oct</source>
+            <translation>October</translation>
+        </message>
+        <message>
+            <source>K6128_Nov</source>
+            <translation>November</translation>
+        </message>
+        <message>
+            <source>K6129_Dec</source>
+            <translation>December</translation>
+        </message>
+        <message>
+            <source>K6130_Week1st</source>
+            <translation>1st Week</translation>
+        </message>
+        <message>
+            <source>K6131_Week2nd</source>
+            <translation>2nd Week</translation>
+        </message>
+        <message>
+            <source>K6132_Week3rd</source>
+            <translation>3rd Week</translation>
+        </message>
+        <message>
+            <source>K6133_Week4st</source>
+            <translation>4th Week</translation>
+        </message>
+        <message>
+            <source>K6134_Week5st</source>
+            <translation>Last Week</translation>
+        </message>
+        <message>
+            <source>K3748_Sunday</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>K3749_Monday</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>K3750_Tuesday</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>K3751_Wednesday</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>K3752_Thursday</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>K3753_Friday</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>K3754_Saturday</source>
+            <translation>Saturday</translation>
+        </message>
+        <message>
+            <source>K6094_DST</source>
+            <translation>DST</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K4754_ErrMsgAboutTime</source>
+            <translation>The end time must be later than the start time.</translation>
+        </message>
+    </context>
+    <context>
         <name>DemoWindow</name>
         <message>
             <source>Remote configuration - %1</source>
@@ -16015,6 +16150,29 @@
         </message>
     </context>
     <context>
+        <name>UpgradeNote</name>
+        <message>
+            <source>K6007_SystemVersion</source>
+            <translation>System Version</translation>
+        </message>
+        <message>
+            <source>K6008_ReleaseDate</source>
+            <translation>Release Date</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6004_DonwloadUpgrade</source>
+            <translation>Download and Upgrade</translation>
+        </message>
+    </context>
+    <context>
         <name>alarmInEvent</name>
         <message>
             <source>K0050_AlarmIn</source>
@@ -16035,6 +16193,141 @@
         <message>
             <source>K2211_HvType</source>
             <translation>Type</translation>
+        </message>
+    </context>
+    <context>
+        <name>generalInfo</name>
+        <message>
+            <source>K6093_HostName</source>
+            <translation>Host Name</translation>
+        </message>
+        <message>
+            <source>K6091_DeviceNo</source>
+            <translation>Device No.</translation>
+        </message>
+        <message>
+            <source>K6088_Language</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>K6092_VideoStandard</source>
+            <translation>Video Standard</translation>
+        </message>
+        <message>
+            <source>K6085_DateFormat</source>
+            <translation>Date Format</translation>
+        </message>
+        <message>
+            <source>K6086_DateSeparator</source>
+            <translation>Date Separator</translation>
+        </message>
+        <message>
+            <source>K6087_TimeFormat</source>
+            <translation>Time Format</translation>
+        </message>
+        <message>
+            <source>K6090_HDDFull</source>
+            <translation>HDD Full</translation>
+        </message>
+        <message>
+            <source>K6108_Compression</source>
+            <translation>Compression</translation>
+        </message>
+        <message>
+            <source>K6109_PreviewStrategy</source>
+            <translation>Preview Strategy</translation>
+        </message>
+        <message>
+            <source>K6095_AutoLogout</source>
+            <translation>Auto Logout</translation>
+        </message>
+        <message>
+            <source>K6096_Minite</source>
+            <translation>Minute</translation>
+        </message>
+        <message>
+            <source>K6094_DST</source>
+            <translation>DST</translation>
+        </message>
+        <message>
+            <source>K3551_Set</source>
+            <translation>Set</translation>
+        </message>
+        <message>
+            <source>K6097_SmartDisplay</source>
+            <translation>Smart Display</translation>
+        </message>
+        <message>
+            <source>K6098_SmartTrackingDisplay</source>
+            <translation>Smart Tracking Display</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6099_Format1</source>
+            <translation>YYYY MM DD</translation>
+        </message>
+        <message>
+            <source>K6100_Format2</source>
+            <translation>MM DD YYYY</translation>
+        </message>
+        <message>
+            <source>K6101_Format3</source>
+            <translation>DD MM YYYY</translation>
+        </message>
+        <message>
+            <source>K6102_Separator1</source>
+            <translation>/</translation>
+        </message>
+        <message>
+            <source>K6103_Separator2</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>K6104_Separator3</source>
+            <translation>.</translation>
+        </message>
+        <message>
+            <source>K6105_Hour24</source>
+            <translation>24-Hour</translation>
+        </message>
+        <message>
+            <source>K6106_Hour12</source>
+            <translation>12-Hour</translation>
+        </message>
+        <message>
+            <source>K3534_Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>K6107_Overwrite</source>
+            <translation>Overwrite</translation>
+        </message>
+        <message>
+            <source>K6111_SmoothPriority</source>
+            <translation>Smooth Priority</translation>
+        </message>
+        <message>
+            <source>K6110_RealPriority</source>
+            <translation>Real-Time Priority</translation>
+        </message>
+        <message>
+            <source>K6089_OnStorageFull</source>
+            <translation>When Storage Is Full</translation>
+        </message>
+        <message>
+            <source>K6112_ChangeVideoFormatTip</source>
+            <translation>Changing the language or video standard restarts the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K6113_NeedRestartDevice</source>
+            <translation>This change restarts the device. Continue?</translation>
         </message>
     </context>
     <context>
@@ -16230,6 +16523,125 @@
         <message>
             <source>K6458_TimePeriods</source>
             <translation>Time Periods</translation>
+        </message>
+    </context>
+    <context>
+        <name>systemInfo</name>
+        <message>
+            <source>K6004_DonwloadUpgrade</source>
+            <translation>Download and Upgrade</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6002_Item</source>
+            <translation>Item</translation>
+        </message>
+        <message>
+            <source>K6003_Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>K6000_MACAddress</source>
+            <translation>MAC Address</translation>
+        </message>
+        <message>
+            <source>K6001_Channels</source>
+            <translation>Channels</translation>
+        </message>
+        <message>
+            <source>K6005_AnalogChannels</source>
+            <translation>Analog Channels</translation>
+        </message>
+        <message>
+            <source>K6006_DigitalChannel</source>
+            <translation>Digital Channels</translation>
+        </message>
+        <message>
+            <source>K0509_DevAudio</source>
+            <translation>Audio In/Out</translation>
+        </message>
+        <message>
+            <source>K0510_DevAlarm</source>
+            <translation>Alarm In/Out</translation>
+        </message>
+        <message>
+            <source>K6007_SystemVersion</source>
+            <translation>System Version</translation>
+        </message>
+        <message>
+            <source>K6022_FaceRecognitionVersion</source>
+            <translation>Face Recognition Version</translation>
+        </message>
+        <message>
+            <source>K6023_FaceCaptureVersion</source>
+            <translation>Face Capture Version</translation>
+        </message>
+        <message>
+            <source>K6008_ReleaseDate</source>
+            <translation>Release Date</translation>
+        </message>
+        <message>
+            <source>K0425_DevMode</source>
+            <translation>Device Model</translation>
+        </message>
+        <message>
+            <source>K6009_UpdatedVersion</source>
+            <translation>Latest Version</translation>
+        </message>
+        <message>
+            <source>K4723_UpFail</source>
+            <translation>Upgrade failed.</translation>
+        </message>
+        <message>
+            <source>K6012_Downloading</source>
+            <translation>Downloading...</translation>
+        </message>
+        <message>
+            <source>K6020_Progress</source>
+            <translation>Progress</translation>
+        </message>
+        <message>
+            <source>K6010_QueryVersionFailed</source>
+            <translation>Querying the version failed.</translation>
+        </message>
+        <message>
+            <source>K6011_Querying</source>
+            <translation>Querying...</translation>
+        </message>
+        <message>
+            <source>K6014_NetAbnormity</source>
+            <translation>Network error.</translation>
+        </message>
+        <message>
+            <source>K6015_FindNewVersion</source>
+            <translation>A new version is available.</translation>
+        </message>
+        <message>
+            <source>K6016_CurrentVersionNew</source>
+            <translation>The current version is the latest.</translation>
+        </message>
+        <message>
+            <source>K6017_OtherErrors</source>
+            <translation>Other Errors</translation>
+        </message>
+        <message>
+            <source>K0804_Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>K6018_UpdateSuccess</source>
+            <translation>Upgraded successfully.</translation>
+        </message>
+        <message>
+            <source>K6013_Downloaded</source>
+            <translation>Downloaded</translation>
+        </message>
+        <message>
+            <source>K6019_Upgrading</source>
+            <translation>Upgrading...</translation>
         </message>
     </context>
 </TS>

@@ -3,6 +3,8 @@
 
 #include "emulator/EmuAlarm.h"
 
+#include "emulator/EmuSystemInfo.h"
+
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
 #include "sdk/ZRConfig.h"
@@ -193,6 +195,19 @@ const CommandRow builtInRows[] = {
     {ZR_CMD_GET_LIGHTDETER, ArgPos::Out, ZR_CFG_LIGHT_DETER, 0, -1, Alarm::readLightDeter, 0, nullptr, nullptr, nullptr},
     {ZR_CMD_SET_LIGHTDETER, ArgPos::In, ZR_CFG_LIGHT_DETER, 0, -1, Alarm::writeLightDeter, 0, nullptr, nullptr,
      nullptr},
+    // System information, general settings and the cloud upgrade (EmuSystemInfo.cpp)
+    {ZR_CMD_GET_GENERALCFG, ArgPos::Out, ZR_CFG_GENERAL_CFG, 0, -1, readStored, ZR_CMD_GET_GENERALCFG,
+     defaultGeneralCfg, nullptr, hostileGeneralCfg},
+    {ZR_CMD_SET_GENERALCFG, ArgPos::In, ZR_CFG_GENERAL_CFG, 0, -1, writeGeneralCfg, ZR_CMD_GET_GENERALCFG,
+     defaultGeneralCfg, nullptr, nullptr},
+    {ZR_CMD_GET_NETCFG, ArgPos::Out, ZR_CFG_NET_CFG, 0, -1, readStored, ZR_CMD_GET_NETCFG, defaultNetCfg, nullptr,
+     nullptr},
+    {ZR_CMD_GET_HDDCFG, ArgPos::Out, ZR_CFG_HDD_CFG, 0, -1, readStored, ZR_CMD_GET_HDDCFG, defaultHddCfg, nullptr,
+     hostileHddCfg},
+    {ZR_CMD_CLOUD_QUERY, ArgPos::Both, ZR_CFG_CLOUD_UPGRADE, 0, -1, queryCloudVersion, 0, nullptr, nullptr, nullptr},
+    {ZR_CMD_CLOUD_PROGRESS, ArgPos::Out, ZR_CFG_CLOUD_UPGRADE, 0, -1, readCloudProgress, 0, nullptr, nullptr,
+     nullptr},
+    {ZR_CMD_CLOUD_UPGRADE, ArgPos::In, ZR_CFG_CLOUD_UPGRADE, 0, -1, startCloudUpgrade, 0, nullptr, nullptr, nullptr},
 };
 
 QMutex addedLock;

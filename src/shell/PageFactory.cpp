@@ -2,6 +2,8 @@
 
 #include "pages/network/CloudCfg.h"
 #include "pages/system/DisplayCfg.h"
+#include "pages/system/generalInfo.h"
+#include "pages/system/systemInfo.h"
 #include "shell/CommonWidget.h"
 
 // Alarm event pages
@@ -39,6 +41,8 @@ const QHash<int, PageEntry> &registry()
         {161, {"videoLossEvent", &make<videoLossEvent>}},
         {162, {"videoOcclusion", &make<videoOcclusion>}},
         {163, {"alarmInEvent", &make<alarmInEvent>}},
+        {1, {"systemInfo", &make<systemInfo>}},
+        {2, {"generalInfo", &make<generalInfo>}},
     };
     return pages;
 }

@@ -19,4 +19,12 @@ enum ZRCommand : int {
     ZR_CMD_GET_FISHEYE_CHNSHOW = 185, // out: CZRFishEyeChnShow (channel + function in, answer out)
     ZR_CMD_GET_DISPLAYCFG = 201,      // out: CZRDisplayCfg (video outputs)
     ZR_CMD_GET_CLOUDCFG = 203,        // out: CZRCloudCfg (cloud binding)
+    // System information and general settings
+    ZR_CMD_GET_GENERALCFG = 3,      // out: CZRGeneralCfg
+    ZR_CMD_SET_GENERALCFG = 4,      // in: CZRGeneralCfg
+    ZR_CMD_GET_NETCFG = 7,          // out: CZRNetCfg
+    ZR_CMD_GET_HDDCFG = 57,         // out: CZRHDDCfg
+    ZR_CMD_CLOUD_QUERY = 131,       // in and out: CZRCloudUpgradeInfo (the state filled in)
+    ZR_CMD_CLOUD_PROGRESS = 132,    // out: CZRCloudUpgradeInfo (percentage or end state)
+    ZR_CMD_CLOUD_UPGRADE = 133,     // in: CZRCloudUpgradeInfo (starts the offered upgrade)
 };

@@ -27,6 +27,12 @@ enum ZRConfigType : int {
     ZR_CFG_ALARM_CFG = 120,
     ZR_CFG_MOTION_FILTER = 121,
     ZR_CFG_LIGHT_DETER = 122,
+    // System information and general settings
+    ZR_CFG_NET_CFG = 100,
+    ZR_CFG_GENERAL_CFG = 101,
+    ZR_CFG_HDD_CFG = 102,
+    ZR_CFG_CLOUD_UPGRADE = 103,
+    ZR_CFG_EMU_CLOUD_SERVER = 119, // the emulated device's own record, never sent
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

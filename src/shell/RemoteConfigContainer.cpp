@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -220,34 +221,20 @@ int RemoteConfigContainer::readDescriptors()
 
     // Read into locals and publish each under the lock; the first failure leaves it and the
     // descriptors after it not valid.
-    CZRAbilityFunctionOption ability;
-    if (ZRDeviceIoControl(m_handle, ZR_CMD_GET_ABILITY, nullptr, &ability, kDescriptorTimeoutMs) != ZR_OK)
-        return 0;
-    {
+    const auto publish = [this](int code, auto &member, auto *&pointer, bool &valid) {
+        std::decay_t<decltype(member)> fresh;
+        if (ZRDeviceIoControl(m_handle, code, nullptr, &fresh, kDescriptorTimeoutMs) != ZR_OK)
+            return false;
         CZRGuard guard(m_sessionLock);
-        m_ability = ability;
-        state.ability = &m_ability;
-        state.abilityValid = true;
-    }
-    CZRDeviceInfo info;
-    if (ZRDeviceIoControl(m_handle, ZR_CMD_GET_DEVICEINFO, nullptr, &info, kDescriptorTimeoutMs) != ZR_OK)
-        return 0;
-    {
-        CZRGuard guard(m_sessionLock);
-        m_deviceInfo = info;
-        state.deviceInfo = &m_deviceInfo;
-        state.deviceInfoValid = true;
-    }
-    CZRUserAuth auth;
-    if (ZRDeviceIoControl(m_handle, ZR_CMD_GET_USERAUTH, nullptr, &auth, kDescriptorTimeoutMs) != ZR_OK)
-        return 0;
-    {
-        CZRGuard guard(m_sessionLock);
-        m_userAuth = auth;
-        state.userAuth = &m_userAuth;
-        state.userAuthValid = true;
-    }
-    return 1;
+        member = fresh;
+        pointer = &member;
+        valid = true;
+        return true;
+    };
+    const bool ready = publish(ZR_CMD_GET_ABILITY, m_ability, state.ability, state.abilityValid)
+        && publish(ZR_CMD_GET_DEVICEINFO, m_deviceInfo, state.deviceInfo, state.deviceInfoValid)
+        && publish(ZR_CMD_GET_USERAUTH, m_userAuth, state.userAuth, state.userAuthValid);
+    return ready ? 1 : 0;
 }
 
 void RemoteConfigContainer::report(int status)

@@ -6,6 +6,7 @@
 #include "sdk/ZRBase.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRCore.h"
+#include "demo/ModuleLibrary.h"
 #include "support/TestPaths.h"
 
 #include <QLibrary>
@@ -80,25 +81,13 @@ private:
     // Opens a session and waits for its one report; returns the status.
     int openAndWait(const RemoteConfigLoginInfo &info);
 
-    QLibrary m_lib;
-    intptr_t (*m_create)() = nullptr;
-    bool (*m_init)(const RemoteConfigLoginInfo *) = nullptr;
-    int32_t (*m_setCallback)(RemoteConfigCallback, uint64_t) = nullptr;
-    int32_t (*m_show)() = nullptr;
-    int32_t (*m_close)() = nullptr;
+    ModuleLibrary m_module;
 };
 
 void tst_entry_api::initTestCase()
 {
     QDir::setCurrent(TestPaths::clientDir());
-    m_lib.setFileName(TestPaths::binDir() + QStringLiteral("/libRemoteConfig.so"));
-    QVERIFY2(m_lib.load(), qPrintable(m_lib.errorString()));
-    m_create = reinterpret_cast<decltype(m_create)>(m_lib.resolve("CreateRemoteConfigWidget"));
-    m_init = reinterpret_cast<decltype(m_init)>(m_lib.resolve("initRemoteConfig"));
-    m_setCallback = reinterpret_cast<decltype(m_setCallback)>(m_lib.resolve("RemoteConfigSetCallback"));
-    m_show = reinterpret_cast<decltype(m_show)>(m_lib.resolve("RemoteConfigShow"));
-    m_close = reinterpret_cast<decltype(m_close)>(m_lib.resolve("RemoteConfigDeviceClose"));
-    QVERIFY(m_create && m_init && m_setCallback && m_show && m_close);
+    QVERIFY2(m_module.load(TestPaths::binDir() + QStringLiteral("/libRemoteConfig.so")), qPrintable(m_module.errorString()));
 }
 
 void tst_entry_api::init()
@@ -111,7 +100,7 @@ void tst_entry_api::init()
 int tst_entry_api::openAndWait(const RemoteConfigLoginInfo &info)
 {
     const int before = callCount();
-    if (!m_init(&info))
+    if (!m_module.init(&info))
         return -100;
     if (!QTest::qWaitFor([&] { return callCount() > before; }, 10000))
         return -101;
@@ -124,22 +113,22 @@ int tst_entry_api::openAndWait(const RemoteConfigLoginInfo &info)
 void tst_entry_api::callsBeforeCreateDoNothing()
 {
     const RemoteConfigLoginInfo info = record("emu://admin:admin@nvr/");
-    QCOMPARE(m_init(&info), false);
-    QCOMPARE(m_setCallback(&recordCall, 1), -1);
-    QCOMPARE(m_show(), -1);
-    QCOMPARE(m_close(), 0);
+    QCOMPARE(m_module.init(&info), false);
+    QCOMPARE(m_module.setCallback(&recordCall, 1), -1);
+    QCOMPARE(m_module.show(), -1);
+    QCOMPARE(m_module.close(), 0);
     QCOMPARE(callCount(), 0);
     QVERIFY(Emu::Emulator::instance().commandLog().isEmpty());
 }
 
 void tst_entry_api::createReturnsTheSameContainer()
 {
-    const intptr_t first = m_create();
+    const intptr_t first = m_module.create();
     QVERIFY(first != 0);
-    QCOMPARE(m_create(), first);
+    QCOMPARE(m_module.create(), first);
     auto *widget = reinterpret_cast<QWidget *>(first);
     QVERIFY(widget->inherits("remoteConfigWidget"));
-    QCOMPARE(m_setCallback(&recordCall, 0x1234), 0);
+    QCOMPARE(m_module.setCallback(&recordCall, 0x1234), 0);
 }
 
 void tst_entry_api::goodLoginReportsReadyOnceFromTheWorker()
@@ -151,7 +140,7 @@ void tst_entry_api::goodLoginReportsReadyOnceFromTheWorker()
     QCOMPARE(call.r1, 0);
     QCOMPARE(call.r2, int64_t(0));
     QVERIFY(!call.onGuiThread);
-    QCOMPARE(m_close(), 0);
+    QCOMPARE(m_module.close(), 0);
 }
 
 void tst_entry_api::failedOpenReportsZero_data()
@@ -188,7 +177,7 @@ void tst_entry_api::clientHandleIsKeptByInitButClosedByClose()
     QVERIFY(Emu::Emulator::instance().isOpen(own));
 
     QCOMPARE(openAndWait(record("emu://admin:admin@nvr/", own)), 1);
-    QCOMPARE(m_close(), 0);
+    QCOMPARE(m_module.close(), 0);
     QVERIFY(!Emu::Emulator::instance().isOpen(own));
 }
 
@@ -198,24 +187,24 @@ void tst_entry_api::webAddressSendsNoDescriptorCommand()
     for (const Emu::LoggedCommand &c : Emu::Emulator::instance().commandLog())
         QVERIFY2(c.code != ZR_CMD_GET_ABILITY && c.code != ZR_CMD_GET_DEVICEINFO && c.code != ZR_CMD_GET_USERAUTH,
                  qPrintable(QString::number(c.code)));
-    QCOMPARE(m_close(), 0);
+    QCOMPARE(m_module.close(), 0);
 }
 
 void tst_entry_api::failingDescriptorReportsZero()
 {
     Emu::Emulator::instance().failNext(ZR_CMD_GET_USERAUTH, ZR_ERR_TIMEOUT);
     QCOMPARE(openAndWait(record("emu://admin:admin@nvr/")), 0);
-    QCOMPARE(m_close(), 0);
+    QCOMPARE(m_module.close(), 0);
 }
 
 void tst_entry_api::manyOpenCloseCycles()
 {
     const RemoteConfigLoginInfo info = record("emu://admin:admin@nvr/");
     for (int i = 0; i < 200; ++i) {
-        QVERIFY(m_init(&info));
+        QVERIFY(m_module.init(&info));
         if (i % 2 == 0)
             QTest::qWait(1); // half the closes come while the open may still run
-        QCOMPARE(m_close(), 0);
+        QCOMPARE(m_module.close(), 0);
         // Close waits for the open to finish: exactly one report per session.
         QCOMPARE(callCount(), i + 1);
     }
@@ -230,8 +219,8 @@ void tst_entry_api::manyOpenCloseCycles()
 
 void tst_entry_api::cleanupTestCase()
 {
-    m_setCallback(nullptr, 0);
-    m_close();
+    m_module.setCallback(nullptr, 0);
+    m_module.close();
 }
 
 QTEST_MAIN(tst_entry_api)

@@ -8,6 +8,7 @@
 #include "gates/PageProbe.h"
 #include "shell/NavigationTree.h"
 #include "shell/PageFactory.h"
+#include "demo/ModuleLibrary.h"
 #include "support/TestPaths.h"
 
 #include <QLibrary>
@@ -53,29 +54,17 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QLibrary m_lib;
-    intptr_t (*m_create)() = nullptr;
-    bool (*m_init)(const RemoteConfigLoginInfo *) = nullptr;
-    int32_t (*m_setCallback)(RemoteConfigCallback, uint64_t) = nullptr;
-    int32_t (*m_show)() = nullptr;
-    int32_t (*m_close)() = nullptr;
+    ModuleLibrary m_module;
     QWidget *m_container = nullptr;
 };
 
 void tst_page_walk::initTestCase()
 {
     QDir::setCurrent(TestPaths::clientDir());
-    m_lib.setFileName(TestPaths::binDir() + QStringLiteral("/libRemoteConfig.so"));
-    QVERIFY2(m_lib.load(), qPrintable(m_lib.errorString()));
-    m_create = reinterpret_cast<decltype(m_create)>(m_lib.resolve("CreateRemoteConfigWidget"));
-    m_init = reinterpret_cast<decltype(m_init)>(m_lib.resolve("initRemoteConfig"));
-    m_setCallback = reinterpret_cast<decltype(m_setCallback)>(m_lib.resolve("RemoteConfigSetCallback"));
-    m_show = reinterpret_cast<decltype(m_show)>(m_lib.resolve("RemoteConfigShow"));
-    m_close = reinterpret_cast<decltype(m_close)>(m_lib.resolve("RemoteConfigDeviceClose"));
-    QVERIFY(m_create && m_init && m_setCallback && m_show && m_close);
-    m_container = reinterpret_cast<QWidget *>(m_create());
+    QVERIFY2(m_module.load(TestPaths::binDir() + QStringLiteral("/libRemoteConfig.so")), qPrintable(m_module.errorString()));
+    m_container = reinterpret_cast<QWidget *>(m_module.create());
     QVERIFY(m_container);
-    QCOMPARE(m_setCallback(&Gate::recordReport, 0), 0);
+    QCOMPARE(m_module.setCallback(&Gate::recordReport, 0), 0);
     m_container->resize(1100, 720);
     m_container->show();
 }
@@ -103,10 +92,10 @@ void tst_page_walk::walk()
 
     const RemoteConfigLoginInfo record = Gate::loginRecord(address);
     const int before = Gate::reportCount();
-    QVERIFY(m_init(&record));
+    QVERIFY(m_module.init(&record));
     QVERIFY(QTest::qWaitFor([&] { return Gate::reportCount() > before; }, 10000));
     QCOMPARE(Gate::lastReportStatus(), 1);
-    QCOMPARE(m_show(), 0);
+    QCOMPARE(m_module.show(), 0);
     QCoreApplication::processEvents();
 
     auto *tree = m_container->findChild<QTreeWidget *>(QStringLiteral("treeWidgetCfg"));
@@ -148,7 +137,7 @@ void tst_page_walk::walk()
     for (const QString &w : warnings.take())
         faults << QStringLiteral("Qt warning: ") + w;
 
-    QCOMPARE(m_close(), 0);
+    QCOMPARE(m_module.close(), 0);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     if (registered.isEmpty())
         qInfo("No page is registered yet: the walk checked the tree only.");
@@ -158,9 +147,9 @@ void tst_page_walk::walk()
 
 void tst_page_walk::cleanupTestCase()
 {
-    if (m_setCallback) {
-        m_setCallback(nullptr, 0);
-        m_close();
+    if (m_module.setCallback) {
+        m_module.setCallback(nullptr, 0);
+        m_module.close();
     }
 }
 

@@ -4,6 +4,8 @@ JOBS ?= $(shell nproc)
 DEVICE ?= emu://admin:admin@nvr/
 TOUR ?= out/tour
 CMAKE_FLAGS ?=
+# Compile caches stay valid across checkouts in other folders (CI clones afresh).
+export CCACHE_BASEDIR ?= $(CURDIR)
 
 .PHONY: all deps configure build run test tour sanitize bench clean
 

@@ -6,7 +6,10 @@
 
 // Alarm event pages
 #include "pages/alarm/alarmInEvent.h"
+#include "pages/alarm/alarmOutEvent.h"
+#include "pages/alarm/exceptionHandle.h"
 #include "pages/alarm/motionDetectEvent.h"
+#include "pages/alarm/netalarmevent.h"
 #include "pages/alarm/videoLossEvent.h"
 #include "pages/alarm/videoOcclusion.h"
 
@@ -35,10 +38,13 @@ const QHash<int, PageEntry> &registry()
         {51, {"DisplayCfg", &make<DisplayCfg>}},
         {109, {"CloudCfg", &make<CloudCfg>}},
         // Alarm event pages
+        {35, {"exceptionHandle", &make<exceptionHandle>}},
         {160, {"motionDetectEvent", &make<motionDetectEvent>}},
         {161, {"videoLossEvent", &make<videoLossEvent>}},
         {162, {"videoOcclusion", &make<videoOcclusion>}},
         {163, {"alarmInEvent", &make<alarmInEvent>}},
+        {164, {"alarmOutEvent", &make<alarmOutEvent>}},
+        {183, {"netalarmevent", &make<netalarmevent>}},
     };
     return pages;
 }

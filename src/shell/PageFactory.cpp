@@ -8,6 +8,7 @@
 #include "pages/alarm/alarmInEvent.h"
 #include "pages/alarm/alarmOutEvent.h"
 #include "pages/alarm/exceptionHandle.h"
+#include "pages/alarm/lightdeter.h"
 #include "pages/alarm/motionDetectEvent.h"
 #include "pages/alarm/netalarmevent.h"
 #include "pages/alarm/videoLossEvent.h"
@@ -45,6 +46,7 @@ const QHash<int, PageEntry> &registry()
         {163, {"alarmInEvent", &make<alarmInEvent>}},
         {164, {"alarmOutEvent", &make<alarmOutEvent>}},
         {183, {"netalarmevent", &make<netalarmevent>}},
+        {193, {"lightdeter", &make<lightdeter>}},
     };
     return pages;
 }

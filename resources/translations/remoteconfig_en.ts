@@ -124,6 +124,22 @@
             <translation>Highest</translation>
         </message>
         <message>
+            <source>K0623_Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>K6327_NormalOpen</source>
+            <translation>Normally Open</translation>
+        </message>
+        <message>
+            <source>K6328_NormalClose</source>
+            <translation>Normally Closed</translation>
+        </message>
+        <message>
             <source>K6392_ActionAlarmTip</source>
             <translation>Alarm output linkage failed.</translation>
         </message>
@@ -16178,21 +16194,130 @@
             <source>K0050_AlarmIn</source>
             <translation>Alarm Input</translation>
         </message>
+    </context>
+    <context>
+        <name>alarmOutEvent</name>
         <message>
-            <source>K6327_NormalOpen</source>
-            <translation>Normally Open</translation>
+            <source>K6063_AlarmOut</source>
+            <translation>Alarm Output</translation>
         </message>
         <message>
-            <source>K6328_NormalClose</source>
-            <translation>Normally Closed</translation>
+            <source>K3024_Mode</source>
+            <translation>Mode</translation>
         </message>
         <message>
-            <source>K0623_Name</source>
-            <translation>Name</translation>
+            <source>K6233_Manual</source>
+            <translation>Manual</translation>
         </message>
         <message>
-            <source>K2211_HvType</source>
-            <translation>Type</translation>
+            <source>K6199_Schedule</source>
+            <translation>Schedule</translation>
+        </message>
+        <message>
+            <source>K6203_Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K0631_Alarm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>K3503_Normal</source>
+            <translation>Normal</translation>
+        </message>
+    </context>
+    <context>
+        <name>exceptionHandle</name>
+        <message>
+            <source>K6234_EventType</source>
+            <translation>Event Type</translation>
+        </message>
+        <message>
+            <source>K6221_NoWritableDisk</source>
+            <translation>No Writable Disk</translation>
+        </message>
+        <message>
+            <source>K4739_DiskNoSpace</source>
+            <translation>The disk has no free space.</translation>
+        </message>
+        <message>
+            <source>K3562_NetworkDisconnection</source>
+            <translation>Network Disconnection</translation>
+        </message>
+        <message>
+            <source>K6182_IPConfilict</source>
+            <translation>IP Conflict</translation>
+        </message>
+        <message>
+            <source>K6082_HardDiskSmart</source>
+            <translation>HDD S.M.A.R.T.</translation>
+        </message>
+        <message>
+            <source>info_log.logIllegalAccess</source>
+            <translation>Illegal Access</translation>
+        </message>
+    </context>
+    <context>
+        <name>lightdeter</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K7059_WhiteLightType</source>
+            <translation>White Light Type</translation>
+        </message>
+        <message>
+            <source>K6496_DynamicTracking</source>
+            <translation>Dynamic Tracking</translation>
+        </message>
+        <message>
+            <source>K6415_LengthOfTime</source>
+            <translation>Duration</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+        <message>
+            <source>K6323_CopyToOtherChannel</source>
+            <translation>Copy to Other Channel</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K7060_NormallyOn</source>
+            <translation>Always On</translation>
+        </message>
+        <message>
+            <source>K7061_LowFlicker</source>
+            <translation>Low Flicker</translation>
+        </message>
+        <message>
+            <source>K7062_MidFlicker</source>
+            <translation>Medium Flicker</translation>
+        </message>
+        <message>
+            <source>K7063_HighFlicker</source>
+            <translation>High Flicker</translation>
         </message>
     </context>
     <context>
@@ -16371,6 +16496,13 @@
         <message>
             <source>K8607_ExceedSmartFilterAbility</source>
             <translation>The filter settings exceed what the device can analyze.</translation>
+        </message>
+    </context>
+    <context>
+        <name>netalarmevent</name>
+        <message>
+            <source>K0050_AlarmIn</source>
+            <translation>Alarm Input</translation>
         </message>
     </context>
     <context>

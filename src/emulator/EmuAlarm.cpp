@@ -22,6 +22,24 @@ bool isVideoEvent(int type)
     return type == ZR_ALARM_MOTION || type == ZR_ALARM_VIDEO_LOSS || type == ZR_ALARM_OCCLUSION;
 }
 
+// Armed all day, every day, in the first slot.
+CZRAlarmScheduleCfg allDay(int kind)
+{
+    CZRAlarmScheduleCfg schedule(PeriodsPerDay);
+    for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
+        *schedule.GetPeriod(d, 0) = CZRTimePeriod(CZRTime(2000, 1, 1, 0, 0, 0), CZRTime(2000, 1, 1, 23, 59, 59), kind);
+    return schedule;
+}
+
+// A written schedule keeps the slots per day the device holds.
+bool sameSlots(const CZRAlarmScheduleCfg &a, const CZRAlarmScheduleCfg &b)
+{
+    for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
+        if (a.GetPeriodCount(d) != b.GetPeriodCount(d))
+            return false;
+    return true;
+}
+
 quint32 bit(int n)
 {
     return quint32(1) << n;
@@ -66,11 +84,7 @@ CZRAlarmInfo defaultEntry(const Profile &p, int type, int channel, int entryChan
                 e.Region().SetRegionValue(r, c, 1);
         e.SetSnapInterval(5);
     }
-    // Armed all day, every day, in the first slot.
-    e.Schedule() = CZRAlarmScheduleCfg(PeriodsPerDay);
-    for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
-        *e.Schedule().GetPeriod(d, 0) = CZRTimePeriod(CZRTime(2000, 1, 1, 0, 0, 0), CZRTime(2000, 1, 1, 23, 59, 59),
-                                                      type == ZR_ALARM_MOTION ? ZRDEFENSE_MOTION : ZRDEFENSE_ALARM);
+    e.Schedule() = allDay(type == ZR_ALARM_MOTION ? ZRDEFENSE_MOTION : ZRDEFENSE_ALARM);
     CZRAlarmLinkCfg &link = e.Link();
     if (isVideoEvent(type)) {
         link.SetRecordOn(true);
@@ -135,9 +149,8 @@ bool entryValid(const Profile &p, const CZRAlarmCfg &held, const CZRAlarmInfo &s
     }
     if (e.Region().GetRows() != stored.Region().GetRows() || e.Region().GetColumns() != stored.Region().GetColumns())
         return false;
-    for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
-        if (e.Schedule().GetPeriodCount(d) != stored.Schedule().GetPeriodCount(d))
-            return false;
+    if (!sameSlots(e.Schedule(), stored.Schedule()))
+        return false;
     const CZRAlarmLinkCfg &l = e.Link();
     const int channels = p.channelCount();
     if (!withinBits(l.GetRecordmask(), channels) || !withinBits(l.GetTourmask(), channels)
@@ -178,6 +191,7 @@ IZRConfig *defaultLightDeter(const Profile &p, int channel)
     auto *l = new CZRLightDeterCfg(channel);
     const QJsonArray without = p.json.value(QStringLiteral("noWhiteLight")).toArray();
     l->SetSupported(!without.contains(channel));
+    l->Schedule() = allDay(ZRDEFENSE_ALARM);
     return l;
 }
 
@@ -318,7 +332,8 @@ int writeLightDeter(CommandContext &ctx)
     if (!held.IsSupported())
         return ZR_ERR_NOT_SUPPORTED;
     if (l->GetLightType() < CZRLightDeterCfg::NormallyOn || l->GetLightType() > CZRLightDeterCfg::HighFlicker
-        || l->GetDuration() < CZRLightDeterCfg::MinDuration || l->GetDuration() > CZRLightDeterCfg::MaxDuration)
+        || l->GetDuration() < CZRLightDeterCfg::MinDuration || l->GetDuration() > CZRLightDeterCfg::MaxDuration
+        || !sameSlots(l->Schedule(), held.Schedule()))
         return ZR_ERR_BAD_ARGUMENT;
     CZRLightDeterCfg next = *l;
     next.SetSupported(true);

@@ -8,7 +8,11 @@
 
 // Alarm event pages
 #include "pages/alarm/alarmInEvent.h"
+#include "pages/alarm/alarmOutEvent.h"
+#include "pages/alarm/exceptionHandle.h"
+#include "pages/alarm/lightdeter.h"
 #include "pages/alarm/motionDetectEvent.h"
+#include "pages/alarm/netalarmevent.h"
 #include "pages/alarm/videoLossEvent.h"
 #include "pages/alarm/videoOcclusion.h"
 
@@ -37,12 +41,16 @@ const QHash<int, PageEntry> &registry()
         {51, {"DisplayCfg", &make<DisplayCfg>}},
         {109, {"CloudCfg", &make<CloudCfg>}},
         // Alarm event pages
+        {35, {"exceptionHandle", &make<exceptionHandle>}},
         {160, {"motionDetectEvent", &make<motionDetectEvent>}},
         {161, {"videoLossEvent", &make<videoLossEvent>}},
         {162, {"videoOcclusion", &make<videoOcclusion>}},
         {163, {"alarmInEvent", &make<alarmInEvent>}},
         {1, {"systemInfo", &make<systemInfo>}},
         {2, {"generalInfo", &make<generalInfo>}},
+        {164, {"alarmOutEvent", &make<alarmOutEvent>}},
+        {183, {"netalarmevent", &make<netalarmevent>}},
+        {193, {"lightdeter", &make<lightdeter>}},
     };
     return pages;
 }

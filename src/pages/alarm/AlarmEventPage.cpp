@@ -14,6 +14,8 @@
 #include "sdk/ZRErrors.h"
 #include "shell/Overlay.h"
 
+#include <QComboBox>
+#include <QFormLayout>
 #include <QIntValidator>
 
 namespace {
@@ -97,12 +99,58 @@ bool AlarmEventPage::isLocalChannel(int channel) const
 
 CZRAlarmInfo *AlarmEventPage::currentEntry()
 {
-    return m_cfg ? m_cfg->FindAlarmInfo(m_channel) : nullptr;
+    return m_cfg ? m_cfg->FindAlarmInfo(entryFor(m_channel)) : nullptr;
+}
+
+QFormLayout *AlarmEventPage::extraForm()
+{
+    if (!m_extraForm) {
+        m_extraForm = new QFormLayout(m_ui->widget_extra);
+        m_extraForm->setContentsMargins(0, 0, 0, 0);
+        m_ui->widget_extra->show();
+    }
+    return m_extraForm;
+}
+
+void AlarmEventPage::addNameRow()
+{
+    m_name = new QLineEdit(m_ui->widget_extra);
+    m_name->setObjectName(QStringLiteral("lineEdit_name"));
+    m_name->setMaxLength(CZRAlarmInfo::MaxNameLength);
+    extraForm()->addRow(tr("K0623_Name"), m_name);
+}
+
+void AlarmEventPage::addContactTypeRow()
+{
+    // Device values: 0 normally open, 1 normally closed.
+    m_contactType = addChoiceRow("cb_type", tr("K2211_HvType"), {tr("K6327_NormalOpen"), tr("K6328_NormalClose")});
+}
+
+QComboBox *AlarmEventPage::addChoiceRow(const char *objectName, const QString &label, const QStringList &items)
+{
+    auto *combo = new QComboBox(m_ui->widget_extra);
+    combo->setObjectName(QLatin1String(objectName));
+    for (int i = 0; i < items.size(); ++i)
+        combo->addItem(items.at(i), i);
+    extraForm()->addRow(label, combo);
+    return combo;
+}
+
+void AlarmEventPage::dropPreview()
+{
+    m_preview = false;
+    showAll({m_ui->labelPreview, m_ui->widget_preview, m_ui->btn_all, m_ui->btn_clear}, false);
 }
 
 void AlarmEventPage::fillChannels()
 {
-    for (int c = 0; c < channelTotal(); ++c)
+    addNumberedItems(channelTotal());
+}
+
+void AlarmEventPage::addNumberedItems(int count)
+{
+    count = qBound(0, count, kMaxEditorChannels);
+    for (int c = 0; c < count; ++c)
         m_ui->cb_channel->addItem(QString::number(c + 1), c);
 }
 
@@ -150,6 +198,7 @@ void AlarmEventPage::initData()
         setEditButtons(false);
         return;
     }
+    configRead(*m_cfg);
     m_ui->widget_record->setMaxBtnCheckNum(0);
     const CZRAlarmInfo *entry = currentEntry();
     if (!entry)
@@ -174,8 +223,8 @@ void AlarmEventPage::initData()
     m_regionEditable = entry->HasFlag(CZRAlarmInfo::RegionSupported);
     m_ui->btn_all->setEnabled(m_regionEditable);
     m_ui->btn_clear->setEnabled(m_regionEditable);
-    m_ui->btn_all->setVisible(m_regionEditable);
-    m_ui->btn_clear->setVisible(m_regionEditable);
+    m_ui->btn_all->setVisible(m_regionEditable && m_preview);
+    m_ui->btn_clear->setVisible(m_regionEditable && m_preview);
     m_region = m_regionEditable ? entry->Region() : CZRAlarmRegionCfg();
     drawRegion();
 
@@ -185,6 +234,10 @@ void AlarmEventPage::initData()
                interval != 0);
     if (interval != 0)
         m_ui->lineEdit_SnapIntervalTime->setText(QString::number(interval));
+    if (m_name)
+        m_name->setText(entry->GetName());
+    if (m_contactType)
+        PageForm::selectData(m_contactType, entry->GetContactType());
     loadExtras(*entry);
 }
 
@@ -307,7 +360,8 @@ void AlarmEventPage::on_cb_channel_currentIndexChanged(int index)
     const int channel = m_ui->cb_channel->itemData(index).toInt(&ok);
     if (!ok)
         return;
-    emit notePreview(channel, true);
+    if (m_preview)
+        emit notePreview(channel, true);
     m_ui->labelPreview->clear();
     m_channel = channel;
     initData();
@@ -470,6 +524,13 @@ void AlarmEventPage::on_btn_save_clicked()
                              CZRAlarmInfo::SnapIntervalRange.max);
         edited.SetSnapInterval(interval);
     }
+    if (m_name)
+        edited.SetName(m_name->text().trimmed());
+    if (m_contactType) {
+        int type = edited.GetContactType();
+        PageForm::readData(m_contactType, &type);
+        edited.SetContactType(type);
+    }
     if (!readExtras(edited) || !beforeWrite())
         return;
     const CZRAlarmInfo held = *entry;
@@ -513,8 +574,9 @@ void AlarmEventPage::copyToChannels(const QVector<int> &targets)
     const CZRAlarmInfo source = *currentEntry();
     const int from = m_channel;
     const int total = channelTotal();
+    // Events of a channel link to channels relative to it; a network camera's inputs belong to its channel.
     const bool videoEvent = m_eventType == ZR_ALARM_MOTION || m_eventType == ZR_ALARM_VIDEO_LOSS
-        || m_eventType == ZR_ALARM_OCCLUSION;
+        || m_eventType == ZR_ALARM_OCCLUSION || m_eventType == ZR_ALARM_NETWORK_INPUT;
     const QVector<int> failed = CopyToChannels::runAs<CZRAlarmCfg>(
         deviceHandle(), targets, {ZR_CMD_GET_ALARMCFG, ZR_CMD_SET_ALARMCFG, kTimeoutMs},
         [this](int c) {
@@ -523,7 +585,7 @@ void AlarmEventPage::copyToChannels(const QVector<int> &targets)
             return cfg;
         },
         [&](CZRAlarmCfg &cfg, int c) {
-            CZRAlarmInfo *target = cfg.FindAlarmInfo(c);
+            CZRAlarmInfo *target = cfg.FindAlarmInfo(entryFor(c));
             if (!target)
                 return false;
             target->General() = source.General();

@@ -9,6 +9,8 @@
 
 class channelsPanel;
 class QCheckBox;
+class QComboBox;
+class QFormLayout;
 class QLineEdit;
 
 namespace Ui {
@@ -53,6 +55,10 @@ protected:
     virtual int copyChannelCount() const;
     // Whether channel c is a local (analog) channel; copy never mixes the two kinds.
     virtual bool isLocalChannel(int channel) const;
+    // Which entry of a channel's configuration the page edits: the channel's own by default.
+    virtual int entryFor(int channel) const { return channel; }
+    // Runs after every successful read of the configuration, before its entry is shown.
+    virtual void configRead(const CZRAlarmCfg &) {}
     // Shows what the page adds to the common fields.
     virtual void loadExtras(const CZRAlarmInfo &) {}
     // Puts the page's own fields back into the entry before the write; false stops the save
@@ -65,6 +71,19 @@ protected:
     // Writes what the page keeps outside the alarm configuration and reports the save; the
     // default reports the result of command 18 alone.
     virtual void finishSave(int result);
+
+    // Adds items "1".."count" to cb_channel, item data 0-based (a device's count is bounded).
+    void addNumberedItems(int count);
+    // The rows a page adds under the common settings (shown on first use).
+    QFormLayout *extraForm();
+    // The port's name (lineEdit_name) and contact type (cb_type: normally open or closed); once
+    // added, they are shown and saved with the entry.
+    void addNameRow();
+    void addContactTypeRow();
+    // A combo row named `objectName` whose items carry the device values 0, 1, ... in order.
+    QComboBox *addChoiceRow(const char *objectName, const QString &label, const QStringList &items);
+    // For ports and exception kinds, which have no picture: no preview and no region.
+    void dropPreview();
 
     // Writes the configuration for the current channel; the device's result code.
     int writeAlarmCfg();
@@ -95,6 +114,10 @@ private:
     CZRAlarmRegionCfg m_region;
     bool m_regionEditable = false;
     bool m_deviceLoaded = false;
+    bool m_preview = true;
+    QFormLayout *m_extraForm = nullptr;
+    QLineEdit *m_name = nullptr;
+    QComboBox *m_contactType = nullptr;
     CZRDeviceInfo m_deviceInfo;
     CZRAbilityFunctionOption m_ability;
 };

@@ -2,9 +2,6 @@
 
 #include "pages/alarm/AlarmEventPage.h"
 
-class QComboBox;
-class QLineEdit;
-
 // Alarm input of each port of the device: the common alarm page per port, with the port's name
 // and its contact type (normally open or closed); no region or sensitivity.
 class alarmInEvent final : public AlarmEventPage
@@ -12,16 +9,9 @@ class alarmInEvent final : public AlarmEventPage
     Q_OBJECT
 public:
     explicit alarmInEvent(QWidget *parent = nullptr);
-    ~alarmInEvent() override;
 
 protected:
     void fillChannels() override;
     int copyChannelCount() const override;
     bool isLocalChannel(int) const override { return true; }
-    void loadExtras(const CZRAlarmInfo &entry) override;
-    bool readExtras(CZRAlarmInfo &entry) override;
-
-private:
-    QLineEdit *m_name;
-    QComboBox *m_type;
 };

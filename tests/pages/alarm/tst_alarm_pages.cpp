@@ -8,7 +8,10 @@
 #include "infra/ChannelsButton.h"
 #include "infra/channelsPanel.h"
 #include "pages/alarm/alarmInEvent.h"
+#include "pages/alarm/alarmOutEvent.h"
+#include "pages/alarm/exceptionHandle.h"
 #include "pages/alarm/motionDetectEvent.h"
+#include "pages/alarm/netalarmevent.h"
 #include "pages/alarm/videoLossEvent.h"
 #include "pages/alarm/videoOcclusion.h"
 #include "sdk/ZRBase.h"
@@ -17,6 +20,7 @@
 #include "sdk/ZRCore.h"
 #include "sdk/cgi/ZRCgiCodes.h"
 #include "shell/Overlay.h"
+#include "PageWidgets.h"
 #include "support/DialogResponder.h"
 #include "support/MessageBoxResponder.h"
 
@@ -49,6 +53,12 @@ std::unique_ptr<AlarmEventPage> makePage(int type)
         return std::make_unique<videoOcclusion>();
     if (type == ZR_ALARM_INPUT)
         return std::make_unique<alarmInEvent>();
+    if (type == ZR_ALARM_OUTPUT)
+        return std::make_unique<alarmOutEvent>();
+    if (type == ZR_ALARM_EXCEPTION)
+        return std::make_unique<exceptionHandle>();
+    if (type == ZR_ALARM_NETWORK_INPUT)
+        return std::make_unique<netalarmevent>();
     return std::make_unique<videoLossEvent>();
 }
 
@@ -88,6 +98,10 @@ private slots:
     void scheduleIsSavedWithThePage_data();
     void scheduleIsSavedWithThePage();
     void alarmInputPortSettings();
+    void alarmOutputPortSettings();
+    void exceptionKinds();
+    void networkInputsPerChannel();
+    void networkInputCopyKeepsTheInput();
     void copyReportsFailedChannels();
     void copyKeepsChannelKinds();
     void deviceRejectsBadValues_data();
@@ -98,13 +112,7 @@ private slots:
 
 private:
     std::unique_ptr<AlarmEventPage> open(int type, const QString &device = QStringLiteral("nvr"));
-    template<typename T> T *child(const char *name) const
-    {
-        T *w = m_page->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
-    }
+    template<typename T> T *child(const char *name) const { return pageWidget<T>(m_page, name); }
     QString note() const { return child<QLabel>("labelNote")->text(); }
     void setAbilities(const QString &device, const QVector<int> &functions);
 
@@ -185,15 +193,22 @@ void tst_alarm_pages::loadAndChannelChange()
 
 void tst_alarm_pages::saveWritesAndReloads_data()
 {
-    loadAndChannelChange_data();
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("sensitivity");
+    QTest::newRow("motion") << int(ZR_ALARM_MOTION) << true;
+    QTest::newRow("video loss") << int(ZR_ALARM_VIDEO_LOSS) << false;
+    QTest::newRow("occlusion") << int(ZR_ALARM_OCCLUSION) << true;
+    QTest::newRow("network alarm input") << int(ZR_ALARM_NETWORK_INPUT) << false;
 }
 
 void tst_alarm_pages::saveWritesAndReloads()
 {
     QFETCH(int, type);
+    QFETCH(bool, sensitivity);
     auto page = open(type);
+    QCOMPARE(!child<QComboBox>("cb_sensitive")->isHidden(), sensitivity);
     child<QCheckBox>("cb_enable")->setChecked(true);
-    if (type != ZR_ALARM_VIDEO_LOSS)
+    if (sensitivity)
         child<QComboBox>("cb_sensitive")->setCurrentIndex(5);
     auto *record = child<channelsPanel>("widget_record");
     record->setBtnCheck(0, true);
@@ -214,7 +229,7 @@ void tst_alarm_pages::saveWritesAndReloads()
     QVERIFY(e->Link().GetEmailOn());
     QVERIFY(e->Link().GetAlarmOutOn());
     QCOMPARE(e->Link().GetAlarmOutmask(), quint64(0x8));
-    if (type != ZR_ALARM_VIDEO_LOSS)
+    if (sensitivity)
         QCOMPARE(e->General().GetValue(CZRAlarmGeneralCfg::Sensitivity), 6);
     // One write, then the page reads the channel again.
     QCOMPARE(countCommands(ZR_CMD_SET_ALARMCFG), 1);
@@ -276,6 +291,10 @@ void tst_alarm_pages::sectionsFollowCapability()
 void tst_alarm_pages::failedReadAndWrite_data()
 {
     loadAndChannelChange_data();
+    QTest::newRow("alarm input") << int(ZR_ALARM_INPUT);
+    QTest::newRow("alarm output") << int(ZR_ALARM_OUTPUT);
+    QTest::newRow("exception") << int(ZR_ALARM_EXCEPTION);
+    QTest::newRow("network alarm input") << int(ZR_ALARM_NETWORK_INPUT);
 }
 
 void tst_alarm_pages::failedReadAndWrite()
@@ -556,6 +575,135 @@ void tst_alarm_pages::motionFilterReadFailureKeepsDeviceFilters()
     QVERIFY(emu.storedObject(QStringLiteral("nvr"), ZR_CMD_GET_MOTIONFILTER, 0, &f));
     QVERIFY(f.GetPeople());
     QVERIFY(f.GetVehicle());
+}
+
+void tst_alarm_pages::alarmOutputPortSettings()
+{
+    // Output 2 is active and driven by its schedule on the device.
+    auto page = open(ZR_ALARM_OUTPUT);
+    CZRAlarmCfg cfg(ZR_ALARM_OUTPUT);
+    cfg.SetRelatedChannel(1);
+    QCOMPARE(ZRDeviceIoControl(page->deviceHandle(), ZR_CMD_GET_ALARMCFG, nullptr, &cfg, 5000), int(ZR_OK));
+    CZRAlarmInfo entry = *cfg.FindAlarmInfo(1);
+    entry.SetStatus(1);
+    entry.SetMode(1);
+    cfg.SetAlarmInfo(entry);
+    QVERIFY(Emu::Emulator::instance().withDevice(QStringLiteral("nvr"), [&](Emu::Device &d) {
+        d.store(ZR_CMD_GET_ALARMCFG, Emu::Alarm::storeIndex(ZR_ALARM_OUTPUT, 1), cfg);
+    }));
+
+    // Ports have no picture, and an output offers only save and refresh.
+    QSignalSpy preview(page.get(), &CommonWidget::notePreview);
+    auto *port = child<QComboBox>("cb_channel");
+    QCOMPARE(port->count(), 4);
+    for (const char *name : {"btn_copy", "btn_period", "btn_all", "btn_clear", "widget_preview"})
+        QVERIFY2(child<QWidget>(name)->isHidden(), name);
+    QVERIFY(child<QWidget>("groupBox_link")->isHidden());
+    port->setCurrentIndex(1);
+    QCOMPARE(preview.count(), 0);
+    QCOMPARE(child<QLineEdit>("lineEdit_name")->text(), QStringLiteral("AlarmOut-2"));
+    QCOMPARE(child<QComboBox>("cb_mode")->currentText(), QStringLiteral("K6199_Schedule"));
+    QCOMPARE(child<QLabel>("label_status")->text(), QStringLiteral("K0631_Alarm"));
+
+    child<QLineEdit>("lineEdit_name")->setText(QStringLiteral("  Siren  "));
+    child<QComboBox>("cb_type")->setCurrentIndex(1);
+    child<QComboBox>("cb_mode")->setCurrentIndex(2);
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_OUTPUT, 1).FindAlarmInfo(1);
+    QVERIFY(e);
+    QCOMPARE(e->GetName(), QStringLiteral("Siren"));
+    QCOMPARE(e->GetContactType(), 1);
+    QCOMPARE(e->GetMode(), 2);
+    // The status is the device's: a save never changes it.
+    QCOMPARE(e->GetStatus(), 1);
+    QCOMPARE(child<QComboBox>("cb_mode")->currentText(), QStringLiteral("K6203_Stop"));
+}
+
+void tst_alarm_pages::exceptionKinds()
+{
+    auto page = open(ZR_ALARM_EXCEPTION);
+    auto *kind = child<QComboBox>("cb_channel");
+    QCOMPARE(kind->count(), Emu::Alarm::ExceptionCount);
+    QCOMPARE(kind->itemText(0), QStringLiteral("K6221_NoWritableDisk"));
+    QCOMPARE(kind->itemText(2), QStringLiteral("K3562_NetworkDisconnection"));
+    for (const char *name : {"btn_copy", "btn_period", "widget_preview"})
+        QVERIFY2(child<QWidget>(name)->isHidden(), name);
+    // An exception records, tours and snaps nothing: only alerts and alarm outputs.
+    for (const char *name : {"cb_record", "cb_patrol", "cb_captrue", "cb_ptz"})
+        QVERIFY2(child<QWidget>(name)->isHidden(), name);
+    kind->setCurrentIndex(2);
+    QCOMPARE(page->currentChannel(), 2);
+    child<QCheckBox>("cb_beep")->setChecked(true);
+    child<QCheckBox>("cb_alarmout")->setChecked(true);
+    child<channelsPanel>("widgetAlarmout")->setBtnCheck(0, true);
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_EXCEPTION, 2).FindAlarmInfo(2);
+    QVERIFY(e);
+    QVERIFY(e->Link().GetBuzzerOn());
+    QVERIFY(e->Link().GetAlarmOutOn());
+    QCOMPARE(e->Link().GetAlarmOutmask(), quint64(1));
+    // The other kinds keep what they had.
+    const CZRAlarmInfo *first = stored(QStringLiteral("nvr"), ZR_ALARM_EXCEPTION, 0).FindAlarmInfo(0);
+    QVERIFY(!first || !first->Link().GetBuzzerOn());
+}
+
+void tst_alarm_pages::networkInputsPerChannel()
+{
+    auto page = open(ZR_ALARM_NETWORK_INPUT);
+    auto *channel = child<QComboBox>("cb_channel");
+    auto *input = child<QComboBox>("cb_alarmin");
+    QCOMPARE(channel->count(), 16);
+    QCOMPARE(input->count(), Emu::Alarm::NetworkInputsPerChannel);
+    QSignalSpy preview(page.get(), &CommonWidget::notePreview);
+    channel->setCurrentIndex(channel->findData(2));
+    QCOMPARE(preview.count(), 1);
+    input->setCurrentIndex(1);
+    QCOMPARE(input->currentData().toInt(), 1);
+    child<QComboBox>("cb_type")->setCurrentIndex(1);
+    child<QCheckBox>("cb_email")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    // The save stays on the chosen input; the camera's other input is left as it was.
+    QCOMPARE(input->currentData().toInt(), 1);
+    const CZRAlarmCfg cfg = stored(QStringLiteral("nvr"), ZR_ALARM_NETWORK_INPUT, 2);
+    QVERIFY(cfg.FindAlarmInfo(0) && cfg.FindAlarmInfo(1));
+    QCOMPARE(cfg.FindAlarmInfo(1)->GetContactType(), 1);
+    QVERIFY(cfg.FindAlarmInfo(1)->Link().GetEmailOn());
+    QCOMPARE(cfg.FindAlarmInfo(0)->GetContactType(), 0);
+    QVERIFY(!cfg.FindAlarmInfo(0)->Link().GetEmailOn());
+    // Going back to the first input shows its own settings.
+    input->setCurrentIndex(0);
+    QVERIFY(!child<QCheckBox>("cb_email")->isChecked());
+    QCOMPARE(child<QComboBox>("cb_type")->currentIndex(), 0);
+}
+
+void tst_alarm_pages::networkInputCopyKeepsTheInput()
+{
+    auto page = open(ZR_ALARM_NETWORK_INPUT);
+    child<QComboBox>("cb_alarmin")->setCurrentIndex(1);
+    child<QCheckBox>("cb_email")->setChecked(true);
+    auto *record = child<channelsPanel>("widget_record");
+    record->setAllCheck(false);
+    record->setBtnCheck(0, true);
+    child<QCheckBox>("cb_record")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+
+    DialogResponder dialogs;
+    dialogs.expect<selectCopyChannelDlg>([](selectCopyChannelDlg *d) {
+        d->channelButton(5)->click();
+        d->onBtnOk();
+    });
+    QTest::mouseClick(child<QPushButton>("btn_copy"), Qt::LeftButton);
+    QCOMPARE(dialogs.pending(), 0);
+    const CZRAlarmCfg cfg = stored(QStringLiteral("nvr"), ZR_ALARM_NETWORK_INPUT, 5);
+    QVERIFY(cfg.FindAlarmInfo(1));
+    QVERIFY(cfg.FindAlarmInfo(1)->Link().GetEmailOn());
+    // The camera's own channel follows the camera.
+    QCOMPARE(cfg.FindAlarmInfo(1)->Link().GetRecordmask(), quint64(1) << 5);
+    QVERIFY(!cfg.FindAlarmInfo(0)->Link().GetEmailOn());
 }
 
 QTEST_MAIN(tst_alarm_pages)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "sdk/config/CZRAlarmScheduleCfg.h"
 #include "sdk/config/IZRConfig.h"
 
 // White-light deterrence of one channel: whether the camera's white light reacts to intruders,
-// how it lights (steady or flickering), whether it follows the target, and for how long.
+// how it lights (steady or flickering), whether it follows the target, for how long, and the
+// weekly periods in which it may light.
 class CZRLightDeterCfg final : public ZRConfigValue<CZRLightDeterCfg, ZR_CFG_LIGHT_DETER>
 {
 public:
@@ -28,6 +30,8 @@ public:
     // Seconds the light stays on after the last trigger, MinDuration..MaxDuration.
     int GetDuration() const { return m_duration; }
     void SetDuration(int seconds) { m_duration = seconds; }
+    const CZRAlarmScheduleCfg &Schedule() const { return m_schedule; }
+    CZRAlarmScheduleCfg &Schedule() { return m_schedule; }
 
     bool operator==(const CZRLightDeterCfg &o) const;
     const char *GetTypeName() const override { return "CZRLightDeterCfg"; }
@@ -40,4 +44,5 @@ private:
     int m_lightType = NormallyOn;
     bool m_tracking = false;
     int m_duration = 30;
+    CZRAlarmScheduleCfg m_schedule;
 };

@@ -1,0 +1,43 @@
+#include "pages/alarm/alarmOutEvent.h"
+
+#include "ui_AlarmEventPage.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+
+alarmOutEvent::alarmOutEvent(QWidget *parent)
+    : AlarmEventPage(ZR_ALARM_OUTPUT, parent)
+{
+    m_ui->label_channel->setText(tr("K6063_AlarmOut"));
+    dropPreview();
+    m_ui->btn_period->hide();
+    addNameRow();
+    addContactTypeRow();
+    // Device values: 0 by hand, 1 by the output's schedule, 2 stopped.
+    m_mode = addChoiceRow("cb_mode", tr("K3024_Mode"), {tr("K6233_Manual"), tr("K6199_Schedule"), tr("K6203_Stop")});
+    m_status = new QLabel(m_ui->widget_extra);
+    m_status->setObjectName(QStringLiteral("label_status"));
+    extraForm()->addRow(tr("K6208_Status"), m_status);
+}
+
+alarmOutEvent::~alarmOutEvent() = default;
+
+void alarmOutEvent::fillChannels()
+{
+    addNumberedItems(deviceInfo().GetAlarmOutCount());
+}
+
+void alarmOutEvent::loadExtras(const CZRAlarmInfo &entry)
+{
+    PageForm::selectData(m_mode, entry.GetMode());
+    m_status->setText(entry.GetStatus() == 1 ? tr("K0631_Alarm") : tr("K3503_Normal"));
+}
+
+bool alarmOutEvent::readExtras(CZRAlarmInfo &entry)
+{
+    int mode = entry.GetMode();
+    PageForm::readData(m_mode, &mode);
+    entry.SetMode(mode);
+    return true;
+}

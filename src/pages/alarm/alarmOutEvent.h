@@ -1,0 +1,28 @@
+#pragma once
+
+#include "pages/alarm/AlarmEventPage.h"
+
+class QComboBox;
+class QLabel;
+
+// Alarm output of each port of the device: its name, contact type, how it is driven (by hand, by
+// its schedule, or stopped) and whether it is active now. An output triggers nothing further, so
+// the page offers only save and refresh.
+class alarmOutEvent final : public AlarmEventPage
+{
+    Q_OBJECT
+public:
+    explicit alarmOutEvent(QWidget *parent = nullptr);
+    ~alarmOutEvent() override;
+
+protected:
+    void fillChannels() override;
+    int copyChannelCount() const override { return 0; }
+    bool isLocalChannel(int) const override { return true; }
+    void loadExtras(const CZRAlarmInfo &entry) override;
+    bool readExtras(CZRAlarmInfo &entry) override;
+
+private:
+    QComboBox *m_mode;
+    QLabel *m_status;
+};

@@ -16262,65 +16262,6 @@
         </message>
     </context>
     <context>
-        <name>lightdeter</name>
-        <message>
-            <source>K0478_Channel</source>
-            <translation>Channel</translation>
-        </message>
-        <message>
-            <source>K6235_Enable</source>
-            <translation>Enable</translation>
-        </message>
-        <message>
-            <source>K7059_WhiteLightType</source>
-            <translation>White Light Type</translation>
-        </message>
-        <message>
-            <source>K6496_DynamicTracking</source>
-            <translation>Dynamic Tracking</translation>
-        </message>
-        <message>
-            <source>K6415_LengthOfTime</source>
-            <translation>Duration</translation>
-        </message>
-        <message>
-            <source>K3554_Second</source>
-            <translation>Second</translation>
-        </message>
-        <message>
-            <source>K6458_TimePeriods</source>
-            <translation>Time Periods</translation>
-        </message>
-        <message>
-            <source>K6323_CopyToOtherChannel</source>
-            <translation>Copy to Other Channel</translation>
-        </message>
-        <message>
-            <source>K0009_Save</source>
-            <translation>Save</translation>
-        </message>
-        <message>
-            <source>K0414_Refresh</source>
-            <translation>Refresh</translation>
-        </message>
-        <message>
-            <source>K7060_NormallyOn</source>
-            <translation>Always On</translation>
-        </message>
-        <message>
-            <source>K7061_LowFlicker</source>
-            <translation>Low Flicker</translation>
-        </message>
-        <message>
-            <source>K7062_MidFlicker</source>
-            <translation>Medium Flicker</translation>
-        </message>
-        <message>
-            <source>K7063_HighFlicker</source>
-            <translation>High Flicker</translation>
-        </message>
-    </context>
-    <context>
         <name>generalInfo</name>
         <message>
             <source>K6093_HostName</source>
@@ -16453,6 +16394,65 @@
         <message>
             <source>K6113_NeedRestartDevice</source>
             <translation>This change restarts the device. Continue?</translation>
+        </message>
+    </context>
+    <context>
+        <name>lightdeter</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K7059_WhiteLightType</source>
+            <translation>White Light Type</translation>
+        </message>
+        <message>
+            <source>K6496_DynamicTracking</source>
+            <translation>Dynamic Tracking</translation>
+        </message>
+        <message>
+            <source>K6415_LengthOfTime</source>
+            <translation>Duration</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+        <message>
+            <source>K6323_CopyToOtherChannel</source>
+            <translation>Copy to Other Channel</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K7060_NormallyOn</source>
+            <translation>Always On</translation>
+        </message>
+        <message>
+            <source>K7061_LowFlicker</source>
+            <translation>Low Flicker</translation>
+        </message>
+        <message>
+            <source>K7062_MidFlicker</source>
+            <translation>Medium Flicker</translation>
+        </message>
+        <message>
+            <source>K7063_HighFlicker</source>
+            <translation>High Flicker</translation>
         </message>
     </context>
     <context>

@@ -221,7 +221,8 @@ void tst_alarm_pages::saveWritesAndReloads()
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
 
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
-    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), type, 0).FindAlarmInfo(0);
+    const CZRAlarmCfg cfg = stored(QStringLiteral("nvr"), type, 0);
+    const CZRAlarmInfo *e = cfg.FindAlarmInfo(0);
     QVERIFY(e);
     QVERIFY(e->IsEnabled());
     QCOMPARE(e->Link().GetRecordmask(), quint64(0x81));
@@ -283,7 +284,8 @@ void tst_alarm_pages::sectionsFollowCapability()
     QVERIFY(!child<QCheckBox>("cb_record")->isHidden());
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
-    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_VIDEO_LOSS, 0).FindAlarmInfo(0);
+    const CZRAlarmCfg after = stored(QStringLiteral("nvr"), ZR_ALARM_VIDEO_LOSS, 0);
+    const CZRAlarmInfo *e = after.FindAlarmInfo(0);
     QVERIFY(e->Link().GetAlarmOutOn());
     QCOMPARE(e->Link().GetAlarmOutmask(), quint64(0x5));
 }
@@ -383,7 +385,8 @@ void tst_alarm_pages::alarmInputPortSettings()
     child<QComboBox>("cb_type")->setCurrentIndex(1);
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
-    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_INPUT, 3).FindAlarmInfo(3);
+    const CZRAlarmCfg cfg = stored(QStringLiteral("nvr"), ZR_ALARM_INPUT, 3);
+    const CZRAlarmInfo *e = cfg.FindAlarmInfo(3);
     QVERIFY(e);
     QCOMPARE(e->GetName(), QStringLiteral("Back door"));
     QCOMPARE(e->GetContactType(), 1);
@@ -413,7 +416,8 @@ void tst_alarm_pages::copyReportsFailedChannels()
     QVERIFY(!stored(QStringLiteral("nvr"), ZR_ALARM_VIDEO_LOSS, 1).FindAlarmInfo(1)
              || !stored(QStringLiteral("nvr"), ZR_ALARM_VIDEO_LOSS, 1).FindAlarmInfo(1)->Link().GetEmailOn());
     for (int c : {2, 3}) {
-        const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_VIDEO_LOSS, c).FindAlarmInfo(c);
+        const CZRAlarmCfg target = stored(QStringLiteral("nvr"), ZR_ALARM_VIDEO_LOSS, c);
+        const CZRAlarmInfo *e = target.FindAlarmInfo(c);
         QVERIFY(e);
         QVERIFY(e->Link().GetEmailOn());
         // Recording on the source's own channel becomes recording on the target's.
@@ -610,7 +614,8 @@ void tst_alarm_pages::alarmOutputPortSettings()
     child<QComboBox>("cb_mode")->setCurrentIndex(2);
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
-    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_OUTPUT, 1).FindAlarmInfo(1);
+    const CZRAlarmCfg after = stored(QStringLiteral("nvr"), ZR_ALARM_OUTPUT, 1);
+    const CZRAlarmInfo *e = after.FindAlarmInfo(1);
     QVERIFY(e);
     QCOMPARE(e->GetName(), QStringLiteral("Siren"));
     QCOMPARE(e->GetContactType(), 1);
@@ -639,13 +644,15 @@ void tst_alarm_pages::exceptionKinds()
     child<channelsPanel>("widgetAlarmout")->setBtnCheck(0, true);
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
-    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_EXCEPTION, 2).FindAlarmInfo(2);
+    const CZRAlarmCfg cfg = stored(QStringLiteral("nvr"), ZR_ALARM_EXCEPTION, 2);
+    const CZRAlarmInfo *e = cfg.FindAlarmInfo(2);
     QVERIFY(e);
     QVERIFY(e->Link().GetBuzzerOn());
     QVERIFY(e->Link().GetAlarmOutOn());
     QCOMPARE(e->Link().GetAlarmOutmask(), quint64(1));
     // The other kinds keep what they had.
-    const CZRAlarmInfo *first = stored(QStringLiteral("nvr"), ZR_ALARM_EXCEPTION, 0).FindAlarmInfo(0);
+    const CZRAlarmCfg other = stored(QStringLiteral("nvr"), ZR_ALARM_EXCEPTION, 0);
+    const CZRAlarmInfo *first = other.FindAlarmInfo(0);
     QVERIFY(!first || !first->Link().GetBuzzerOn());
 }
 

@@ -25,6 +25,17 @@ ShowTimePeriod::ShowTimePeriod(QWidget *parent) : CustomFrame(parent), m_ui(std:
 
 ShowTimePeriod::~ShowTimePeriod() = default;
 
+bool ShowTimePeriod::edit(QWidget *parent, CZRAlarmScheduleCfg &schedule)
+{
+    ShowTimePeriod dlg(parent);
+    dlg.setSchedule(schedule);
+    dlg.refresh();
+    if (dlg.exec() != 1)
+        return false;
+    schedule = dlg.schedule();
+    return true;
+}
+
 TimeTableView *ShowTimePeriod::view() const
 {
     return m_ui->widget_time;

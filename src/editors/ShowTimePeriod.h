@@ -26,6 +26,9 @@ public:
     void refresh();
     TimeTableView *view() const;
 
+    // Runs the dialog over `schedule`; on confirm the edits replace it and true is returned.
+    static bool edit(QWidget *parent, CZRAlarmScheduleCfg &schedule);
+
 private slots:
     void on_btn_set_1_clicked();
     void on_btn_set_2_clicked();

@@ -378,11 +378,7 @@ void AlarmEventPage::on_btn_period_clicked()
     if (!entry)
         return;
     // The dialog edits a copy; the page takes it on confirmation and writes it with Save.
-    ShowTimePeriod dlg(this);
-    dlg.setSchedule(entry->Schedule());
-    dlg.refresh();
-    if (dlg.exec() == 1)
-        entry->Schedule() = dlg.schedule();
+    ShowTimePeriod::edit(this, entry->Schedule());
 }
 
 void AlarmEventPage::on_btn_ptz_clicked()

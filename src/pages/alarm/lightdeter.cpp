@@ -109,11 +109,7 @@ void lightdeter::on_btn_period_clicked()
     if (!m_cfg)
         return;
     // The dialog edits a copy; the page takes it on confirmation and writes it with Save.
-    ShowTimePeriod dlg(this);
-    dlg.setSchedule(m_cfg->Schedule());
-    dlg.refresh();
-    if (dlg.exec() == 1)
-        m_cfg->Schedule() = dlg.schedule();
+    ShowTimePeriod::edit(this, m_cfg->Schedule());
 }
 
 CZRLightDeterCfg lightdeter::edited() const

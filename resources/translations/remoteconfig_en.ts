@@ -179,10 +179,6 @@
             <translation>Refresh</translation>
         </message>
         <message>
-            <source>K6168_OperationFailed</source>
-            <translation>Operation failed.</translation>
-        </message>
-        <message>
             <source>K6217_Connected</source>
             <translation>Connected</translation>
         </message>
@@ -406,10 +402,6 @@
             <translation>Refresh</translation>
         </message>
         <message>
-            <source>K6168_OperationFailed</source>
-            <translation>Operation failed.</translation>
-        </message>
-        <message>
             <source>K9104_Enabled</source>
             <translation>Enabled</translation>
         </message>
@@ -464,6 +456,29 @@
         <message>
             <source>Form</source>
             <translation>Remote Configuration</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>K9115_On</source>
+            <translation>On</translation>
+        </message>
+        <message>
+            <source>K9116_Off</source>
+            <translation>Off</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+        <message>
+            <source>K9112_DeviceAdjusted</source>
+            <translation>The device stored %1 value(s) differently from what was sent; they are marked.</translation>
+        </message>
+        <message>
+            <source>K9113_DeviceStoredValue</source>
+            <translation>The device stored: %1</translation>
         </message>
     </context>
     <context>

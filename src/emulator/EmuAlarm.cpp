@@ -332,7 +332,7 @@ int writeLightDeter(CommandContext &ctx)
     if (!held.IsSupported())
         return ZR_ERR_NOT_SUPPORTED;
     if (l->GetLightType() < CZRLightDeterCfg::NormallyOn || l->GetLightType() > CZRLightDeterCfg::HighFlicker
-        || l->GetDuration() < CZRLightDeterCfg::MinDuration || l->GetDuration() > CZRLightDeterCfg::MaxDuration
+        || !CZRLightDeterCfg::DurationRange.contains(l->GetDuration())
         || !sameSlots(l->Schedule(), held.Schedule()))
         return ZR_ERR_BAD_ARGUMENT;
     CZRLightDeterCfg next = *l;

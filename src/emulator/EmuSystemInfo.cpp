@@ -118,7 +118,7 @@ bool validGeneral(const CZRGeneralCfg &cfg)
     const auto in = [](int v, int min, int max) { return v >= min && v <= max; };
     if (cfg.IsDeviceNameSupported() && cfg.GetDeviceName().Length() > CZRGeneralCfg::MaxDeviceNameBytes)
         return false;
-    if (!in(cfg.GetDeviceNo(), 0, 998) || !in(cfg.GetLogoutMinutes(), 0, 60))
+    if (!CZRGeneralCfg::DeviceNoRange.contains(cfg.GetDeviceNo()) || !CZRGeneralCfg::LogoutRange.contains(cfg.GetLogoutMinutes()))
         return false;
     if (!in(cfg.GetDateFormat(), 0, 2) || !in(cfg.GetDateSeparator(), 0, 2) || !in(cfg.GetTimeFormat(), 0, 1)
         || !in(cfg.GetDiskFullPolicy(), 0, 1) || !in(cfg.GetPreviewStrategy(), 0, 1))

@@ -68,6 +68,7 @@ void Emulator::resetAll()
     m_ptz.clear();
     m_faults.clear();
     m_latency.clear();
+    m_adjust.clear();
     m_offline = false;
     m_hostile = false;
     m_openFault = CodeFault();
@@ -84,6 +85,12 @@ void Emulator::failNext(int code, int error, int times)
         m_faults.remove(code);
     else
         m_faults[code] = {error, times};
+}
+
+void Emulator::adjustNextWrite(int code, std::function<void(IZRConfig &)> adjust)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_adjust.insert(code, std::move(adjust));
 }
 
 void Emulator::setLatency(int code, int ms)
@@ -405,6 +412,12 @@ int Emulator::ioControl(ZRHandle handle, HandleKind kind, int code, int channel,
         rc = f.error;
         if (--f.times <= 0)
             m_faults.remove(code);
+    }
+    std::unique_ptr<IZRConfig> adjusted;
+    if (rc == ZR_OK && in && row.pos == ArgPos::In && m_adjust.contains(code)) {
+        adjusted.reset(in->clone());
+        m_adjust.take(code)(*adjusted);
+        in = adjusted.get();
     }
     if (rc == ZR_OK) {
         if (row.pos == ArgPos::Both && in != out)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -77,6 +78,9 @@ public:
     bool isOffline() const;
     // Hostile: answers carry over-long texts and counts at their maximum.
     void setHostile(bool hostile);
+    // The next accepted call of write command `code` stores its object as `adjust` leaves it,
+    // the way a device clamps or drops a value it cannot keep. The caller is not told.
+    void adjustNextWrite(int code, std::function<void(IZRConfig &)> adjust);
     // The next `times` opens fail with `error`.
     void failOpen(int error, int times = 1);
     // The next `times` opens return 0 but leave the handle 0.
@@ -168,6 +172,7 @@ private:
     QVector<PtzAction> m_ptz;
     QHash<int, CodeFault> m_faults;
     QHash<int, int> m_latency;
+    QHash<int, std::function<void(IZRConfig &)>> m_adjust;
     bool m_offline = false;
     bool m_hostile = false;
     CodeFault m_openFault;

@@ -10,6 +10,7 @@
 #include "sdk/ZRConfig.h"
 #include "sdk/ZRCore.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -59,6 +60,13 @@ QString CommonWidget::previewUrl(int channel) const
     if (ZRDeviceIoControl(deviceHandle(), ZR_CMD_GET_URLINFO, nullptr, &info, kUrlInfoTimeoutMs) != ZR_OK)
         return QString();
     return info.GetUrl();
+}
+
+const SessionFacts &CommonWidget::session() const
+{
+    if (!m_session)
+        m_session = SessionFacts::current();
+    return *m_session;
 }
 
 INFRA::DrawGraph *CommonWidget::drawGraph() const
@@ -120,6 +128,45 @@ bool CommonWidget::writeObject(int code, const IZRConfig &object, QLabel *note, 
     if (ok && restarts)
         emit noteReboot();
     return ok;
+}
+
+void CommonWidget::placeButtonRow(QLabel *note, QAbstractButton *refresh, QAbstractButton *save)
+{
+    QLayout *top = layout();
+    if (!top)
+        return;
+    auto *column = qobject_cast<QVBoxLayout *>(top);
+    if (!column) {
+        // A page laid out side by side gets a column: its old layout above, the row below.
+        auto *body = new QWidget(this);
+        body->setObjectName(QStringLiteral("pageBody"));
+        const QMargins margins = top->contentsMargins();
+        body->setLayout(top);
+        top->setContentsMargins(0, 0, 0, 0);
+        column = new QVBoxLayout(this);
+        column->setContentsMargins(margins);
+        column->addWidget(body, 1);
+    }
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("pageButtonRow"));
+    const auto detach = [this](QWidget *w) {
+        for (QLayout *l : findChildren<QLayout *>())
+            if (l->indexOf(w) >= 0)
+                l->removeWidget(w);
+    };
+    if (note) {
+        detach(note);
+        row->addWidget(note, 1);
+    } else {
+        row->addStretch(1);
+    }
+    for (QAbstractButton *b : {refresh, save}) {
+        if (!b)
+            continue;
+        detach(b);
+        row->addWidget(b);
+    }
+    column->addLayout(row);
 }
 
 void CommonWidget::showNote(QLabel *note, const QString &text)

@@ -2,12 +2,15 @@
 
 #include "api/RemoteConfigLoginInfo.h"
 #include "sdk/ZRTypes.h"
+#include "shell/SessionFacts.h"
 
 #include <QWidget>
 
 #include <atomic>
+#include <optional>
 
 class IZRConfig;
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -43,6 +46,9 @@ public:
     // The live-preview address of a channel (0-based), or empty when there is none.
     QString previewUrl(int channel) const;
 
+    // What the page knows of the connected device (a copy taken at the first call).
+    const SessionFacts &session() const;
+
     INFRA::VideoDisplayPanel *previewPanel() const { return m_previewPanel; }
     // The drawing overlay of the preview's first grid, or null without a preview.
     INFRA::DrawGraph *drawGraph() const;
@@ -67,6 +73,9 @@ protected:
     // that restarts the device emits noteReboot(); a failed one never does.
     bool writeObject(int code, const IZRConfig &object, QLabel *note, bool restarts = false,
                      const char *failureKey = nullptr, int timeoutMs = 5000);
+    // Puts the note line and the Refresh and Save buttons into one row under everything else:
+    // the note on the left, the buttons on the right, in that order on every page.
+    void placeButtonRow(QLabel *note, QAbstractButton *refresh, QAbstractButton *save);
     // Shows a passing result in the note line (stays visible on a plain QLabel).
     void showNote(QLabel *note, const QString &text);
     // A Yes/No warning; true only on Yes. The caller changes nothing before the answer.
@@ -79,6 +88,9 @@ protected:
     RemoteConfigLoginInfo m_loginInfo{};
     INFRA::VideoDisplayPanel *m_previewPanel = nullptr;
     int m_userValue = 0;
+
+private:
+    mutable std::optional<SessionFacts> m_session;
 };
 
 // Combo boxes carry the device value as item data.

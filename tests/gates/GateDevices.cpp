@@ -1,6 +1,7 @@
 #include "gates/GateDevices.h"
 
 #include "emulator/EmuProfiles.h"
+#include "emulator/Emulator.h"
 #include "shell/NavigationTree.h"
 #include "shell/RemoteConfigContainer.h"
 
@@ -73,6 +74,20 @@ int openSession(RemoteConfigContainer *container, const RemoteConfigLoginInfo &r
         QCoreApplication::processEvents();
     }
     return g_lastStatus;
+}
+
+QMap<int, QVector<Device>> devicesShowing(RemoteConfigContainer *container)
+{
+    QMap<int, QVector<Device>> shown;
+    for (const Device &d : devices()) {
+        Emu::Emulator::instance().resetAll();
+        if (openSession(container, loginRecord(d.address), true) != 1)
+            qFatal("the session on %s did not open", d.address.constData());
+        for (int id : treePageIds(container))
+            shown[id].append(d);
+        container->closeDevice();
+    }
+    return shown;
 }
 
 QVector<int> treePageIds(const QWidget *container)

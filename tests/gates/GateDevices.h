@@ -4,6 +4,7 @@
 #include "shell/CommonWidget.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -45,6 +46,10 @@ public:
 
 // Every tree entry that opens a page (groups left out), in tree order.
 QVector<int> treePageIds(const QWidget *container);
+
+// For each page id, the devices whose tree shows its entry, in the order of devices(). Opens a
+// session on each device in turn (the emulator is reset before each) and closes it again.
+QMap<int, QVector<Device>> devicesShowing(RemoteConfigContainer *container);
 
 // Records every Qt warning, critical and fatal message while it lives, from any thread.
 // Known noise of the offscreen platform plugin is let through; everything else counts.

@@ -175,14 +175,9 @@ void tst_fault_sweep::initTestCase()
     QDir::setCurrent(TestPaths::clientDir());
     m_container = RemoteConfigContainer::create();
     // Each page runs on the first device whose tree holds it.
-    for (const Gate::Device &d : Gate::devices()) {
-        Emu::Emulator::instance().resetAll();
-        QCOMPARE(Gate::openSession(m_container, Gate::loginRecord(d.address), true), 1);
-        for (int id : Gate::treePageIds(m_container))
-            if (!m_deviceOf.contains(id))
-                m_deviceOf.insert(id, d);
-        m_container->closeDevice();
-    }
+    const QMap<int, QVector<Gate::Device>> shown = Gate::devicesShowing(m_container);
+    for (auto it = shown.begin(); it != shown.end(); ++it)
+        m_deviceOf.insert(it.key(), it->first());
 }
 
 void tst_fault_sweep::init()

@@ -13,5 +13,6 @@ public:
 protected:
     void fillChannels() override;
     int copyChannelCount() const override;
-    bool isLocalChannel(int) const override { return true; }
+    // Ports and kinds are of one kind: copy excludes none of them.
+    QVector<int> copyExcluded() const override { return {}; }
 };

@@ -16,6 +16,7 @@ alarmOutEvent::alarmOutEvent(QWidget *parent)
     addContactTypeRow();
     // Device values: 0 by hand, 1 by the output's schedule, 2 stopped.
     m_mode = addChoiceRow("cb_mode", tr("K3024_Mode"), {tr("K6233_Manual"), tr("K6199_Schedule"), tr("K6203_Stop")});
+    bindCombo(m_mode, entryAccess(&CZRAlarmInfo::GetMode, &CZRAlarmInfo::SetMode));
     m_status = new QLabel(m_ui->widget_extra);
     m_status->setObjectName(QStringLiteral("label_status"));
     extraForm()->addRow(tr("K6208_Status"), m_status);
@@ -30,14 +31,5 @@ void alarmOutEvent::fillChannels()
 
 void alarmOutEvent::loadExtras(const CZRAlarmInfo &entry)
 {
-    PageForm::selectData(m_mode, entry.GetMode());
     m_status->setText(entry.GetStatus() == 1 ? tr("K0631_Alarm") : tr("K3503_Normal"));
-}
-
-bool alarmOutEvent::readExtras(CZRAlarmInfo &entry)
-{
-    int mode = entry.GetMode();
-    PageForm::readData(m_mode, &mode);
-    entry.SetMode(mode);
-    return true;
 }

@@ -18,9 +18,9 @@ public:
 protected:
     void fillChannels() override;
     int copyChannelCount() const override { return 0; }
-    bool isLocalChannel(int) const override { return true; }
+    // Ports and kinds are of one kind: copy excludes none of them.
+    QVector<int> copyExcluded() const override { return {}; }
     void loadExtras(const CZRAlarmInfo &entry) override;
-    bool readExtras(CZRAlarmInfo &entry) override;
 
 private:
     QComboBox *m_mode;

@@ -14,5 +14,6 @@ public:
 protected:
     void fillChannels() override;
     int copyChannelCount() const override { return 0; }
-    bool isLocalChannel(int) const override { return true; }
+    // Ports and kinds are of one kind: copy excludes none of them.
+    QVector<int> copyExcluded() const override { return {}; }
 };

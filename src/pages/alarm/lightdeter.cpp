@@ -2,170 +2,87 @@
 
 #include "ui_lightdeter.h"
 
-#include "editors/CopyToChannels.h"
-#include "editors/EditorLimits.h"
 #include "editors/ShowTimePeriod.h"
 #include "sdk/ZRCommands.h"
 
-#include <QIntValidator>
-
 namespace {
-
-constexpr int kTimeoutMs = 5000;
 
 const char *const kLightTypeKeys[] = {
     QT_TRANSLATE_NOOP("lightdeter", "K7060_NormallyOn"), QT_TRANSLATE_NOOP("lightdeter", "K7061_LowFlicker"),
     QT_TRANSLATE_NOOP("lightdeter", "K7062_MidFlicker"), QT_TRANSLATE_NOOP("lightdeter", "K7063_HighFlicker"),
 };
 
+// A schedule only fits a channel with the same slots per day.
+bool sameSlots(const CZRAlarmScheduleCfg &a, const CZRAlarmScheduleCfg &b)
+{
+    for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
+        if (a.GetPeriodCount(d) != b.GetPeriodCount(d))
+            return false;
+    return true;
+}
+
 } // namespace
 
 lightdeter::lightdeter(QWidget *parent)
-    : CommonWidget(parent), m_ui(std::make_unique<Ui::lightdeter>())
+    : ChannelPage(parent), m_ui(std::make_unique<Ui::lightdeter>())
 {
     m_ui->setupUi(this);
     // Item data = the record's light type, NormallyOn..HighFlicker in order.
     for (int type = 0; type < int(sizeof kLightTypeKeys / sizeof *kLightTypeKeys); ++type)
         m_ui->cb_lightType->addItem(tr(kLightTypeKeys[type]), type);
-    m_ui->lineEdit_duration->setValidator(
-        new QIntValidator(CZRLightDeterCfg::MinDuration, CZRLightDeterCfg::MaxDuration, m_ui->lineEdit_duration));
-    m_ui->label_durationRange->setText(
-        QStringLiteral("(%1~%2)").arg(CZRLightDeterCfg::MinDuration).arg(CZRLightDeterCfg::MaxDuration));
-    createPreviewPanel(m_ui->widget_preview);
+
+    setObject<CZRLightDeterCfg>(ZR_CMD_GET_LIGHTDETER, ZR_CMD_SET_LIGHTDETER);
+    bind(m_ui->cb_enable, &CZRLightDeterCfg::GetEnabled, &CZRLightDeterCfg::SetEnabled);
+    bind(m_ui->cb_lightType, &CZRLightDeterCfg::GetLightType, &CZRLightDeterCfg::SetLightType);
+    bind(m_ui->cb_tracking, &CZRLightDeterCfg::GetTracking, &CZRLightDeterCfg::SetTracking);
+    bindNumber(m_ui->lineEdit_duration, &CZRLightDeterCfg::GetDuration, &CZRLightDeterCfg::SetDuration,
+               CZRLightDeterCfg::DurationRange, m_ui->label_durationRange);
+    setPageWidgets(m_ui->labelNote, m_ui->btn_save, m_ui->btn_refresh);
+    setChannelWidgets(m_ui->cb_channels, m_ui->widget_preview, m_ui->btn_copy);
 }
 
 lightdeter::~lightdeter() = default;
 
-int lightdeter::channelTotal() const
+void lightdeter::afterFill(const IZRConfig &)
 {
-    const int n = qMax(m_deviceInfo.GetChannelCount(), m_deviceInfo.GetLocalChannelCount());
-    return qBound(0, n, kMaxEditorChannels);
+    m_schedule.reset();
 }
 
-bool lightdeter::loadDevice()
+bool lightdeter::editable(const IZRConfig &cfg) const
 {
-    if (m_deviceLoaded)
-        return true;
-    if (!readObject(ZR_CMD_GET_DEVICEINFO, m_deviceInfo, kTimeoutMs))
-        return false;
-    m_deviceLoaded = true;
-    const QSignalBlocker block(m_ui->cb_channels);
-    m_ui->cb_channels->clear();
-    for (int c = 0; c < channelTotal(); ++c)
-        m_ui->cb_channels->addItem(QString::number(c + 1), c);
-    m_ui->btn_copy->setVisible(channelTotal() > 1);
-    return true;
-}
-
-void lightdeter::setEditable(bool editable)
-{
-    for (QWidget *w : {static_cast<QWidget *>(m_ui->cb_enable), static_cast<QWidget *>(m_ui->cb_lightType),
-                       static_cast<QWidget *>(m_ui->cb_tracking), static_cast<QWidget *>(m_ui->lineEdit_duration),
-                       static_cast<QWidget *>(m_ui->btn_period), static_cast<QWidget *>(m_ui->btn_copy),
-                       static_cast<QWidget *>(m_ui->btn_save)})
-        w->setEnabled(editable);
-}
-
-void lightdeter::initData()
-{
-    if (!deviceHandle())
-        return;
-    bool ok = false;
-    m_channel = m_ui->cb_channels->currentData().toInt(&ok);
-    if (!ok)
-        m_channel = 0;
-    CZRLightDeterCfg cfg(m_channel);
-    // A failed read leaves the screen as it was, with nothing to save.
-    if (!loadDevice() || !readObject(ZR_CMD_GET_LIGHTDETER, cfg, kTimeoutMs)) {
-        setEditable(false);
-        return;
-    }
-    m_cfg = std::make_unique<CZRLightDeterCfg>(cfg);
-    setEditable(m_cfg->IsSupported());
-    m_ui->cb_enable->setChecked(m_cfg->GetEnabled());
-    PageForm::selectData(m_ui->cb_lightType, m_cfg->GetLightType());
-    m_ui->cb_tracking->setChecked(m_cfg->GetTracking());
-    m_ui->lineEdit_duration->setText(QString::number(m_cfg->GetDuration()));
-}
-
-void lightdeter::on_btn_refresh_clicked()
-{
-    initData();
-}
-
-void lightdeter::on_cb_channels_currentIndexChanged(int index)
-{
-    bool ok = false;
-    const int channel = m_ui->cb_channels->itemData(index).toInt(&ok);
-    if (!ok)
-        return;
-    emit notePreview(channel, true);
-    m_channel = channel;
-    initData();
+    const auto *light = zrconfig_cast<CZRLightDeterCfg>(&cfg);
+    const bool supported = light && light->IsSupported();
+    m_ui->btn_period->setEnabled(supported);
+    return supported;
 }
 
 void lightdeter::on_btn_period_clicked()
 {
-    if (!m_cfg)
+    const CZRLightDeterCfg *cfg = lightCfg();
+    if (!cfg)
         return;
-    // The dialog edits a copy; the page takes it on confirmation and writes it with Save.
-    ShowTimePeriod::edit(this, m_cfg->Schedule());
+    // The dialog edits a copy; the page keeps it and writes it with Save.
+    CZRAlarmScheduleCfg schedule = m_schedule.value_or(cfg->Schedule());
+    if (ShowTimePeriod::edit(this, schedule))
+        m_schedule = schedule;
 }
 
-CZRLightDeterCfg lightdeter::edited() const
+bool lightdeter::collectExtra(IZRConfig &cfg)
 {
-    CZRLightDeterCfg cfg = *m_cfg;
-    cfg.SetChannel(m_channel);
-    cfg.SetEnabled(m_ui->cb_enable->isChecked());
-    int type = cfg.GetLightType();
-    PageForm::readData(m_ui->cb_lightType, &type);
-    cfg.SetLightType(type);
-    cfg.SetTracking(m_ui->cb_tracking->isChecked());
-    int duration = cfg.GetDuration();
-    PageForm::readNumber(m_ui->lineEdit_duration, &duration, CZRLightDeterCfg::MinDuration,
-                         CZRLightDeterCfg::MaxDuration);
-    cfg.SetDuration(duration);
-    return cfg;
+    if (m_schedule)
+        static_cast<CZRLightDeterCfg &>(cfg).Schedule() = *m_schedule;
+    return true;
 }
 
-void lightdeter::on_btn_save_clicked()
+bool lightdeter::copyInto(IZRConfig &target, const IZRConfig &source, int channel) const
 {
-    if (!deviceHandle() || !m_cfg) {
-        showNote(m_ui->labelNote, saveFailedText());
-        return;
-    }
-    const CZRLightDeterCfg cfg = edited();
-    if (writeObject(ZR_CMD_SET_LIGHTDETER, cfg, m_ui->labelNote, false, nullptr, kTimeoutMs))
-        initData();
-}
-
-void lightdeter::on_btn_copy_clicked()
-{
-    if (!deviceHandle() || !m_cfg)
-        return;
-    const QVector<int> targets = CopyToChannels::chooseChannels(this, channelTotal(), m_channel);
-    if (targets.isEmpty())
-        return;
-    // The source is the record as the device holds it (last read or saved).
-    const CZRLightDeterCfg source = *m_cfg;
-    const QVector<int> failed = CopyToChannels::runAs<CZRLightDeterCfg>(
-        deviceHandle(), targets, {ZR_CMD_GET_LIGHTDETER, ZR_CMD_SET_LIGHTDETER, kTimeoutMs},
-        [](int c) { return CZRLightDeterCfg(c); },
-        [&source](CZRLightDeterCfg &cfg, int) {
-            // A camera without a white light takes nothing; it is reported with the failures.
-            if (!cfg.IsSupported())
-                return false;
-            cfg.SetEnabled(source.GetEnabled());
-            cfg.SetLightType(source.GetLightType());
-            cfg.SetTracking(source.GetTracking());
-            cfg.SetDuration(source.GetDuration());
-            // A schedule only fits a camera with the same slots per day.
-            for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
-                if (cfg.Schedule().GetPeriodCount(d) != source.Schedule().GetPeriodCount(d))
-                    return true;
-            cfg.Schedule() = source.Schedule();
-            return true;
-        });
-    if (CopyToChannels::reportFailures(this, failed))
-        showNote(m_ui->labelNote, saveSucceededText());
+    auto &to = static_cast<CZRLightDeterCfg &>(target);
+    const auto &from = static_cast<const CZRLightDeterCfg &>(source);
+    // A camera without a white light takes nothing; it is reported with the failures.
+    if (!to.IsSupported())
+        return false;
+    ChannelPage::copyInto(target, source, channel);
+    if (sameSlots(to.Schedule(), from.Schedule()))
+        to.Schedule() = from.Schedule();
+    return true;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sdk/config/CZRDeviceInfo.h"
 #include "sdk/config/CZRLightDeterCfg.h"
-#include "shell/CommonWidget.h"
+#include "shell/ChannelPage.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class lightdeter;
@@ -13,36 +13,27 @@ class lightdeter;
 // White-light deterrence of each channel's camera: whether its white light reacts to intruders,
 // steady or flickering, following the target or not, for how long, and in which weekly periods.
 // A channel whose camera has no white light shows its settings but cannot change them.
-class lightdeter final : public CommonWidget
+class lightdeter final : public ChannelPage
 {
     Q_OBJECT
 public:
     explicit lightdeter(QWidget *parent = nullptr);
     ~lightdeter() override;
 
-    void initData() override;
-
-    int currentChannel() const { return m_channel; }
     // The record as last read or saved; null before the first successful read.
-    const CZRLightDeterCfg *lightCfg() const { return m_cfg.get(); }
+    const CZRLightDeterCfg *lightCfg() const { return zrconfig_cast<CZRLightDeterCfg>(object()); }
 
 public slots:
-    void on_btn_refresh_clicked();
     void on_btn_period_clicked();
-    void on_btn_save_clicked();
-    void on_cb_channels_currentIndexChanged(int index);
-    void on_btn_copy_clicked();
+
+protected:
+    void afterFill(const IZRConfig &cfg) override;
+    bool collectExtra(IZRConfig &cfg) override;
+    bool editable(const IZRConfig &cfg) const override;
+    bool copyInto(IZRConfig &target, const IZRConfig &source, int channel) const override;
 
 private:
-    bool loadDevice();
-    int channelTotal() const;
-    void setEditable(bool editable);
-    // The record with the form's values over the one held.
-    CZRLightDeterCfg edited() const;
-
     std::unique_ptr<Ui::lightdeter> m_ui;
-    std::unique_ptr<CZRLightDeterCfg> m_cfg;
-    CZRDeviceInfo m_deviceInfo;
-    bool m_deviceLoaded = false;
-    int m_channel = 0;
+    // The schedule as the operator confirmed it in the dialog, until it is saved or reloaded.
+    std::optional<CZRAlarmScheduleCfg> m_schedule;
 };

@@ -177,35 +177,33 @@ bool motionDetectEvent::beforeWrite()
     return SmartRejectCheck(this, people, channel) == 1 && SmartRejectCheck(this, vehicle, channel) == 1;
 }
 
-void motionDetectEvent::finishSave(int result)
+int motionDetectEvent::writeExtra(const IZRConfig &)
 {
-    int filterResult = ZR_OK;
     // Without a successful read the record holds nothing of the device's: writing it would
     // switch the device's filters off.
-    if (result == ZR_OK && m_filterRead && anyFilterVisible()) {
-        CZRMotionFilterCfg record = m_filter;
-        record.SetChannel(currentChannel());
-        if (!m_peds->isHidden())
-            record.SetPeople(m_peds->isChecked());
-        if (!m_vehc->isHidden())
-            record.SetVehicle(m_vehc->isChecked());
-        if (!m_motion->isHidden())
-            record.SetMotion(m_motion->isChecked());
-        record.SetWarningLight(m_warningLight->isChecked());
-        record.SetWhistle(m_whistle->isChecked());
-        int audio = record.GetAudioFile();
-        PageForm::readData(m_audioFile, &audio);
-        record.SetAudioFile(audio);
-        int repeat = record.GetRepeat();
-        PageForm::readNumber(m_repeat, &repeat, CZRMotionFilterCfg::MinRepeat, CZRMotionFilterCfg::MaxRepeat);
-        record.SetRepeat(repeat);
-        filterResult = ZRDeviceIoControl(deviceHandle(), ZR_CMD_SET_MOTIONFILTER, &record, nullptr, kTimeoutMs);
-    }
-    if (result == ZR_OK && filterResult == ZR_OK) {
-        showNoteText(saveSucceededText());
-        initData();
-        return;
-    }
-    const int failure = result != ZR_OK ? result : filterResult;
-    showNoteText(failure == -48 ? tr("K8607_ExceedSmartFilterAbility") : saveFailedText());
+    if (!m_filterRead || !anyFilterVisible())
+        return ZR_OK;
+    CZRMotionFilterCfg record = m_filter;
+    record.SetChannel(currentChannel());
+    if (!m_peds->isHidden())
+        record.SetPeople(m_peds->isChecked());
+    if (!m_vehc->isHidden())
+        record.SetVehicle(m_vehc->isChecked());
+    if (!m_motion->isHidden())
+        record.SetMotion(m_motion->isChecked());
+    record.SetWarningLight(m_warningLight->isChecked());
+    record.SetWhistle(m_whistle->isChecked());
+    int audio = record.GetAudioFile();
+    PageForm::readData(m_audioFile, &audio);
+    record.SetAudioFile(audio);
+    int repeat = record.GetRepeat();
+    PageForm::readNumber(m_repeat, &repeat, CZRMotionFilterCfg::MinRepeat, CZRMotionFilterCfg::MaxRepeat);
+    record.SetRepeat(repeat);
+    return ZRDeviceIoControl(deviceHandle(), ZR_CMD_SET_MOTIONFILTER, &record, nullptr, kTimeoutMs);
+}
+
+QString motionDetectEvent::failureText(int code) const
+{
+    // The device runs out of smart-filter capacity across its channels.
+    return code == -48 ? tr("K8607_ExceedSmartFilterAbility") : saveFailedText();
 }

@@ -34,7 +34,8 @@ protected:
     void loadExtras(const CZRAlarmInfo &entry) override;
     bool beforeSave() override;
     bool beforeWrite() override;
-    void finishSave(int result) override;
+    int writeExtra(const IZRConfig &cfg) override;
+    QString failureText(int code) const override;
 
 private:
     // Whether the device's smart plan already runs motion detection (ability 181 only).

@@ -12,38 +12,34 @@ constexpr int kQuietZone = 2;
 }
 
 CloudCfg::CloudCfg(QWidget *parent)
-    : CommonWidget(parent)
+    : SettingsPage(parent)
     , m_ui(new Ui::CloudCfg)
 {
     m_ui->setupUi(this);
+    // Read only: the binding is made from the mobile app.
+    setObject<CZRCloudCfg>(ZR_CMD_GET_CLOUDCFG, 0);
+    setPageWidgets(m_ui->label_note, nullptr, m_ui->btn_refresh);
 }
 
 CloudCfg::~CloudCfg() = default;
 
-void CloudCfg::initData()
+bool CloudCfg::loadExtra()
 {
-    CZRCloudCfg cloud = m_cloud;
-    CZRDeviceInfo info = m_info;
-    if (!readObject(ZR_CMD_GET_CLOUDCFG, cloud) || !readObject(ZR_CMD_GET_DEVICEINFO, info)) {
-        showNote(m_ui->label_note, tr("K6168_OperationFailed"));
-        return;
-    }
-    m_cloud = cloud;
-    m_info = info;
-    m_ui->label_statusValue->setText(m_cloud.IsEnabled() && m_cloud.IsOnline() ? tr("K6217_Connected")
-                                                                               : tr("K6303_NotConnected"));
-    m_ui->label_bindValue->setText(m_cloud.IsBound() ? tr("K9101_CloudBound") : tr("K9102_CloudUnbound"));
+    return readObject(ZR_CMD_GET_DEVICEINFO, m_info);
+}
+
+void CloudCfg::afterFill(const IZRConfig &object)
+{
+    const auto &cloud = static_cast<const CZRCloudCfg &>(object);
+    m_ui->label_statusValue->setText(cloud.IsEnabled() && cloud.IsOnline() ? tr("K6217_Connected")
+                                                                           : tr("K6303_NotConnected"));
+    m_ui->label_bindValue->setText(cloud.IsBound() ? tr("K9101_CloudBound") : tr("K9102_CloudUnbound"));
     const QString serial = m_info.GetSerial();
     m_ui->label_serialValue->setText(serial);
     const QImage code = qrCode(serial.toUtf8());
     m_ui->label_qrCode->setPixmap(code.isNull() ? QPixmap()
                                                 : QPixmap::fromImage(code.scaled(m_ui->label_qrCode->size(),
                                                                                  Qt::KeepAspectRatio)));
-}
-
-void CloudCfg::on_btn_refresh_clicked()
-{
-    initData();
 }
 
 QImage CloudCfg::qrCode(const QByteArray &text)

@@ -2,7 +2,7 @@
 
 #include "sdk/config/CZRDeviceInfo.h"
 #include "sdk/config/CZRDisplayCfg.h"
-#include "shell/CommonWidget.h"
+#include "shell/SettingsPage.h"
 
 #include <QImage>
 
@@ -14,24 +14,22 @@ class CloudCfg;
 
 // The device's cloud binding: whether it is connected and bound, and a QR code of its serial
 // number for the mobile app to bind it.
-class CloudCfg final : public CommonWidget
+class CloudCfg final : public SettingsPage
 {
     Q_OBJECT
 public:
     explicit CloudCfg(QWidget *parent = nullptr);
     ~CloudCfg() override;
 
-    void initData() override;
-
     // The QR code of a text (one dark module per pixel, quiet zone included), or a null image
     // when the text does not fit a code.
     static QImage qrCode(const QByteArray &text);
 
-private slots:
-    void on_btn_refresh_clicked();
+protected:
+    bool loadExtra() override;
+    void afterFill(const IZRConfig &cfg) override;
 
 private:
     std::unique_ptr<Ui::CloudCfg> m_ui;
-    CZRCloudCfg m_cloud;
     CZRDeviceInfo m_info;
 };

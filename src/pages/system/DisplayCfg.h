@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sdk/config/CZRDisplayCfg.h"
-#include "shell/CommonWidget.h"
+#include "shell/SettingsPage.h"
 
 #include <memory>
 
@@ -10,21 +10,16 @@ class DisplayCfg;
 }
 
 // The device's video outputs, as it reports them: name, resolution, whether it is on.
-class DisplayCfg final : public CommonWidget
+class DisplayCfg final : public SettingsPage
 {
     Q_OBJECT
 public:
     explicit DisplayCfg(QWidget *parent = nullptr);
     ~DisplayCfg() override;
 
-    void initData() override;
-
-private slots:
-    void on_btn_refresh_clicked();
+protected:
+    void afterFill(const IZRConfig &cfg) override;
 
 private:
-    void fill();
-
     std::unique_ptr<Ui::DisplayCfg> m_ui;
-    CZRDisplayCfg m_display;
 };

@@ -1,6 +1,5 @@
 #include "pages/system/generalInfo.h"
 
-#include "api/RemoteSessionState.h"
 #include "infra/autoHideLabel.h"
 #include "pages/system/ComboItems.h"
 #include "pages/system/DSTCfg.h"
@@ -9,14 +8,11 @@
 #include "ui_generalInfo.h"
 
 #include <QEvent>
-#include <QIntValidator>
 
 namespace {
 
 constexpr int kPreviewStrategyAbility = 108; // function family
 constexpr int kNoNumberDeviceType = 101;     // no device number and no automatic logout
-constexpr int kMaxDeviceNo = 998;
-constexpr int kMaxLogoutMinutes = 60;
 
 const ComboItem kDateFormats[] = {
     {QT_TRANSLATE_NOOP("generalInfo", "K6099_Format1"), 0},
@@ -61,21 +57,13 @@ bool namesStorageFull(int deviceType)
 } // namespace
 
 generalInfo::generalInfo(QWidget *parent)
-    : CommonWidget(parent)
+    : SettingsPage(parent)
     , m_ui(new Ui::generalInfo)
 {
     m_ui->setupUi(this);
-    const RemoteSessionState &session = RemoteSessionState::instance();
-    if (session.deviceInfoValid && session.deviceInfo)
-        m_deviceType = session.deviceInfo->GetDeviceType();
-    m_previewStrategySupported = session.hasAbility(ZRFUNCTION_OPTIONAL, kPreviewStrategyAbility);
-
-    m_ui->lineEditLoackNum->setValidator(new QIntValidator(0, kMaxDeviceNo, m_ui->lineEditLoackNum));
-    m_ui->lineEditWaitTime->setRange(0, kMaxLogoutMinutes);
-    // The device counts its name in bytes.
-    m_ui->lineEditHostName->setCharLength(CZRGeneralCfg::MaxDeviceNameBytes, LineEditByLimit::LengthUnit::Utf8Bytes);
+    m_deviceType = session().deviceType();
+    m_previewStrategySupported = session().hasAbility(ZRFUNCTION_OPTIONAL, kPreviewStrategyAbility);
     if (m_deviceType == kNoNumberDeviceType) {
-        m_ui->lineEditLoackNum->setEnabled(false);
         m_ui->labelWaitTime->hide();
         m_ui->lineEditWaitTime->hide();
         m_ui->labelTimeUnit->hide();
@@ -86,6 +74,25 @@ generalInfo::generalInfo(QWidget *parent)
     m_ui->m_encodeLabel->hide();
     m_ui->m_cbEncode->hide();
     applyTexts();
+
+    using G = CZRGeneralCfg;
+    setObject<G>(ZR_CMD_GET_GENERALCFG, ZR_CMD_SET_GENERALCFG);
+    // The device counts its name in bytes; an emptied name keeps the stored one.
+    bindText(m_ui->lineEditHostName, &G::GetDeviceName, &G::SetDeviceName, G::MaxDeviceNameBytes, true);
+    bindNumber(m_ui->lineEditLoackNum, &G::GetDeviceNo, &G::SetDeviceNo, G::DeviceNoRange);
+    bind(m_ui->cbLanguage, &G::GetLanguage, &G::SetLanguage);
+    bind(m_ui->cbVideoFormat, &G::GetVideoStandard, &G::SetVideoStandard);
+    bind(m_ui->cbDateFormat, &G::GetDateFormat, &G::SetDateFormat);
+    bind(m_ui->cbSeparator, &G::GetDateSeparator, &G::SetDateSeparator);
+    bind(m_ui->cbTimeFormat, &G::GetTimeFormat, &G::SetTimeFormat);
+    bind(m_ui->cbFullDisk, &G::GetDiskFullPolicy, &G::SetDiskFullPolicy);
+    bind(m_ui->m_cbEncode, &G::GetCompression, &G::SetCompression);
+    bind(m_ui->comboxPreviewStrategy, &G::GetPreviewStrategy, &G::SetPreviewStrategy);
+    bindNumber(m_ui->lineEditWaitTime, &G::GetLogoutMinutes, &G::SetLogoutMinutes, G::LogoutRange);
+    bind(m_ui->checkBoxDaylight, &G::IsDSTEnabled, &G::SetDSTEnabled);
+    bind(m_ui->checkBoxShowSmartDetection, &G::IsSmartDetectionShown, &G::SetSmartDetectionShown);
+    bind(m_ui->checkBoxShowSmartTrack, &G::IsSmartTrackShown, &G::SetSmartTrackShown);
+    setPageWidgets(m_ui->labelNote, m_ui->btnSave, m_ui->btnRefresh);
 }
 
 generalInfo::~generalInfo() = default;
@@ -109,7 +116,7 @@ void generalInfo::changeEvent(QEvent *event)
         m_ui->retranslateUi(this);
         applyTexts();
     }
-    CommonWidget::changeEvent(event);
+    SettingsPage::changeEvent(event);
 }
 
 QString generalInfo::languageName(int language)
@@ -123,182 +130,107 @@ QString generalInfo::languageName(int language)
 
 QString generalInfo::fitUtf8(const QString &text, int maxBytes)
 {
-    int bytes = 0;
-    int end = 0;
-    while (end < text.size()) {
-        // A surrogate pair is one character of four bytes.
-        const int width = text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-        const int size = text.midRef(end, width).toUtf8().size();
-        if (bytes + size > maxBytes)
-            break;
-        bytes += size;
-        end += width;
-    }
-    return text.left(end);
+    return ::fitUtf8(text, maxBytes);
 }
 
 // --- load --------------------------------------------------------------------------------------
 
-void generalInfo::initData()
+bool generalInfo::loadExtra()
 {
-    CZRGeneralCfg cfg;
-    CZRHDDCfg hdd;
-    if (!readObject(ZR_CMD_GET_GENERALCFG, cfg) || !readObject(ZR_CMD_GET_HDDCFG, hdd))
-        return;
-    m_cfg = cfg;
-    m_hdd = hdd;
-
-    PageForm::selectData(m_ui->cbDateFormat, m_cfg.GetDateFormat());
-    PageForm::selectData(m_ui->cbSeparator, m_cfg.GetDateSeparator());
-    PageForm::selectData(m_ui->cbTimeFormat, m_cfg.GetTimeFormat());
-    fillLanguages();
-    PageForm::selectData(m_ui->cbFullDisk, m_cfg.GetDiskFullPolicy());
-    fillVideoStandards();
-    m_ui->lineEditLoackNum->setText(QString::number(m_cfg.GetDeviceNo()));
-    m_ui->lineEditWaitTime->setText(QString::number(m_cfg.GetLogoutMinutes()));
-
-    const bool named = m_cfg.IsDeviceNameSupported();
-    m_ui->labelHostName->setVisible(named);
-    m_ui->lineEditHostName->setVisible(named);
-    if (named)
-        m_ui->lineEditHostName->setText(fitUtf8(m_cfg.GetDeviceName(), CZRGeneralCfg::MaxDeviceNameBytes));
-
-    m_ui->checkBoxShowSmartDetection->setVisible(m_cfg.IsSmartDetectionSupported());
-    m_ui->checkBoxShowSmartDetection->setChecked(m_cfg.IsSmartDetectionShown());
-    m_ui->checkBoxShowSmartTrack->setVisible(m_cfg.IsSmartTrackSupported());
-    m_ui->checkBoxShowSmartTrack->setChecked(m_cfg.IsSmartTrackShown());
-    fillCompression();
-    m_ui->checkBoxDaylight->setChecked(m_cfg.IsDSTEnabled());
-    // A disk-full policy means something only with a disk that takes recordings.
-    m_ui->cbFullDisk->setEnabled(m_hdd.HasWritableDisk());
-    if (m_previewStrategySupported)
-        m_ui->comboxPreviewStrategy->setCurrentIndex(
-            m_cfg.GetPreviewStrategy() >= 0 && m_cfg.GetPreviewStrategy() < m_ui->comboxPreviewStrategy->count()
-                ? m_cfg.GetPreviewStrategy()
-                : -1);
+    return readObject(ZR_CMD_GET_HDDCFG, m_hdd);
 }
 
-void generalInfo::fillLanguages()
+void generalInfo::beforeFill(const IZRConfig &object)
+{
+    const auto &cfg = static_cast<const CZRGeneralCfg &>(object);
+    fillLanguages(cfg);
+    fillVideoStandards(cfg);
+    fillCompression(cfg);
+    const bool named = cfg.IsDeviceNameSupported();
+    m_ui->labelHostName->setVisible(named);
+    m_ui->lineEditHostName->setVisible(named);
+    m_ui->checkBoxShowSmartDetection->setVisible(cfg.IsSmartDetectionSupported());
+    m_ui->checkBoxShowSmartTrack->setVisible(cfg.IsSmartTrackSupported());
+}
+
+void generalInfo::afterFill(const IZRConfig &)
+{
+    // A disk-full policy means something only with a disk that takes recordings.
+    m_ui->cbFullDisk->setEnabled(m_hdd.HasWritableDisk());
+    if (m_deviceType == kNoNumberDeviceType)
+        m_ui->lineEditLoackNum->setEnabled(false);
+    m_dst.reset();
+}
+
+void generalInfo::fillLanguages(const CZRGeneralCfg &cfg)
 {
     QComboBox *combo = m_ui->cbLanguage;
     combo->clear();
-    for (int language : m_cfg.GetSupportLanguages()) {
+    for (int language : cfg.GetSupportLanguages()) {
         const QString name = languageName(language);
         if (!name.isEmpty())
             combo->addItem(name, language);
     }
-    PageForm::selectData(combo, m_cfg.GetLanguage());
 }
 
-void generalInfo::fillVideoStandards()
+void generalInfo::fillVideoStandards(const CZRGeneralCfg &cfg)
 {
-    const bool analog = RemoteSessionState::instance().deviceInfoValid && RemoteSessionState::instance().deviceInfo
-        && RemoteSessionState::instance().deviceInfo->GetAnalogChannelCount() > 0;
+    const bool analog = session().deviceInfoValid && session().deviceInfo.GetAnalogChannelCount() > 0;
     m_ui->labelVideoFormat->setVisible(analog);
     m_ui->cbVideoFormat->setVisible(analog);
-    if (!analog)
-        return;
     QComboBox *combo = m_ui->cbVideoFormat;
     combo->clear();
+    if (!analog)
+        return;
     for (const ComboItem &item : kVideoStandards)
-        if (m_cfg.IsSupportVideoFmt(item.value))
+        if (cfg.IsSupportVideoFmt(item.value))
             combo->addItem(QLatin1String(item.key), item.value);
-    PageForm::selectData(combo, m_cfg.GetVideoStandard());
 }
 
-void generalInfo::fillCompression()
+void generalInfo::fillCompression(const CZRGeneralCfg &cfg)
 {
     QComboBox *combo = m_ui->m_cbEncode;
     combo->clear();
-    const bool supported[] = {m_cfg.IsH264Supported(), m_cfg.IsH265Supported()};
+    const bool supported[] = {cfg.IsH264Supported(), cfg.IsH265Supported()};
     for (const ComboItem &item : kCompressions)
         if (supported[item.value])
             combo->addItem(QLatin1String(item.key), item.value);
     const bool any = combo->count() > 0;
     m_ui->m_encodeLabel->setVisible(any);
     combo->setVisible(any);
-    if (any)
-        PageForm::selectData(combo, m_cfg.GetCompression());
 }
 
 // --- save --------------------------------------------------------------------------------------
 
-bool generalInfo::collect(CZRGeneralCfg *cfg, bool *restarts)
+bool generalInfo::collectExtra(IZRConfig &object)
 {
-    const Ui::generalInfo &ui = *m_ui;
-    int language = cfg->GetLanguage();
-    int video = cfg->GetVideoStandard();
-    PageForm::readData(ui.cbLanguage, &language);
-    if (!ui.cbVideoFormat->isHidden())
-        PageForm::readData(ui.cbVideoFormat, &video);
-    *restarts = language != cfg->GetLanguage() || video != cfg->GetVideoStandard();
-    if (*restarts && !askYesNo(tr("K6112_ChangeVideoFormatTip")))
-        return false;
-    cfg->SetLanguage(language);
-    cfg->SetVideoStandard(video);
-
-    const auto readCombo = [](const QComboBox *combo, int stored) {
-        PageForm::readData(combo, &stored);
-        return stored;
-    };
-    cfg->SetDateFormat(readCombo(ui.cbDateFormat, cfg->GetDateFormat()));
-    cfg->SetDateSeparator(readCombo(ui.cbSeparator, cfg->GetDateSeparator()));
-    cfg->SetTimeFormat(readCombo(ui.cbTimeFormat, cfg->GetTimeFormat()));
-    cfg->SetDiskFullPolicy(readCombo(ui.cbFullDisk, cfg->GetDiskFullPolicy()));
-
-    int number = cfg->GetDeviceNo();
-    if (PageForm::readNumber(ui.lineEditLoackNum, &number, 0, kMaxDeviceNo))
-        cfg->SetDeviceNo(number);
-    const QString name = ui.lineEditHostName->text();
-    if (cfg->IsDeviceNameSupported() && !name.isEmpty())
-        cfg->SetDeviceName(fitUtf8(name, CZRGeneralCfg::MaxDeviceNameBytes));
-    if (!ui.checkBoxShowSmartDetection->isHidden())
-        cfg->SetSmartDetectionShown(ui.checkBoxShowSmartDetection->isChecked());
-    if (!ui.checkBoxShowSmartTrack->isHidden())
-        cfg->SetSmartTrackShown(ui.checkBoxShowSmartTrack->isChecked());
-    cfg->SetDSTEnabled(ui.checkBoxDaylight->isChecked());
-    int minutes = cfg->GetLogoutMinutes();
-    if (PageForm::readNumber(ui.lineEditWaitTime, &minutes, 0, kMaxLogoutMinutes))
-        cfg->SetLogoutMinutes(minutes);
-
-    if (cfg->IsH264Supported() || cfg->IsH265Supported()) {
-        const int compression = readCombo(ui.m_cbEncode, cfg->GetCompression());
-        if (compression != cfg->GetCompression()) {
-            if (!askYesNo(tr("K6113_NeedRestartDevice")))
-                return false;
-            *restarts = true;
-        }
-        cfg->SetCompression(compression);
-    }
-    if (m_previewStrategySupported && ui.comboxPreviewStrategy->currentIndex() >= 0)
-        cfg->SetPreviewStrategy(ui.comboxPreviewStrategy->currentIndex());
+    if (m_dst)
+        static_cast<CZRGeneralCfg &>(object).SetDST(*m_dst);
     return true;
 }
 
-void generalInfo::on_btnSave_clicked()
+bool generalInfo::confirmSave(const IZRConfig &before, const IZRConfig &after, bool *restarts)
 {
-    // Work on a copy: a "No" or a failed write leaves the page's settings as loaded.
-    CZRGeneralCfg cfg = m_cfg;
-    bool restarts = false;
-    if (!collect(&cfg, &restarts))
-        return;
-    if (!writeObject(ZR_CMD_SET_GENERALCFG, cfg, m_ui->labelNote, restarts))
-        return;
-    m_cfg = cfg;
-    if (!restarts)
-        initData();
-}
-
-void generalInfo::on_btnRefresh_clicked()
-{
-    initData();
+    const auto &was = static_cast<const CZRGeneralCfg &>(before);
+    const auto &now = static_cast<const CZRGeneralCfg &>(after);
+    *restarts = now.GetLanguage() != was.GetLanguage() || now.GetVideoStandard() != was.GetVideoStandard();
+    if (*restarts && !askYesNo(tr("K6112_ChangeVideoFormatTip")))
+        return false;
+    if (now.GetCompression() != was.GetCompression()) {
+        if (!askYesNo(tr("K6113_NeedRestartDevice")))
+            return false;
+        *restarts = true;
+    }
+    return true;
 }
 
 void generalInfo::on_btnDaylightSetting_clicked()
 {
     // The rule reaches the device with the next save.
-    DSTCfg dialog(m_cfg.DST(), this);
-    dialog.exec();
+    CZRDSTCfg rule = m_dst.value_or(config().GetDST());
+    DSTCfg dialog(rule, this);
+    if (dialog.exec() == 1)
+        m_dst = rule;
 }
 
 void generalInfo::on_lineEditLoackNum_textEdited(const QString &text)

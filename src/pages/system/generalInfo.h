@@ -1,9 +1,10 @@
 #pragma once
 
 #include "sdk/ZRConfig.h"
-#include "shell/CommonWidget.h"
+#include "shell/SettingsPage.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class generalInfo;
@@ -13,17 +14,15 @@ class generalInfo;
 // automatic logout, disk-full policy, compression, preview strategy, smart overlays and daylight
 // saving. A change of language, video standard or compression restarts the device: the page asks
 // first and, after the save, notes the restart instead of reloading.
-class generalInfo final : public CommonWidget
+class generalInfo final : public SettingsPage
 {
     Q_OBJECT
 public:
     explicit generalInfo(QWidget *parent = nullptr);
     ~generalInfo() override;
 
-    void initData() override;
-
-    // The settings as last loaded (the daylight dialog edits their rule in place).
-    const CZRGeneralCfg &config() const { return m_cfg; }
+    // The settings as last loaded or saved.
+    const CZRGeneralCfg &config() const { return loaded<CZRGeneralCfg>(); }
 
     // The name of a language number, or empty for a number the page does not know.
     static QString languageName(int language);
@@ -32,24 +31,26 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool loadExtra() override;
+    void beforeFill(const IZRConfig &cfg) override;
+    void afterFill(const IZRConfig &cfg) override;
+    bool collectExtra(IZRConfig &cfg) override;
+    bool confirmSave(const IZRConfig &loaded, const IZRConfig &edited, bool *restarts) override;
 
 private slots:
     void on_btnDaylightSetting_clicked();
-    void on_btnSave_clicked();
-    void on_btnRefresh_clicked();
     void on_lineEditLoackNum_textEdited(const QString &text);
 
 private:
     void applyTexts();
-    void fillLanguages();
-    void fillVideoStandards();
-    void fillCompression();
-    // The widgets back into a copy of the loaded settings; false when the operator said No.
-    bool collect(CZRGeneralCfg *cfg, bool *restarts);
+    void fillLanguages(const CZRGeneralCfg &cfg);
+    void fillVideoStandards(const CZRGeneralCfg &cfg);
+    void fillCompression(const CZRGeneralCfg &cfg);
 
     std::unique_ptr<Ui::generalInfo> m_ui;
-    CZRGeneralCfg m_cfg;
     CZRHDDCfg m_hdd;
+    // The daylight rule as the operator confirmed it in its dialog, until saved or reloaded.
+    std::optional<CZRDSTCfg> m_dst;
     int m_deviceType = 0;
     bool m_previewStrategySupported = false;
 };

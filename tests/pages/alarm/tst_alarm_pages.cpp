@@ -23,6 +23,7 @@
 #include "PageWidgets.h"
 #include "support/DialogResponder.h"
 #include "support/MessageBoxResponder.h"
+#include "support/PageFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,14 +37,6 @@
 #include <memory>
 
 namespace {
-
-RemoteConfigLoginInfo record(const QString &address)
-{
-    RemoteConfigLoginInfo info;
-    std::memset(&info, 0, sizeof info);
-    std::strncpy(info.address, address.toUtf8().constData(), sizeof info.address - 1);
-    return info;
-}
 
 std::unique_ptr<AlarmEventPage> makePage(int type)
 {
@@ -117,22 +110,23 @@ private:
     void setAbilities(const QString &device, const QVector<int> &functions);
 
     AlarmEventPage *m_page = nullptr;
+    // One device session per opened page, as the container gives each page the session's facts.
+    std::vector<std::unique_ptr<PageFixture>> m_devices;
 };
 
 void tst_alarm_pages::init()
 {
+    m_devices.clear();
     Emu::Emulator::instance().resetAll();
 }
 
 std::unique_ptr<AlarmEventPage> tst_alarm_pages::open(int type, const QString &device)
 {
-    const QString address = QStringLiteral("emu://admin:admin@%1/").arg(device);
-    ZRHandle h = 0;
-    if (ZRDeviceOpen(&h, CZRUrl(address.toUtf8().constData()), nullptr, nullptr) != ZR_OK)
-        qFatal("cannot open %s", qPrintable(address));
+    m_devices.push_back(std::make_unique<PageFixture>());
+    if (!m_devices.back()->open(device))
+        qFatal("cannot open %s", qPrintable(device));
     std::unique_ptr<AlarmEventPage> page = makePage(type);
-    page->setDeviceHandle(h);
-    page->setLoginInfo(record(address));
+    m_devices.back()->attach(*page);
     m_page = page.get();
     page->initData();
     return page;

@@ -14,6 +14,7 @@
 #include "PageWidgets.h"
 #include "support/DialogResponder.h"
 #include "support/MessageBoxResponder.h"
+#include "support/PageFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,6 +76,7 @@ private:
     QString note() const { return child<QLabel>("labelNote")->text(); }
     void save() { QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton); }
 
+    std::unique_ptr<PageFixture> m_device;
     std::unique_ptr<lightdeter> m_page;
     ZRHandle m_handle = 0;
 };
@@ -83,19 +85,15 @@ void tst_lightdeter::init()
 {
     m_page.reset();
     Emu::Emulator::instance().resetAll();
-    if (ZRDeviceOpen(&m_handle, CZRUrl("emu://admin:admin@nvr/"), nullptr, nullptr) != ZR_OK)
+    m_device = std::make_unique<PageFixture>();
+    if (!m_device->open(kDevice))
         qFatal("cannot open the recorder");
+    m_handle = m_device->handle();
 }
 
 void tst_lightdeter::open()
 {
-    m_page = std::make_unique<lightdeter>();
-    RemoteConfigLoginInfo info;
-    std::memset(&info, 0, sizeof info);
-    std::strncpy(info.address, "emu://admin:admin@nvr/", sizeof info.address - 1);
-    m_page->setDeviceHandle(m_handle);
-    m_page->setLoginInfo(info);
-    m_page->initData();
+    m_page = m_device->load<lightdeter>();
 }
 
 void tst_lightdeter::loadSaveAndChannelChange()

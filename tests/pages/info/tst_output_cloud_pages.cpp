@@ -53,7 +53,7 @@ void tst_output_cloud_pages::failedReadKeepsTheOutputs()
     QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("btn_refresh")), Qt::LeftButton);
     auto *table = page.findChild<QTableWidget *>(QStringLiteral("tableOutputs"));
     QCOMPARE(table->rowCount(), 3);
-    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("label_note"))->text(), QStringLiteral("K6168_OperationFailed"));
+    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("label_note"))->text(), QStringLiteral("K9111_LoadFailed"));
 }
 
 void tst_output_cloud_pages::cloudShowsStateAndSerialCode()

@@ -1,7 +1,7 @@
 // The general settings page and its daylight-saving dialog as an operator uses them: what a load
 // shows, what a save writes, the restart questions, and what a failure leaves behind.
 
-#include "SystemDevice.h"
+#include "support/PageFixture.h"
 #include "emulator/Emulator.h"
 #include "infra/DateEdit.h"
 #include "pages/system/DSTCfg.h"
@@ -48,7 +48,7 @@ int count(int code)
     return n;
 }
 
-int writes(const SystemDevice &device)
+int writes(const PageFixture &device)
 {
     return Emu::Emulator::instance().writeLog(device.key()).size();
 }
@@ -75,7 +75,7 @@ private slots:
 
     void loadShowsTheDevice()
     {
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("dvr")));
         generalInfo page;
         device.attach(page);
@@ -118,7 +118,7 @@ private slots:
         QFETCH(QJsonObject, changes);
         QFETCH(QStringList, hidden);
         QFETCH(bool, numberEnabled);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(profile, changes));
         generalInfo page;
         device.attach(page);
@@ -160,7 +160,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QStringList, items);
         QFETCH(int, current);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr"), general({{"languages", languages}, {"language", language}})));
         generalInfo page;
         device.attach(page);
@@ -172,7 +172,7 @@ private slots:
     // A language the page cannot show stays as the device has it: no question, no change.
     void unshownLanguageIsKept()
     {
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr"), general({{"languages", QJsonArray{0, 40}}, {"language", 40}})));
         generalInfo page;
         device.attach(page);
@@ -181,7 +181,7 @@ private slots:
         QSignalSpy reboot(&page, &CommonWidget::noteReboot);
         child<QPushButton>(page, "btnSave")->click();
         QCOMPARE(boxes.boxes().size(), 0);
-        QCOMPARE(device.storedGeneral().GetLanguage(), 40);
+        QCOMPARE(device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG).GetLanguage(), 40);
         QCOMPARE(reboot.count(), 0);
     }
 
@@ -203,7 +203,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr"), general({{"deviceName", name}})));
         generalInfo page;
         device.attach(page);
@@ -212,7 +212,7 @@ private slots:
         // And it saves: the device takes what the page shows.
         child<QPushButton>(page, "btnSave")->click();
         QCOMPARE(child<QLabel>(page, "labelNote")->text(), QStringLiteral("K0646_SaveSuccess"));
-        QCOMPARE(device.storedGeneral().GetDeviceName().toQString(), shown);
+        QCOMPARE(device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG).GetDeviceName().toQString(), shown);
     }
 
     void deviceNumberLosesALeadingZero_data()
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(char, typed);
         QFETCH(QString, after);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         generalInfo page;
         device.attach(page);
@@ -257,7 +257,7 @@ private slots:
     {
         QFETCH(QJsonValue, disks);
         QFETCH(bool, enabled);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr"), QJsonObject{{"disks", disks}}));
         generalInfo page;
         device.attach(page);
@@ -267,7 +267,7 @@ private slots:
 
     void saveWritesAndReloads()
     {
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         generalInfo page;
         device.attach(page);
@@ -288,7 +288,7 @@ private slots:
         child<QPushButton>(page, "btnSave")->click();
 
         QCOMPARE(child<QLabel>(page, "labelNote")->text(), QStringLiteral("K0646_SaveSuccess"));
-        const CZRGeneralCfg stored = device.storedGeneral();
+        const CZRGeneralCfg stored = device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG);
         QCOMPARE(stored.GetDeviceName().toQString(), QStringLiteral("Lobby 名"));
         QCOMPARE(stored.GetDeviceNo(), 42);
         QCOMPARE(stored.GetLogoutMinutes(), 15);
@@ -327,7 +327,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, question);
         QFETCH(bool, yes);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(profile));
         generalInfo page;
         device.attach(page);
@@ -352,7 +352,7 @@ private slots:
             return;
         }
         QCOMPARE(writes(device), 1);
-        QCOMPARE(device.storedGeneral().GetDeviceNo(), 77);
+        QCOMPARE(device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG).GetDeviceNo(), 77);
         QCOMPARE(child<QLabel>(page, "labelNote")->text(), QStringLiteral("K0646_SaveSuccess"));
         // The device restarts: the page says so instead of reading again.
         QCOMPARE(reboot.count(), 1);
@@ -362,7 +362,7 @@ private slots:
     // Without analog channels the video standard is never asked about.
     void noVideoQuestionWithoutAnalogChannels()
     {
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr"), general({{"videoStandard", 1}})));
         generalInfo page;
         device.attach(page);
@@ -371,13 +371,13 @@ private slots:
         MessageBoxResponder boxes;
         child<QPushButton>(page, "btnSave")->click();
         QCOMPARE(boxes.boxes().size(), 0);
-        QCOMPARE(device.storedGeneral().GetVideoStandard(), 1);
-        QCOMPARE(device.storedGeneral().GetDeviceNo(), 3);
+        QCOMPARE(device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG).GetVideoStandard(), 1);
+        QCOMPARE(device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG).GetDeviceNo(), 3);
     }
 
     void failedWriteKeepsTheInput()
     {
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         generalInfo page;
         device.attach(page);
@@ -395,7 +395,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(page, "lineEditHostName")->text(), QStringLiteral("renamed"));
         QCOMPARE(child<QComboBox>(page, "cbLanguage")->currentData().toInt(), 8);
         QCOMPARE(page.config(), before);
-        QCOMPARE(device.storedGeneral(), before);
+        QCOMPARE(device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG), before);
     }
 
     void failedReadKeepsTheWidgets_data()
@@ -407,7 +407,7 @@ private slots:
     void failedReadKeepsTheWidgets()
     {
         QFETCH(int, code);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         generalInfo page;
         device.attach(page);
@@ -425,7 +425,7 @@ private slots:
     // Hostile settings from the device are shown within bounds and never indexed past a table.
     void hostileSettingsAreBounded()
     {
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         Emu::Emulator::instance().setHostile(true);
         generalInfo page;
@@ -525,7 +525,7 @@ private slots:
     // The dialog edits the page's settings; the rule reaches the device with the page's save.
     void daylightRuleIsSavedWithThePage()
     {
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         generalInfo page;
         device.attach(page);
@@ -541,7 +541,7 @@ private slots:
         child<QPushButton>(page, "btnDaylightSetting")->click();
         QCOMPARE(writes(device), 0);
         child<QPushButton>(page, "btnSave")->click();
-        const CZRDSTCfg stored = device.storedGeneral().GetDST();
+        const CZRDSTCfg stored = device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG).GetDST();
         QCOMPARE(stored.GetBeginTime().GetMonth(), 4);
         QCOMPARE(stored.GetEndTime().GetMonth(), 9);
         QCOMPARE(stored.GetEndWeek(), int(CZRDSTCfg::LastWeek));

@@ -1,7 +1,7 @@
 // The emulated device behind the system pages: it checks general settings the way a device
 // does, and runs the cloud upgrade on its clock.
 
-#include "SystemDevice.h"
+#include "support/PageFixture.h"
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/Emulator.h"
 #include "sdk/ZRCommands.h"
@@ -50,7 +50,7 @@ private slots:
     {
         QFETCH(Edit, edit);
         QFETCH(int, result);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         CZRGeneralCfg cfg;
         QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_GET_GENERALCFG, nullptr, &cfg, 5000), int(ZR_OK));
@@ -58,13 +58,13 @@ private slots:
         edit(cfg);
         QCOMPARE(ZRErrorName(ZRDeviceIoControl(device.handle(), ZR_CMD_SET_GENERALCFG, &cfg, nullptr, 5000)),
                  ZRErrorName(result));
-        QCOMPARE(device.storedGeneral(), result == ZR_OK ? cfg : before);
+        QCOMPARE(device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG), result == ZR_OK ? cfg : before);
     }
 
     // What the device supports is its own to say: a write cannot change it.
     void generalWriteKeepsWhatTheDeviceSupports()
     {
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         CZRGeneralCfg cfg;
         QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_GET_GENERALCFG, nullptr, &cfg, 5000), int(ZR_OK));
@@ -73,16 +73,16 @@ private slots:
         cfg.SetEncodeSupport(true, false);
         cfg.SetDeviceNo(7);
         QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_SET_GENERALCFG, &cfg, nullptr, 5000), int(ZR_OK));
-        QCOMPARE(device.storedGeneral().GetSupportLanguages(), languages);
-        QVERIFY(device.storedGeneral().IsH265Supported());
-        QCOMPARE(device.storedGeneral().GetDeviceNo(), 7);
+        QCOMPARE(device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG).GetSupportLanguages(), languages);
+        QVERIFY(device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG).IsH265Supported());
+        QCOMPARE(device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG).GetDeviceNo(), 7);
     }
 
     void cloudUpgradeRunsOnTheDeviceClock()
     {
         Emu::Emulator &emu = Emu::Emulator::instance();
         emu.clock().setManual(true);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         Emu::CloudUpgradeScript script;
         script.queryState = ZR_CLOUD_NEW_VERSION;
@@ -125,7 +125,7 @@ private slots:
 
     void cloudUpgradeNeedsTheAbility()
     {
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("dvr")));
         CZRCloudUpgradeInfo info;
         QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_CLOUD_QUERY, &info, &info, 5000), int(ZR_ERR_NOT_SUPPORTED));
@@ -151,7 +151,7 @@ private slots:
         QFETCH(QJsonValue, disks);
         QFETCH(int, count);
         QFETCH(bool, writable);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr"), QJsonObject{{"disks", disks}}));
         CZRHDDCfg hdd;
         QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_GET_HDDCFG, nullptr, &hdd, 5000), int(ZR_OK));

@@ -2,7 +2,7 @@
 // from the query to its end. The page's timers are fired by hand and the device's clock is moved
 // by hand, so the upgrade runs without waiting.
 
-#include "SystemDevice.h"
+#include "support/PageFixture.h"
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/Emulator.h"
 #include "pages/system/UpgradeNote.h"
@@ -110,7 +110,7 @@ private slots:
         QFETCH(QString, profile);
         QFETCH(QJsonObject, changes);
         QFETCH(QStringList, expected);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(profile, changes));
         systemInfo page;
         device.attach(page);
@@ -128,7 +128,7 @@ private slots:
     void failedReadLeavesTheTable()
     {
         QFETCH(int, code);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         systemInfo page;
         device.attach(page);
@@ -164,7 +164,7 @@ private slots:
         QFETCH(bool, upgradeShown);
         QFETCH(bool, refreshEnabled);
         QFETCH(bool, queryAgain);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         Emu::CloudUpgradeScript script = offer();
         script.queryState = state;
@@ -186,7 +186,7 @@ private slots:
     void upgradeRunsToSuccess()
     {
         Emu::Emulator &emu = Emu::Emulator::instance();
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         Emu::CloudUpgradeScript script = offer();
         script.queryingAnswers = 1;
@@ -257,7 +257,7 @@ private slots:
         QFETCH(int, failAtPercent);
         QFETCH(int, failCode);
         QFETCH(bool, pollFails);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         Emu::CloudUpgradeScript script = offer();
         script.failAtPercent = failAtPercent;
@@ -279,7 +279,7 @@ private slots:
 
     void upgradeStartRefused()
     {
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         QVERIFY(Emu::setCloudUpgrade(device.key(), offer()));
         Emu::Emulator::instance().failNext(ZR_CMD_CLOUD_UPGRADE, ZR_ERR_FAILED);
@@ -293,7 +293,7 @@ private slots:
 
     void cancelledUpgradeSendsNothing()
     {
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         QVERIFY(Emu::setCloudUpgrade(device.key(), offer()));
         systemInfo page;
@@ -323,7 +323,7 @@ private slots:
     {
         QFETCH(int, percent);
         QFETCH(bool, fails);
-        SystemDevice device;
+        PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         QVERIFY(Emu::setCloudUpgrade(device.key(), offer(100000)));
         systemInfo page;
@@ -342,7 +342,7 @@ private slots:
 
 private:
     // Loads the page, takes the offer and confirms it.
-    void startUpgrade(const SystemDevice &device, systemInfo &page)
+    void startUpgrade(const PageFixture &device, systemInfo &page)
     {
         device.attach(page);
         page.initData();

@@ -43,6 +43,7 @@ public:
     void SetRelatedChannel(int channel) { m_relatedChannel = channel; }
     int GetRelatedChannel() const { return m_relatedChannel; }
     int GetChannel() const override { return m_relatedChannel; }
+    void SetChannel(int channel) override { SetRelatedChannel(channel); }
 
     quint32 GetCapability() const { return m_capability; }
     void SetCapability(quint32 word) { m_capability = word; }

@@ -4,6 +4,7 @@
 #include "sdk/config/CZRAlarmLinkCfg.h"
 #include "sdk/config/CZRAlarmRegionCfg.h"
 #include "sdk/config/CZRAlarmScheduleCfg.h"
+#include "sdk/config/ZRRange.h"
 
 #include <QString>
 
@@ -21,12 +22,7 @@ public:
     };
     static constexpr int MaxNameLength = 32;
     // What the device accepts for the linkage delays and the snapshot interval (seconds).
-    struct Range
-    {
-        int min;
-        int max;
-        bool contains(int v) const { return v >= min && v <= max; }
-    };
+    using Range = ZRRange;
     static constexpr Range OutputDelayRange{0, 300};
     static constexpr Range RecordDelayRange{10, 300};
     static constexpr Range BuzzerTimeRange{1, 300};

@@ -8,7 +8,7 @@ class CZRFishEyeChnShow final : public ZRConfigValue<CZRFishEyeChnShow, ZR_CFG_F
 {
 public:
     int GetChannel() const override { return m_channel; }
-    void SetChannel(int channel) { m_channel = channel; }
+    void SetChannel(int channel) override { m_channel = channel; }
     int GetFunction() const { return m_function; }
     void SetFunction(int function) { m_function = function; }
     int GetAnswer() const { return m_answer; }

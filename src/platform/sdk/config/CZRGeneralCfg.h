@@ -3,6 +3,7 @@
 #include "sdk/base/CZRString.h"
 #include "sdk/config/CZRDSTCfg.h"
 #include "sdk/config/IZRConfig.h"
+#include "sdk/config/ZRRange.h"
 
 #include <cstdint>
 
@@ -14,6 +15,8 @@ public:
     static constexpr int MaxDeviceNameBytes = 63;
     static constexpr int MaxLanguages = 64;
     static constexpr int VideoStandardCount = 3; // 0 PAL, 1 NTSC, 2 SECAM
+    static constexpr ZRRange DeviceNoRange{0, 998};
+    static constexpr ZRRange LogoutRange{0, 60}; // minutes, 0: never
 
     CZRString GetDeviceName() const { return m_deviceName; }
     void SetDeviceName(const CZRString &name) { m_deviceName = name; }

@@ -2,6 +2,7 @@
 
 #include "sdk/config/CZRAlarmScheduleCfg.h"
 #include "sdk/config/IZRConfig.h"
+#include "sdk/config/ZRRange.h"
 
 // White-light deterrence of one channel: whether the camera's white light reacts to intruders,
 // how it lights (steady or flickering), whether it follows the target, for how long, and the
@@ -12,11 +13,12 @@ public:
     enum LightType : int { NormallyOn = 0, LowFlicker = 1, MidFlicker = 2, HighFlicker = 3 };
     static constexpr int MinDuration = 5;
     static constexpr int MaxDuration = 300;
+    static constexpr ZRRange DurationRange{MinDuration, MaxDuration};
 
     explicit CZRLightDeterCfg(int channel = 0) : m_channel(channel) {}
 
     int GetChannel() const override { return m_channel; }
-    void SetChannel(int channel) { m_channel = channel; }
+    void SetChannel(int channel) override { m_channel = channel; }
     // False on a channel whose camera has no white light (read only).
     bool IsSupported() const { return m_supported; }
     void SetSupported(bool supported) { m_supported = supported; }

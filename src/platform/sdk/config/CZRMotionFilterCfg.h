@@ -24,7 +24,7 @@ public:
     explicit CZRMotionFilterCfg(int channel = 0) : m_channel(channel) {}
 
     int GetChannel() const override { return m_channel; }
-    void SetChannel(int channel) { m_channel = channel; }
+    void SetChannel(int channel) override { m_channel = channel; }
 
     bool GetPeople() const { return m_people; }
     void SetPeople(bool on) { m_people = on; }

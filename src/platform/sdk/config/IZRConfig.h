@@ -50,6 +50,8 @@ public:
     virtual FieldList Fields() const = 0;
     // The channel the object addresses, or -1 when it addresses none.
     virtual int GetChannel() const { return -1; }
+    // Addresses the object to a channel; an object that addresses none ignores it.
+    virtual void SetChannel(int) {}
     // Copies another object of the same type into this one; false on a type mismatch.
     virtual bool assignFrom(const IZRConfig &other) = 0;
 

@@ -1,0 +1,615 @@
+#include "shell/SettingsPage.h"
+
+#include "infra/LineEditByLimit.h"
+#include "sdk/ZRCore.h"
+#include "sdk/ZRErrors.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+constexpr int kTimeoutMs = 5000;
+
+// A number within the range other than v (the next one up, or down at the top); none when the
+// range holds one number.
+QVariant otherInRange(int v, ZRRange range)
+{
+    if (range.min == range.max)
+        return QVariant();
+    return v < range.max ? qMax(v + 1, range.min) : v - 1;
+}
+
+// --- the widget kinds ---------------------------------------------------------------------------
+
+class ComboField final : public BoundField
+{
+public:
+    ComboField(QComboBox *combo, FieldAccess access) : BoundField(combo, std::move(access)), m_combo(combo) {}
+    void show(const QVariant &value) override { PageForm::selectData(m_combo, value); }
+    bool read(QVariant *value) const override
+    {
+        int v = 0;
+        if (!PageForm::readData(m_combo, &v))
+            return false;
+        *value = v;
+        return true;
+    }
+    QVariant another(const QVariant &current) const override
+    {
+        const int n = m_combo->count();
+        const int at = qMax(m_combo->findData(current), 0);
+        for (int step = 1; step < n; ++step) {
+            const QVariant v = m_combo->itemData((at + step) % n);
+            if (v.isValid() && v != current)
+                return v.toInt();
+        }
+        return QVariant();
+    }
+    QString describe(const QVariant &value) const override
+    {
+        const int index = m_combo->findData(value);
+        return index >= 0 ? m_combo->itemText(index) : value.toString();
+    }
+
+private:
+    QComboBox *m_combo;
+};
+
+class CheckField final : public BoundField
+{
+public:
+    CheckField(QAbstractButton *box, FieldAccess access) : BoundField(box, std::move(access)), m_box(box)
+    {
+        box->setCheckable(true);
+    }
+    void show(const QVariant &value) override { m_box->setChecked(value.toBool()); }
+    bool read(QVariant *value) const override
+    {
+        *value = m_box->isChecked();
+        return true;
+    }
+    QVariant another(const QVariant &current) const override { return !current.toBool(); }
+    QString describe(const QVariant &value) const override
+    {
+        return value.toBool() ? SettingsPage::tr("K9115_On") : SettingsPage::tr("K9116_Off");
+    }
+
+private:
+    QAbstractButton *m_box;
+};
+
+class NumberField final : public BoundField
+{
+public:
+    NumberField(QLineEdit *edit, FieldAccess access, ZRRange range)
+        : BoundField(edit, std::move(access)), m_edit(edit), m_range(range)
+    {
+        if (auto *limited = qobject_cast<LineEditByLimit *>(edit))
+            limited->setRange(range.min, range.max);
+        else
+            edit->setValidator(new QIntValidator(range.min, range.max, edit));
+    }
+    void show(const QVariant &value) override { m_edit->setText(QString::number(value.toInt())); }
+    bool read(QVariant *value) const override
+    {
+        int v = 0;
+        if (!PageForm::readNumber(m_edit, &v, m_range.min, m_range.max))
+            return false;
+        *value = v;
+        return true;
+    }
+    QVariant another(const QVariant &current) const override { return otherInRange(current.toInt(), m_range); }
+
+private:
+    QLineEdit *m_edit;
+    ZRRange m_range;
+};
+
+class TextField final : public BoundField
+{
+public:
+    TextField(QLineEdit *edit, FieldAccess access, int limit, bool keepWhenEmpty, bool bytes)
+        : BoundField(edit, std::move(access)), m_edit(edit), m_limit(limit), m_keepWhenEmpty(keepWhenEmpty), m_bytes(bytes)
+    {
+        if (auto *limited = qobject_cast<LineEditByLimit *>(edit))
+            limited->setCharLength(limit, bytes ? LineEditByLimit::LengthUnit::Utf8Bytes
+                                                : LineEditByLimit::LengthUnit::Characters);
+        else if (!bytes)
+            edit->setMaxLength(limit);
+    }
+    void show(const QVariant &value) override { m_edit->setText(fit(value.toString())); }
+    bool read(QVariant *value) const override
+    {
+        const QString text = m_edit->text();
+        if (text.isEmpty() && m_keepWhenEmpty)
+            return false;
+        *value = fit(text);
+        return true;
+    }
+    QVariant another(const QVariant &current) const override
+    {
+        if (m_limit <= 0)
+            return QVariant();
+        const QString text = current.toString();
+        const QLatin1Char mark(text.endsWith(QLatin1Char('2')) ? '3' : '2');
+        const QString longer = text + mark;
+        return fit(longer) == longer ? longer : text.left(text.size() - 1) + mark;
+    }
+
+private:
+    QString fit(const QString &text) const { return m_bytes ? fitUtf8(text, m_limit) : text.left(m_limit); }
+
+    QLineEdit *m_edit;
+    int m_limit;
+    bool m_keepWhenEmpty;
+    bool m_bytes;
+};
+
+class RadioField final : public BoundField
+{
+public:
+    RadioField(std::vector<std::pair<QAbstractButton *, int>> buttons, FieldAccess access)
+        : BoundField(buttons.empty() ? nullptr : buttons.front().first->parentWidget(), std::move(access))
+        , m_buttons(std::move(buttons))
+    {
+    }
+    void show(const QVariant &value) override
+    {
+        for (const auto &b : m_buttons) {
+            // Unchecking the checked button of an exclusive group needs the exclusivity off.
+            const bool exclusive = b.first->autoExclusive();
+            b.first->setAutoExclusive(false);
+            b.first->setChecked(b.second == value.toInt());
+            b.first->setAutoExclusive(exclusive);
+        }
+    }
+    bool read(QVariant *value) const override
+    {
+        for (const auto &b : m_buttons)
+            if (b.first->isChecked())
+                return *value = b.second, true;
+        return false;
+    }
+    QVariant another(const QVariant &current) const override
+    {
+        for (const auto &b : m_buttons)
+            if (b.second != current.toInt() && b.first->isVisible() && b.first->isEnabled())
+                return b.second;
+        return QVariant();
+    }
+    QString describe(const QVariant &value) const override
+    {
+        for (const auto &b : m_buttons)
+            if (b.second == value.toInt())
+                return b.first->text();
+        return value.toString();
+    }
+    const std::vector<std::pair<QAbstractButton *, int>> &buttons() const { return m_buttons; }
+
+private:
+    std::vector<std::pair<QAbstractButton *, int>> m_buttons;
+};
+
+// Sliders and spin boxes: an integer within a range.
+template<class W> class RangeField final : public BoundField
+{
+public:
+    RangeField(W *w, FieldAccess access, ZRRange range) : BoundField(w, std::move(access)), m_w(w), m_range(range)
+    {
+        w->setRange(range.min, range.max);
+    }
+    void show(const QVariant &value) override { m_w->setValue(value.toInt()); }
+    bool read(QVariant *value) const override
+    {
+        *value = m_w->value();
+        return true;
+    }
+    QVariant another(const QVariant &current) const override { return otherInRange(current.toInt(), m_range); }
+
+private:
+    W *m_w;
+    ZRRange m_range;
+};
+
+// The label that names a field: its buddy, its form row's label, or the label left of it in a
+// grid or a row.
+QLabel *labelFor(const QWidget *page, const QWidget *field)
+{
+    for (QLabel *label : page->findChildren<QLabel *>())
+        if (label->buddy() == field)
+            return label;
+    const auto contains = [](QLayoutItem *item, const QWidget *w) {
+        std::function<bool(QLayoutItem *)> has = [&](QLayoutItem *it) {
+            if (it->widget() == w)
+                return true;
+            if (QLayout *l = it->layout())
+                for (int i = 0; i < l->count(); ++i)
+                    if (has(l->itemAt(i)))
+                        return true;
+            return false;
+        };
+        return has(item);
+    };
+    for (QLayout *layout : page->findChildren<QLayout *>()) {
+        if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+            for (int row = 0; row < form->rowCount(); ++row) {
+                QLayoutItem *fieldItem = form->itemAt(row, QFormLayout::FieldRole);
+                QLayoutItem *labelItem = form->itemAt(row, QFormLayout::LabelRole);
+                if (fieldItem && labelItem && contains(fieldItem, field))
+                    if (auto *label = qobject_cast<QLabel *>(labelItem->widget()))
+                        return label;
+            }
+        } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            for (int i = 0; i < grid->count(); ++i) {
+                if (!contains(grid->itemAt(i), field))
+                    continue;
+                int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+                for (int c = column - 1; c >= 0; --c) {
+                    QLayoutItem *left = grid->itemAtPosition(row, c);
+                    if (auto *label = left ? qobject_cast<QLabel *>(left->widget()) : nullptr)
+                        return label;
+                }
+            }
+        } else if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
+            const int at = box->indexOf(const_cast<QWidget *>(field));
+            if (at > 0 && (box->direction() == QBoxLayout::LeftToRight))
+                if (auto *label = qobject_cast<QLabel *>(box->itemAt(at - 1)->widget()))
+                    return label;
+        }
+    }
+    return nullptr;
+}
+
+QString accessibleText(const QString &labelText)
+{
+    QString text = labelText;
+    text.remove(QLatin1Char('&'));
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+// A translated text with one number or value filled in where it has a place for it.
+QString withValue(const QString &text, const QString &value)
+{
+    return text.contains(QLatin1String("%1")) ? text.arg(value) : text + QLatin1Char(' ') + value;
+}
+
+} // namespace
+
+QString fitUtf8(const QString &text, int maxBytes)
+{
+    return CZRString::Fixed(text, maxBytes + 1);
+}
+
+SettingsPage::SettingsPage(QWidget *parent)
+    : CommonWidget(parent)
+{
+}
+
+SettingsPage::~SettingsPage() = default;
+
+void SettingsPage::setObjectPrototype(IZRConfig *prototype, int readCode, int writeCode)
+{
+    m_object.reset(prototype);
+    m_readCode = readCode;
+    m_writeCode = writeCode;
+}
+
+const IZRConfig *SettingsPage::typedObject(int type) const
+{
+    Q_ASSERT(m_object && m_object->GetType() == type);
+    return m_object.get();
+}
+
+void SettingsPage::setPageWidgets(QLabel *note, QAbstractButton *saveButton, QAbstractButton *refreshButton)
+{
+    m_note = note;
+    m_save = saveButton;
+    m_refresh = refreshButton;
+    if (m_save)
+        connect(m_save, &QAbstractButton::clicked, this, &SettingsPage::save);
+    if (m_refresh)
+        connect(m_refresh, &QAbstractButton::clicked, this, &SettingsPage::initData);
+    placeButtonRow(m_note, m_refresh, m_save);
+}
+
+// --- declaring ----------------------------------------------------------------------------------
+
+BoundField *SettingsPage::addField(std::unique_ptr<BoundField> field)
+{
+    BoundField *f = field.get();
+    m_fields.push_back(std::move(field));
+    QWidget *w = f->widget();
+    const auto changed = [this] {
+        const bool modified = isModified();
+        if (modified != m_lastModified) {
+            m_lastModified = modified;
+            emit modifiedChanged(modified);
+        }
+    };
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, changed);
+    else if (auto *edit = qobject_cast<QLineEdit *>(w))
+        connect(edit, &QLineEdit::textChanged, this, changed);
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        connect(button, &QAbstractButton::toggled, this, changed);
+    else if (auto *slider = qobject_cast<QAbstractSlider *>(w))
+        connect(slider, &QAbstractSlider::valueChanged, this, changed);
+    else if (auto *spin = qobject_cast<QSpinBox *>(w))
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, changed);
+    if (auto *radio = dynamic_cast<RadioField *>(f))
+        for (const auto &b : radio->buttons())
+            connect(b.first, &QAbstractButton::toggled, this, changed);
+    return f;
+}
+
+BoundField *SettingsPage::bindCombo(QComboBox *combo, FieldAccess access)
+{
+    return addField(std::make_unique<ComboField>(combo, std::move(access)));
+}
+
+BoundField *SettingsPage::bindCheck(QAbstractButton *box, FieldAccess access)
+{
+    return addField(std::make_unique<CheckField>(box, std::move(access)));
+}
+
+BoundField *SettingsPage::bindNumber(QLineEdit *edit, FieldAccess access, ZRRange range, QLabel *rangeLabel)
+{
+    if (rangeLabel)
+        rangeLabel->setText(QStringLiteral("(%1~%2)").arg(range.min).arg(range.max));
+    return addField(std::make_unique<NumberField>(edit, std::move(access), range));
+}
+
+BoundField *SettingsPage::bindText(QLineEdit *edit, FieldAccess access, int limit, bool keepWhenEmpty, TextLimit unit)
+{
+    return addField(std::make_unique<TextField>(edit, std::move(access), limit, keepWhenEmpty, unit == TextLimit::Utf8Bytes));
+}
+
+BoundField *SettingsPage::bindRadio(std::vector<std::pair<QAbstractButton *, int>> buttons, FieldAccess access)
+{
+    return addField(std::make_unique<RadioField>(std::move(buttons), std::move(access)));
+}
+
+BoundField *SettingsPage::bindSlider(QAbstractSlider *slider, FieldAccess access, ZRRange range)
+{
+    return addField(std::make_unique<RangeField<QAbstractSlider>>(slider, std::move(access), range));
+}
+
+BoundField *SettingsPage::bindSpin(QSpinBox *spin, FieldAccess access, ZRRange range)
+{
+    return addField(std::make_unique<RangeField<QSpinBox>>(spin, std::move(access), range));
+}
+
+BoundField *SettingsPage::fieldOf(const QWidget *widget) const
+{
+    for (const auto &f : m_fields)
+        if (f->widget() == widget)
+            return f.get();
+    return nullptr;
+}
+
+QVector<BoundField *> SettingsPage::activeFields() const
+{
+    QVector<BoundField *> active;
+    for (const auto &f : m_fields) {
+        const QWidget *w = f->widget();
+        if (w && w->isVisibleTo(this) && w->isEnabled())
+            active << f.get();
+    }
+    return active;
+}
+
+void SettingsPage::nameFields()
+{
+    for (const auto &f : m_fields) {
+        QWidget *w = f->widget();
+        if (!w || qobject_cast<QAbstractButton *>(w))
+            continue; // a check box names itself
+        if (const QLabel *label = labelFor(this, w))
+            w->setAccessibleName(accessibleText(label->text()));
+    }
+}
+
+void SettingsPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        nameFields();
+    CommonWidget::changeEvent(event);
+}
+
+// --- load ---------------------------------------------------------------------------------------
+
+std::unique_ptr<IZRConfig> SettingsPage::readStored() const
+{
+    if (!m_object || !m_readCode)
+        return nullptr;
+    std::unique_ptr<IZRConfig> fresh(m_object->clone());
+    const_cast<SettingsPage *>(this)->prepareRead(*fresh);
+    if (ZRDeviceIoControl(deviceHandle(), m_readCode, nullptr, fresh.get(), kTimeoutMs) != ZR_OK)
+        return nullptr;
+    return fresh;
+}
+
+void SettingsPage::initData()
+{
+    if (!deviceHandle() || !m_object)
+        return;
+    nameFields();
+    std::unique_ptr<IZRConfig> fresh;
+    if (loadExtra())
+        fresh = readStored();
+    if (!fresh) {
+        // The form stays as it was; there is nothing to save until a load succeeds.
+        m_loaded = false;
+        setEditing(false);
+        showNote(m_note, tr("K9111_LoadFailed"));
+        return;
+    }
+    m_object->assignFrom(*fresh);
+    m_loaded = true;
+    clearMarks();
+    if (m_note && m_note->text() == tr("K9111_LoadFailed"))
+        showNote(m_note, QString());
+    // Editing first: a page's own rules in afterFill may then disable single widgets.
+    setEditing(editable(*m_object));
+    fill(*m_object);
+}
+
+void SettingsPage::fill(const IZRConfig &cfg)
+{
+    beforeFill(cfg);
+    for (const auto &f : m_fields) {
+        const QSignalBlocker block(f->widget());
+        f->show(f->valueIn(cfg));
+    }
+    afterFill(cfg);
+    rememberShown();
+}
+
+void SettingsPage::rememberShown()
+{
+    m_shownAtLoad.clear();
+    for (const auto &f : m_fields)
+        m_shownAtLoad << f->shown();
+    if (m_lastModified) {
+        m_lastModified = false;
+        emit modifiedChanged(false);
+    }
+}
+
+bool SettingsPage::isModified() const
+{
+    if (!m_loaded || m_shownAtLoad.size() != int(m_fields.size()))
+        return false;
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i]->shown() != m_shownAtLoad[int(i)])
+            return true;
+    return false;
+}
+
+void SettingsPage::setEditing(bool enabled)
+{
+    for (const auto &f : m_fields)
+        if (QWidget *w = f->widget())
+            w->setEnabled(enabled);
+    if (m_save)
+        m_save->setEnabled(enabled);
+}
+
+// --- save ---------------------------------------------------------------------------------------
+
+bool SettingsPage::collect(IZRConfig &cfg)
+{
+    for (BoundField *f : activeFields()) {
+        QVariant v;
+        if (f->read(&v))
+            f->storeIn(cfg, v);
+    }
+    return collectExtra(cfg);
+}
+
+void SettingsPage::save()
+{
+    if (!deviceHandle() || !m_loaded || !m_writeCode) {
+        showNote(m_note, saveFailedText());
+        return;
+    }
+    // Work on a copy: a "No", a refused write or a failed one leaves the page's object as loaded.
+    std::unique_ptr<IZRConfig> edited(m_object->clone());
+    if (!collect(*edited))
+        return;
+    bool restarts = false;
+    if (!confirmSave(*m_object, *edited, &restarts))
+        return;
+    std::unique_ptr<IZRConfig> sent(edited->clone());
+    const int result = ZRDeviceIoControl(deviceHandle(), m_writeCode, sent.get(), nullptr, kTimeoutMs);
+    if (result != ZR_OK) {
+        showNote(m_note, failureText(result));
+        return;
+    }
+    m_object->assignFrom(*edited);
+    const int extra = writeExtra(*edited);
+    if (extra != ZR_OK) {
+        showNote(m_note, failureText(extra));
+        return;
+    }
+    showNote(m_note, saveSucceededText());
+    if (restarts) {
+        rememberShown();
+        emit noteReboot();
+        return; // the device restarts: nothing to read back until it is up again
+    }
+
+    // What the device kept: a field stored otherwise than sent is marked beside its widget.
+    std::unique_ptr<IZRConfig> stored = readStored();
+    clearMarks();
+    if (!stored) {
+        rememberShown();
+        return; // the write succeeded; the next load shows what the device holds
+    }
+    QVector<QPair<BoundField *, QVariant>> adjusted;
+    for (const auto &f : m_fields) {
+        const QVariant device = f->valueIn(*stored);
+        if (device != f->valueIn(*edited))
+            adjusted.append({f.get(), device});
+    }
+    m_object->assignFrom(*stored);
+    setEditing(editable(*m_object));
+    fill(*m_object);
+    for (const auto &a : adjusted)
+        markAdjusted(a.first, a.second);
+    if (!adjusted.isEmpty())
+        showNote(m_note, saveSucceededText() + QLatin1Char(' ')
+                             + withValue(tr("K9112_DeviceAdjusted"), QString::number(adjusted.size())));
+}
+
+void SettingsPage::clearMarks()
+{
+    for (BoundField *f : qAsConst(m_adjusted))
+        if (QWidget *w = f->widget()) {
+            w->setToolTip(QString());
+            w->setAccessibleDescription(QString());
+        }
+    m_adjusted.clear();
+    qDeleteAll(m_markers);
+    m_markers.clear();
+}
+
+void SettingsPage::markAdjusted(BoundField *field, const QVariant &deviceValue)
+{
+    QWidget *w = field->widget();
+    if (!w)
+        return;
+    m_adjusted << field;
+    const QString text = withValue(tr("K9113_DeviceStoredValue"), field->describe(deviceValue));
+    w->setToolTip(text);
+    w->setAccessibleDescription(text);
+    // A small sign right of the widget, in its parent, outside any layout.
+    auto *marker = new QLabel(QStringLiteral("\u26A0"), w->parentWidget());
+    marker->setObjectName(QStringLiteral("deviceAdjusted_") + w->objectName());
+    marker->setToolTip(text);
+    marker->setAccessibleName(text);
+    marker->setStyleSheet(QStringLiteral("color: #c07000;"));
+    marker->adjustSize();
+    const QRect g = w->geometry();
+    marker->move(g.right() + 2, g.top() + (g.height() - marker->height()) / 2);
+    marker->show();
+    m_markers << marker;
+}
+
+QVector<BoundField *> SettingsPage::adjustedFields() const
+{
+    return m_adjusted;
+}

@@ -6,7 +6,10 @@ Usage: update-translations.py [--check] [--draft]
 1. lupdate collects every translatable text of src/ (tr() in each class, the Designer forms and
    the TRTEXT key table), each under its own context.
 2. Every message gets its English from resources/translations/english.tsv; a message the table
-   lacks stays unfinished, so the application shows its key.
+   lacks stays unfinished, so the application shows its key. A line "PLACE::KEY" gives a key its
+   own English in one place, where the key means something else than its plain line says. The
+   place of a message is its disambiguation when it has one (the navigation tree gives an entry
+   the class name of its page), else its translation context (the class that shows the text).
 3. The .ts is written without source locations, so it only changes when the texts change.
 
 --check leaves the .ts alone and fails when it is not what the sources and table give.
@@ -26,6 +29,7 @@ TABLE = ROOT / "resources/translations/english.tsv"
 TS_FILE = ROOT / "resources/translations/remoteconfig_en.ts"
 # Keys of these shapes must have English; other texts (numbers, units, plain English) need not.
 KEY_SHAPE = re.compile(r"^(?:[Kk]\d{4}_.+|ugm_[A-Za-z]+\..+)$")
+PLACE_MARK = "::"
 
 
 def read_table(path=TABLE):
@@ -39,7 +43,15 @@ def read_table(path=TABLE):
         if key in table:
             sys.exit(f"{path}:{number}: {key} appears twice")
         table[key] = english
+    for key in table:
+        place, mark, plain = key.rpartition(PLACE_MARK)
+        if mark and plain not in table:
+            sys.exit(f"{path}: {key} has no plain line for {plain}")
     return table
+
+
+def message_place(context, message):
+    return message.findtext("comment") or context.findtext("name") or ""
 
 
 def run_lupdate(target):
@@ -54,6 +66,7 @@ def fill(ts_path, table):
     root = tree.getroot()
     root.set("language", "en")
     missing = set()
+    placed = {key for key in table if PLACE_MARK in key}
     for context in root.iter("context"):
         for message in context.iter("message"):
             source = message.findtext("source") or ""
@@ -61,7 +74,9 @@ def fill(ts_path, table):
             if translation is None:
                 translation = ET.SubElement(message, "translation")
             translation.attrib.clear()
-            english = table.get(source)
+            own = message_place(context, message) + PLACE_MARK + source
+            placed.discard(own)
+            english = table.get(own, table.get(source))
             if english is None:
                 translation.text = None
                 translation.set("type", "unfinished")
@@ -70,6 +85,9 @@ def fill(ts_path, table):
             else:
                 translation.text = english
     ET.indent(tree, space="    ")
+    if placed:
+        # A place that no message has any more: the English would silently stop applying.
+        sys.exit("no text of src/ is in the place of these lines of the table: " + ", ".join(sorted(placed)))
     text = '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + ET.tostring(root, encoding="unicode") + "\n"
     return text, missing
 

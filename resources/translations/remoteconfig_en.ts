@@ -33,11 +33,11 @@
         </message>
         <message>
             <source>K6201_RecordChannel</source>
-            <translation>Recording Channel</translation>
+            <translation>Record Channels</translation>
         </message>
         <message>
             <source>K2643_Patrol</source>
-            <translation>Patrol</translation>
+            <translation>Tour</translation>
         </message>
         <message>
             <source>K3540_Snapshot</source>
@@ -65,7 +65,7 @@
         </message>
         <message>
             <source>K2852_Buzzer_Alarm_Time</source>
-            <translation>Buzzer Alarm Time</translation>
+            <translation>Buzzer Duration</translation>
         </message>
         <message>
             <source>K9705_SmartLight</source>
@@ -81,7 +81,7 @@
         </message>
         <message>
             <source>K6323_CopyToOtherChannel</source>
-            <translation>Copy to Other Channel</translation>
+            <translation>Copy to Other Channels</translation>
         </message>
         <message>
             <source>K0009_Save</source>
@@ -141,19 +141,19 @@
         </message>
         <message>
             <source>K6392_ActionAlarmTip</source>
-            <translation>Alarm output linkage failed.</translation>
+            <translation>Select at least one alarm output.</translation>
         </message>
         <message>
             <source>K6389_ActionRecordTip</source>
-            <translation>Recording linkage failed.</translation>
+            <translation>Select at least one recording channel.</translation>
         </message>
         <message>
             <source>K6391_ActionTourTip</source>
-            <translation>Tour linkage failed.</translation>
+            <translation>Select at least one tour channel.</translation>
         </message>
         <message>
             <source>K6390_ActionSnapTip</source>
-            <translation>Snapshot linkage failed.</translation>
+            <translation>Select at least one snapshot channel.</translation>
         </message>
     </context>
     <context>
@@ -164,7 +164,7 @@
         </message>
         <message>
             <source>K6551_Bind</source>
-            <translation>Bound</translation>
+            <translation>Account</translation>
         </message>
         <message>
             <source>K3526_SerialNumber</source>
@@ -218,7 +218,7 @@
         </message>
         <message>
             <source>K6323_CopyToOtherChannel</source>
-            <translation>Copy to Other Channel</translation>
+            <translation>Copy to Other Channels</translation>
         </message>
     </context>
     <context>
@@ -694,7 +694,7 @@
         </message>
         <message>
             <source>K6024_Setting</source>
-            <translation>Settings</translation>
+            <translation>System</translation>
         </message>
         <message>
             <source>K6025_SystemInfo</source>
@@ -706,7 +706,7 @@
         </message>
         <message>
             <source>K6027_TimeSetup</source>
-            <translation>Time Setup</translation>
+            <translation>Time Settings</translation>
         </message>
         <message>
             <source>ugm_authdisp.OutputConfig</source>
@@ -714,7 +714,7 @@
         </message>
         <message>
             <source>K6028_UserAccount</source>
-            <translation>User Account</translation>
+            <translation>User Accounts</translation>
         </message>
         <message>
             <source>K4550_PgMaintain</source>
@@ -726,7 +726,7 @@
         </message>
         <message>
             <source>K6030_OnlineUser</source>
-            <translation>Online User</translation>
+            <translation>Online Users</translation>
         </message>
         <message>
             <source>K6031_RecordStatus</source>
@@ -738,7 +738,7 @@
         </message>
         <message>
             <source>K8535_EncodeSmart</source>
-            <translation>Smart Encoding</translation>
+            <translation>Smart Function Selection</translation>
         </message>
         <message>
             <source>K6034_Base</source>
@@ -782,7 +782,7 @@
         </message>
         <message>
             <source>K6040_AccessControl</source>
-            <translation>Access Control</translation>
+            <translation>IP Address Filter</translation>
         </message>
         <message>
             <source>K6041_Advanced</source>
@@ -834,15 +834,16 @@
         </message>
         <message>
             <source>ugm_authdisp.PtzConfig</source>
-            <translation>PTZ Settings</translation>
+            <comment>channelPTZConfig</comment>
+            <translation>PTZ Connection</translation>
         </message>
         <message>
             <source>K6047_Watch</source>
-            <translation>Watch</translation>
+            <translation>Park Action</translation>
         </message>
         <message>
             <source>K6048_LimparConfig</source>
-            <translation>Clear Configuration</translation>
+            <translation>Clear PTZ Data</translation>
         </message>
         <message>
             <source>OSD</source>
@@ -854,7 +855,7 @@
         </message>
         <message>
             <source>K6050_TimingTask</source>
-            <translation>Timed Task</translation>
+            <translation>Scheduled Tasks</translation>
         </message>
         <message>
             <source>K6051_ChannelManagement</source>
@@ -862,7 +863,7 @@
         </message>
         <message>
             <source>ugm_authdisp.ChannelType</source>
-            <translation>Channel Type</translation>
+            <translation>Channel Mode</translation>
         </message>
         <message>
             <source>ugm_authdisp.EncodeConfig</source>
@@ -870,7 +871,7 @@
         </message>
         <message>
             <source>K6052_RegionSplice</source>
-            <translation>Region Splicing</translation>
+            <translation>Privacy Mask</translation>
         </message>
         <message>
             <source>K3544_Audio</source>
@@ -882,7 +883,7 @@
         </message>
         <message>
             <source>K6053_BlackConfig</source>
-            <translation>Privacy Mask</translation>
+            <translation>Picture Crop</translation>
         </message>
         <message>
             <source>K6054_ChannelStatus</source>
@@ -890,7 +891,7 @@
         </message>
         <message>
             <source>K6055_RemoteChannelConfigure</source>
-            <translation>Remote Channel Configuration</translation>
+            <translation>IP Channels</translation>
         </message>
         <message>
             <source>K6056_ImageSetting</source>
@@ -910,7 +911,7 @@
         </message>
         <message>
             <source>K6059_CVBS</source>
-            <translation>CVBS</translation>
+            <translation>CVBS Output</translation>
         </message>
         <message>
             <source>K6060_ChannelZero</source>
@@ -946,7 +947,7 @@
         </message>
         <message>
             <source>K6064_Abnormality</source>
-            <translation>Exception</translation>
+            <translation>Exceptions</translation>
         </message>
         <message>
             <source>K6065_NetAlarm</source>
@@ -954,7 +955,7 @@
         </message>
         <message>
             <source>K6066_SmartEvent</source>
-            <translation>Smart Event</translation>
+            <translation>Smart Events</translation>
         </message>
         <message>
             <source>K8680_AiConfig</source>
@@ -965,8 +966,18 @@
             <translation>Human Body Detection</translation>
         </message>
         <message>
+            <source>K6034_Base</source>
+            <comment>bodydetect</comment>
+            <translation>Detection Settings</translation>
+        </message>
+        <message>
             <source>K8034_VehicleShapeDetection</source>
             <translation>Vehicle Detection</translation>
+        </message>
+        <message>
+            <source>K6034_Base</source>
+            <comment>vehicledetect</comment>
+            <translation>Detection Settings</translation>
         </message>
         <message>
             <source>K7024_FaceDatabase</source>
@@ -978,11 +989,11 @@
         </message>
         <message>
             <source>K7026_FaceStream</source>
-            <translation>Face Stream</translation>
+            <translation>Face Analysis Streams</translation>
         </message>
         <message>
             <source>k7027_PreviewSnapshot</source>
-            <translation>Preview Snapshot</translation>
+            <translation>Add Face from Live View</translation>
         </message>
         <message>
             <source>K6872_FaceCompare</source>
@@ -998,7 +1009,7 @@
         </message>
         <message>
             <source>K8037_LicencePlateSnap</source>
-            <translation>License Plate Snapshot</translation>
+            <translation>License Plate Detection</translation>
         </message>
         <message>
             <source>K8040_LPLibrary</source>
@@ -1006,7 +1017,17 @@
         </message>
         <message>
             <source>K6081_StorageSetting</source>
-            <translation>Storage Settings</translation>
+            <translation>Storage</translation>
+        </message>
+        <message>
+            <source>K6034_Base</source>
+            <comment>HDDBaseCfg</comment>
+            <translation>Disks</translation>
+        </message>
+        <message>
+            <source>K6041_Advanced</source>
+            <comment>HDDAdvanceCfg</comment>
+            <translation>Storage Mode</translation>
         </message>
         <message>
             <source>K6082_HardDiskSmart</source>
@@ -1143,6 +1164,10 @@
         <message>
             <source>userGroupWnd</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ugm_authdisp.PtzConfig</source>
+            <translation>PTZ Settings</translation>
         </message>
         <message>
             <source>str_YUNTAILIANDONG</source>
@@ -14774,23 +14799,23 @@
         </message>
         <message>
             <source>K2713_Keep_Watch</source>
-            <translation>Watch</translation>
+            <translation>Park Action</translation>
         </message>
         <message>
             <source>K2715_Open_A_Watch</source>
-            <translation>Enable Watch</translation>
+            <translation>Enable Park Action</translation>
         </message>
         <message>
             <source>K2716_Watch_The_Waiting_Time</source>
-            <translation>Watch Waiting Time</translation>
+            <translation>Park Time</translation>
         </message>
         <message>
             <source>K2717_Watch_Pattern</source>
-            <translation>Watch Mode</translation>
+            <translation>Park Action Type</translation>
         </message>
         <message>
             <source>K2718_Watch_Pattern_Number</source>
-            <translation>Watch Mode Number</translation>
+            <translation>Park Action Number</translation>
         </message>
         <message>
             <source>K2714_Configuration_Scavenging</source>
@@ -14822,7 +14847,7 @@
         </message>
         <message>
             <source>K2725_ClearAll_The_Lookout</source>
-            <translation>Clear All Watch Settings</translation>
+            <translation>Clear All Park Actions</translation>
         </message>
         <message>
             <source>K2650_Lens_Multiples_Display</source>
@@ -14878,7 +14903,7 @@
         </message>
         <message>
             <source>K2852_Buzzer_Alarm_Time</source>
-            <translation>Buzzer Alarm Time</translation>
+            <translation>Buzzer Duration</translation>
         </message>
         <message>
             <source>K2643_Patrol</source>
@@ -16257,11 +16282,11 @@
         </message>
         <message>
             <source>K4739_DiskNoSpace</source>
-            <translation>The disk has no free space.</translation>
+            <translation>Disk Full</translation>
         </message>
         <message>
             <source>K3562_NetworkDisconnection</source>
-            <translation>Network Disconnection</translation>
+            <translation>Network Disconnected</translation>
         </message>
         <message>
             <source>K6182_IPConfilict</source>
@@ -16269,7 +16294,7 @@
         </message>
         <message>
             <source>K6082_HardDiskSmart</source>
-            <translation>HDD S.M.A.R.T.</translation>
+            <translation>Disk S.M.A.R.T. Warning</translation>
         </message>
         <message>
             <source>info_log.logIllegalAccess</source>
@@ -16280,7 +16305,7 @@
         <name>generalInfo</name>
         <message>
             <source>K6093_HostName</source>
-            <translation>Host Name</translation>
+            <translation>Device Name</translation>
         </message>
         <message>
             <source>K6091_DeviceNo</source>
@@ -16308,7 +16333,7 @@
         </message>
         <message>
             <source>K6090_HDDFull</source>
-            <translation>HDD Full</translation>
+            <translation>When Disk Is Full</translation>
         </message>
         <message>
             <source>K6108_Compression</source>
@@ -16324,7 +16349,7 @@
         </message>
         <message>
             <source>K6096_Minite</source>
-            <translation>Minute</translation>
+            <translation>Minutes</translation>
         </message>
         <message>
             <source>K6094_DST</source>
@@ -16423,7 +16448,7 @@
         </message>
         <message>
             <source>K7059_WhiteLightType</source>
-            <translation>White Light Type</translation>
+            <translation>White Light Mode</translation>
         </message>
         <message>
             <source>K6496_DynamicTracking</source>
@@ -16443,7 +16468,7 @@
         </message>
         <message>
             <source>K6323_CopyToOtherChannel</source>
-            <translation>Copy to Other Channel</translation>
+            <translation>Copy to Other Channels</translation>
         </message>
         <message>
             <source>K0009_Save</source>
@@ -16490,7 +16515,7 @@
         </message>
         <message>
             <source>K8538_Whistle</source>
-            <translation>Whistle</translation>
+            <translation>Audible Warning</translation>
         </message>
         <message>
             <source>K8642_Audio_File</source>
@@ -16528,11 +16553,11 @@
         </message>
         <message>
             <source>K6234_EventType</source>
-            <translation>Event Type</translation>
+            <translation>Action</translation>
         </message>
         <message>
             <source>K6267_Address</source>
-            <translation>Address</translation>
+            <translation>Number</translation>
         </message>
         <message>
             <source>K4107_PgPrevious</source>
@@ -16591,7 +16616,7 @@
         </message>
         <message>
             <source>K6323_CopyToOtherChannel</source>
-            <translation>Copy to Other Channel</translation>
+            <translation>Copy to Other Channels</translation>
         </message>
     </context>
     <context>

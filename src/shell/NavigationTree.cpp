@@ -13,9 +13,9 @@ bool TreeContext::alarm(int n) const { return ability && ability->IsSupport(ZRFU
 bool TreeContext::smart(int n) const { return ability && ability->IsSupport(ZRFUNCTION_OPTIONAL_SMART, n); }
 int TreeContext::deviceType() const { return deviceInfo ? deviceInfo->GetDeviceType() : -1; }
 
-QString treeKeyText(const char *key)
+QString treeKeyText(const char *key, const char *disambiguation)
 {
-    return QCoreApplication::translate("TRTEXT", key);
+    return QCoreApplication::translate("TRTEXT", key, disambiguation);
 }
 
 namespace {
@@ -85,7 +85,7 @@ const QVector<TreeRow> kRows = {
          return (c.right(19) && c.custom(3)) || c.custom(5) || c.custom(4) || (c.right(19) && c.custom(6))
              || c.ability_(113);
      }},
-    {TreeRow::Entry, 26, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.PtzConfig"), [](C c) { return c.right(19) && c.custom(3); }},
+    {TreeRow::Entry, 26, QT_TRANSLATE_NOOP3("TRTEXT", "ugm_authdisp.PtzConfig", "channelPTZConfig"), [](C c) { return c.right(19) && c.custom(3); }},
     {TreeRow::Entry, 27, QT_TRANSLATE_NOOP("TRTEXT", "K6047_Watch"), [](C c) { return c.custom(5); }},
     {TreeRow::Entry, 28, QT_TRANSLATE_NOOP("TRTEXT", "K6048_LimparConfig"), [](C c) { return c.custom(4); }},
     {TreeRow::Entry, 29, QT_TRANSLATE_NOOP("TRTEXT", "OSD"), [](C c) { return c.right(19) && c.custom(6); }},
@@ -136,10 +136,10 @@ const QVector<TreeRow> kRows = {
     {TreeRow::Entry, 133, QT_TRANSLATE_NOOP("TRTEXT", "K8680_AiConfig"), [](C c) { return c.right(26); }, nullptr, false},
     // Body detection
     {TreeRow::Group, 185, QT_TRANSLATE_NOOP("TRTEXT", "K6077_BodyDetection"), [](C c) { return c.web(1) && c.web(8); }, nullptr, true, true},
-    {TreeRow::Entry, 186, QT_TRANSLATE_NOOP("TRTEXT", "K6034_Base"), nullptr, nullptr, false},
+    {TreeRow::Entry, 186, QT_TRANSLATE_NOOP3("TRTEXT", "K6034_Base", "bodydetect"), nullptr, nullptr, false},
     // Vehicle detection
     {TreeRow::Group, 187, QT_TRANSLATE_NOOP("TRTEXT", "K8034_VehicleShapeDetection"), [](C c) { return c.web(2) && c.web(9); }, nullptr, true, true},
-    {TreeRow::Entry, 188, QT_TRANSLATE_NOOP("TRTEXT", "K6034_Base"), nullptr, nullptr, false},
+    {TreeRow::Entry, 188, QT_TRANSLATE_NOOP3("TRTEXT", "K6034_Base", "vehicledetect"), nullptr, nullptr, false},
     // Face database (a page at the top level)
     {TreeRow::TopLevelPage, 176, QT_TRANSLATE_NOOP("TRTEXT", "K7024_FaceDatabase"), [](C c) { return c.userAuth && c.ability_(126); }},
     // Face snapshot
@@ -154,8 +154,8 @@ const QVector<TreeRow> kRows = {
     {TreeRow::Entry, 192, QT_TRANSLATE_NOOP("TRTEXT", "K8040_LPLibrary"), [](C c) { return c.userAuth && c.web(3); }},
     // Storage
     {TreeRow::Group, 157, QT_TRANSLATE_NOOP("TRTEXT", "K6081_StorageSetting"), nullptr},
-    {TreeRow::Entry, 138, QT_TRANSLATE_NOOP("TRTEXT", "K6034_Base"), [](C c) { return c.right(4) && c.ability_(14); }},
-    {TreeRow::Entry, 139, QT_TRANSLATE_NOOP("TRTEXT", "K6041_Advanced"), [](C c) { return c.right(4) && c.ability_(14) && typeKnownAndNot(c, {101}); }},
+    {TreeRow::Entry, 138, QT_TRANSLATE_NOOP3("TRTEXT", "K6034_Base", "HDDBaseCfg"), [](C c) { return c.right(4) && c.ability_(14); }},
+    {TreeRow::Entry, 139, QT_TRANSLATE_NOOP3("TRTEXT", "K6041_Advanced", "HDDAdvanceCfg"), [](C c) { return c.right(4) && c.ability_(14) && typeKnownAndNot(c, {101}); }},
     {TreeRow::Entry, 140, QT_TRANSLATE_NOOP("TRTEXT", "K6082_HardDiskSmart"), [](C c) { return c.right(4) && c.ability_(14) && c.custom(0); }},
     {TreeRow::Entry, 19, QT_TRANSLATE_NOOP("TRTEXT", "NAS"), [](C c) { return c.right(4) && c.ability_(14) && c.ability_(12); }},
     {TreeRow::Entry, 184, QT_TRANSLATE_NOOP("TRTEXT", "RAID"), [](C c) { return c.right(4) && c.ability_(14) && c.web(0); }},
@@ -177,10 +177,10 @@ QString rowText(const TreeRow &row, const TreeContext &context)
 {
     if (row.text)
         return row.text(context);
-    const QString key = QString::fromLatin1(row.key);
+    const QString key = QString::fromLatin1(row.key.source);
     if (key == QLatin1String("NAS") || key == QLatin1String("RAID"))
         return key;
-    return treeKeyText(row.key);
+    return treeKeyText(row.key.source, row.key.disambiguation);
 }
 
 } // namespace
@@ -215,13 +215,13 @@ QVector<TreeNode> buildNavigationTree(TreeContext context)
             finishGroup();
             groupOpen = holds;
             if (holds)
-                tree.append({row.id, QString::fromLatin1(row.key), rowText(row, context), row.expanded, {}});
+                tree.append({row.id, QString::fromLatin1(row.key.source), rowText(row, context), row.expanded, {}});
             break;
         case TreeRow::TopLevelPage:
             finishGroup();
             groupOpen = false;
             if (holds && (!context.pageAllowed || context.pageAllowed(row.id))) {
-                tree.append({row.id, QString::fromLatin1(row.key), rowText(row, context), false, {}});
+                tree.append({row.id, QString::fromLatin1(row.key.source), rowText(row, context), false, {}});
                 context.added.insert(row.id);
             }
             break;
@@ -230,7 +230,7 @@ QVector<TreeNode> buildNavigationTree(TreeContext context)
                 break;
             if (row.rightsCheck && context.pageAllowed && !context.pageAllowed(row.id))
                 break;
-            tree.last().children.append({row.id, QString::fromLatin1(row.key), rowText(row, context), false, {}});
+            tree.last().children.append({row.id, QString::fromLatin1(row.key.source), rowText(row, context), false, {}});
             context.added.insert(row.id);
             break;
         }

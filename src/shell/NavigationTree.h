@@ -36,12 +36,24 @@ struct TreeContext
 using TreeCondition = bool (*)(const TreeContext &);
 using TreeText = QString (*)(const TreeContext &);
 
+// A row's text key. Where a key that other places share must read differently in the tree, the
+// row names its page class as the disambiguation (QT_TRANSLATE_NOOP3), and the English table
+// gives that place its own English.
+struct TreeKey
+{
+    TreeKey(const char *key) : source(key) {}
+    TreeKey(const char *key, const char *place) : source(key), disambiguation(place) {}
+
+    const char *source;
+    const char *disambiguation = nullptr;
+};
+
 struct TreeRow
 {
     enum Kind { Group, Entry, TopLevelPage };
     Kind kind;
     int id;
-    const char *key;          // text key, or null when text() builds the text
+    TreeKey key;              // text key, or null when text() builds the text
     TreeCondition condition;  // null: always
     TreeText text = nullptr;  // texts that depend on the device
     bool rightsCheck = true;  // entries only
@@ -71,4 +83,4 @@ struct TreeNode
 QVector<TreeNode> buildNavigationTree(TreeContext context);
 
 // The text of a key through the process-wide dictionary's translation context.
-QString treeKeyText(const char *key);
+QString treeKeyText(const char *key, const char *disambiguation = nullptr);

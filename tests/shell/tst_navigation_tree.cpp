@@ -2,49 +2,11 @@
 
 #include "sdk/ZRConfig.h"
 #include "shell/NavigationTree.h"
+#include "support/TreeDevice.h"
 
 #include <QtTest>
 
 namespace {
-
-// A device that can do everything, and a user with every right.
-struct Device
-{
-    CZRAbilityFunctionOption ability;
-    CZRDeviceInfo info;
-    CZRUserAuth auth;
-    int loginKind = 0;
-
-    Device()
-    {
-        for (int n = 0; n < 256; ++n)
-            for (ZRAbilityFamily f : {ZRFUNCTION_OPTIONAL, ZRFUNCTION_OPTIONAL_CUSTOMABILITY,
-                                      ZRFUNCTION_OPTIONAL_CGI_ABILITY, ZRFUNCTION_OPTIONAL_ALARM,
-                                      ZRFUNCTION_OPTIONAL_SMART})
-                ability.SetSupport(f, n);
-        // Abilities whose presence hides an entry.
-        for (int n : {184, 193, 196, 188})
-            ability.SetSupport(ZRFUNCTION_OPTIONAL, n, false);
-        for (int r = 0; r < 32; ++r)
-            auth.GrantRight(r);
-        info.SetDeviceType(100);
-        info.SetLocalChannelCount(4);
-        info.SetDigitalChannelCount(8);
-        info.SetAlarmInCount(4);
-        info.SetAlarmOutCount(2);
-    }
-
-    QVector<TreeNode> build(std::function<bool(int)> allowed = {}) const
-    {
-        TreeContext c;
-        c.ability = &ability;
-        c.deviceInfo = &info;
-        c.userAuth = &auth;
-        c.loginKind = loginKind;
-        c.pageAllowed = std::move(allowed);
-        return buildNavigationTree(c);
-    }
-};
 
 QList<int> ids(const QVector<TreeNode> &tree)
 {
@@ -57,19 +19,7 @@ QList<int> ids(const QVector<TreeNode> &tree)
     return out;
 }
 
-const TreeNode *find(const QVector<TreeNode> &tree, int id)
-{
-    for (const TreeNode &n : tree) {
-        if (n.id == id)
-            return &n;
-        for (const TreeNode &c : n.children)
-            if (c.id == id)
-                return &c;
-    }
-    return nullptr;
-}
-
-void dropRight(Device &d, int right)
+void dropRight(TreeDevice &d, int right)
 {
     CZRUserAuth fresh;
     for (int r = 0; r < 32; ++r)
@@ -96,7 +46,7 @@ private slots:
 
 void tst_navigation_tree::everyEntryForAFullDevice()
 {
-    const QList<int> shown = ids(Device().build());
+    const QList<int> shown = ids(TreeDevice().build());
     // 111 stands in for 145 only when 145 is not there.
     for (const TreeRow &row : navigationTreeRows())
         QVERIFY2(shown.contains(row.id) == (row.id != 111), qPrintable(QString::number(row.id)));
@@ -126,7 +76,7 @@ void tst_navigation_tree::conditions()
     QFETCH(QString, change);
     QFETCH(QList<int>, present);
     QFETCH(QList<int>, absent);
-    Device d;
+    TreeDevice d;
     for (const QString &c : change.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (c.startsWith(QLatin1String("right-")))
             dropRight(d, c.mid(6).toInt());
@@ -154,36 +104,36 @@ void tst_navigation_tree::conditions()
         QVERIFY2(!shown.contains(id), qPrintable(QStringLiteral("%1 shown").arg(id)));
     if (change == QLatin1String("web")) {
         // The basic network group keeps at most TCP/IP and IPv6.
-        QVERIFY(find(d.build(), 148)->children.size() <= 2);
+        QVERIFY(findTreeNode(d.build(), 148)->children.size() <= 2);
     }
 }
 
 void tst_navigation_tree::textsFollowTheDevice()
 {
-    Device d;
-    QCOMPARE(find(d.build(), 18)->text, QStringLiteral("K6036_NAT"));
-    QCOMPARE(find(d.build(), 93)->text, QStringLiteral("3G/4G"));
-    QCOMPARE(find(d.build(), 148)->text, QStringLiteral("K6033_Network K6034_Base"));
+    TreeDevice d;
+    QCOMPARE(findTreeNode(d.build(), 18)->text, QStringLiteral("K6036_NAT"));
+    QCOMPARE(findTreeNode(d.build(), 93)->text, QStringLiteral("3G/4G"));
+    QCOMPARE(findTreeNode(d.build(), 148)->text, QStringLiteral("K6033_Network K6034_Base"));
     d.ability.SetSupport(ZRFUNCTION_OPTIONAL, 20, false);
     d.ability.SetSupport(ZRFUNCTION_OPTIONAL, 22, false);
-    QCOMPARE(find(d.build(), 18)->text, QStringLiteral("K6037_UPNP"));
-    QCOMPARE(find(d.build(), 93)->text, QStringLiteral("3G"));
+    QCOMPARE(findTreeNode(d.build(), 18)->text, QStringLiteral("K6037_UPNP"));
+    QCOMPARE(findTreeNode(d.build(), 93)->text, QStringLiteral("3G"));
     d.ability.SetSupport(ZRFUNCTION_OPTIONAL, 0, false);
     d.ability.SetSupport(ZRFUNCTION_OPTIONAL, 22, true);
-    QCOMPARE(find(d.build(), 93)->text, QStringLiteral("4G"));
+    QCOMPARE(findTreeNode(d.build(), 93)->text, QStringLiteral("4G"));
 }
 
 void tst_navigation_tree::emptyGroupsGoButTopLevelPagesStay()
 {
-    Device d;
+    TreeDevice d;
     d.ability.Reset();
     d.ability.SetSupport(ZRFUNCTION_OPTIONAL, 126);
     d.auth.Reset();
     const QVector<TreeNode> tree = d.build();
     // Only pages that need no right and no ability are left, and the face library page.
-    QVERIFY(find(tree, 176));
-    QVERIFY(!find(tree, 177));
-    QVERIFY(!find(tree, 8));
+    QVERIFY(findTreeNode(tree, 176));
+    QVERIFY(!findTreeNode(tree, 177));
+    QVERIFY(!findTreeNode(tree, 8));
     for (const TreeNode &n : tree)
         QVERIFY2(!isTreeGroupId(n.id) || !n.children.isEmpty(), qPrintable(QString::number(n.id)));
 }
@@ -202,11 +152,11 @@ void tst_navigation_tree::unknownDescriptorsHideDependentEntries()
 
 void tst_navigation_tree::pageRightsHideEntries()
 {
-    const QVector<TreeNode> tree = Device().build([](int id) { return id != 1 && id != 182; });
-    QVERIFY(!find(tree, 1));
-    QVERIFY(find(tree, 2));
+    const QVector<TreeNode> tree = TreeDevice().build([](int id) { return id != 1 && id != 182; });
+    QVERIFY(!findTreeNode(tree, 1));
+    QVERIFY(findTreeNode(tree, 2));
     // Entries without a rights check ignore the files.
-    QVERIFY(find(tree, 182));
+    QVERIFY(findTreeNode(tree, 182));
 }
 
 void tst_navigation_tree::iconOffsets()

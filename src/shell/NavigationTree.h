@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/PageIds.h"
+
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -52,7 +54,7 @@ struct TreeRow
 {
     enum Kind { Group, Entry, TopLevelPage };
     Kind kind;
-    int id;
+    PageId id;
     TreeKey key;              // text key, or null when text() builds the text
     TreeCondition condition;  // null: always
     TreeText text = nullptr;  // texts that depend on the device

@@ -1,4 +1,5 @@
 #include "shell/RemoteConfigContainer.h"
+#include "shell/PageIds.h"
 
 #include "api/RemoteSessionState.h"
 #include "shell/CommonWidget.h"
@@ -205,7 +206,7 @@ int RemoteConfigContainer::readDescriptors()
         m_ability.Reset();
         m_ability.SetSupport(ZRFUNCTION_OPTIONAL_ALARM, 1);
         m_deviceInfo.Reset();
-        m_deviceInfo.SetDeviceType(101);
+        m_deviceInfo.SetDeviceType(toInt(DeviceType::Camera));
         m_deviceInfo.SetLocalChannelCount(1);
         m_userAuth.Reset();
         for (int right : {17, 14, 24, 18})
@@ -396,7 +397,7 @@ QSettings *RemoteConfigContainer::pageRights()
         const RemoteSessionState &state = RemoteSessionState::instance();
         QString file = QStringLiteral("N.ini");
         if (state.deviceInfoValid && state.deviceInfo) {
-            if (state.deviceInfo->GetDeviceType() == 101)
+            if (state.deviceInfo->GetDeviceType() == toInt(DeviceType::Camera))
                 file = QStringLiteral("I.ini");
             else if (state.deviceInfo->bIsUvr())
                 file = QStringLiteral("U.ini");

@@ -113,8 +113,8 @@ void tst_container::everyEntryIsReachableOnSomeDevice()
     }
     QStringList missing;
     for (const TreeRow &row : navigationTreeRows())
-        if (!seen.contains(row.id))
-            missing << QString::number(row.id);
+        if (!seen.contains(toInt(row.id)))
+            missing << QString::number(toInt(row.id));
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
 }
 

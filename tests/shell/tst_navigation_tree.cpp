@@ -49,7 +49,7 @@ void tst_navigation_tree::everyEntryForAFullDevice()
     const QList<int> shown = ids(TreeDevice().build());
     // 111 stands in for 145 only when 145 is not there.
     for (const TreeRow &row : navigationTreeRows())
-        QVERIFY2(shown.contains(row.id) == (row.id != 111), qPrintable(QString::number(row.id)));
+        QVERIFY2(shown.contains(toInt(row.id)) == (row.id != PageId::ChannelMode), qPrintable(QString::number(toInt(row.id))));
 }
 
 void tst_navigation_tree::conditions_data()

@@ -1,4 +1,5 @@
 #include "pages/alarm/AlarmEventPage.h"
+#include "shell/PageIds.h"
 
 #include "ui_AlarmEventPage.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 // Ability of ZRFUNCTION_OPTIONAL: the device shows no on-screen alarm message.
 constexpr int kNoScreenMessage = 183;
-constexpr int kSmartLightDevice = 101;
 
 const char *const kSensitivityKeys[] = {
     QT_TRANSLATE_NOOP("AlarmEventPage", "K6288_Lowest"), QT_TRANSLATE_NOOP("AlarmEventPage", "K6289_Lower"),
@@ -280,7 +280,7 @@ void AlarmEventPage::showSmartLight(const CZRAlarmCfg &cfg, const CZRAlarmLinkCf
 {
     // Mode 0 = not available, 1 = off, anything else = on; the box shows on, on every device.
     const int mode = link.GetSmartLightMode();
-    const bool visible = deviceInfo().GetDeviceType() == kSmartLightDevice ? cfg.HasCapability(CZRAlarmCfg::SmartLight)
+    const bool visible = deviceInfo().GetDeviceType() == toInt(DeviceType::Camera) ? cfg.HasCapability(CZRAlarmCfg::SmartLight)
                                                                            : mode != 0;
     m_ui->cb_smartLight->setVisible(visible);
     m_ui->cb_smartLight->setChecked(mode > 1);
@@ -423,7 +423,7 @@ bool AlarmEventPage::collectExtra(IZRConfig &object)
     }
     const char *tip = nullptr;
     if (!readLinkage(edited->Link(), &tip)) {
-        showNoteText(QStringLiteral("%1,%2").arg(saveFailedText(), tr(tip)));
+        showNoteText(saveFailedText() + QLatin1Char(' ') + tr(tip));
         return false;
     }
     // A port's name is kept without the blanks around it.

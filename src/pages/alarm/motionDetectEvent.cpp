@@ -1,4 +1,5 @@
 #include "pages/alarm/motionDetectEvent.h"
+#include "shell/PageIds.h"
 
 #include "ui_AlarmEventPage.h"
 
@@ -23,7 +24,6 @@ constexpr int kPeopleFilter = 151;
 constexpr int kVehicleFilter = 153;
 constexpr int kMotionFilter = 170;
 constexpr int kSmartPlan = 181;
-constexpr int kWebDevice = 101;
 
 } // namespace
 
@@ -124,7 +124,7 @@ void motionDetectEvent::loadExtras(const CZRAlarmInfo &)
         m_filterRead = readObject(ZR_CMD_GET_MOTIONFILTER, record, kTimeoutMs);
         if (m_filterRead) {
             m_filter = record;
-            if (deviceInfo().GetDeviceType() != kWebDevice) {
+            if (deviceInfo().GetDeviceType() != toInt(DeviceType::Camera)) {
                 const quint32 cap = m_filter.GetCapability();
                 if (!(cap & CZRMotionFilterCfg::VehicleFilter))
                     m_vehc->hide();

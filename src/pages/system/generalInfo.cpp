@@ -1,4 +1,5 @@
 #include "pages/system/generalInfo.h"
+#include "shell/PageIds.h"
 
 #include "infra/autoHideLabel.h"
 #include "pages/system/ComboItems.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kPreviewStrategyAbility = 108; // function family
-constexpr int kNoNumberDeviceType = 101;     // no device number and no automatic logout
 
 const ComboItem kDateFormats[] = {
     {QT_TRANSLATE_NOOP("generalInfo", "K6099_Format1"), 0},
@@ -51,7 +51,7 @@ constexpr int kTranslatedLanguage = 9;
 // Devices that call the disk-full policy what happens when their storage is full.
 bool namesStorageFull(int deviceType)
 {
-    return deviceType == 101 || deviceType == 104;
+    return deviceType == toInt(DeviceType::Camera) || deviceType == toInt(DeviceType::Recorder104);
 }
 
 } // namespace
@@ -63,7 +63,8 @@ generalInfo::generalInfo(QWidget *parent)
     m_ui->setupUi(this);
     m_deviceType = session().deviceType();
     m_previewStrategySupported = session().hasAbility(ZRFUNCTION_OPTIONAL, kPreviewStrategyAbility);
-    if (m_deviceType == kNoNumberDeviceType) {
+    // A camera has no device number and no automatic logout.
+    if (m_deviceType == toInt(DeviceType::Camera)) {
         m_ui->labelWaitTime->hide();
         m_ui->lineEditWaitTime->hide();
         m_ui->labelTimeUnit->hide();
@@ -157,7 +158,7 @@ void generalInfo::afterFill(const IZRConfig &)
 {
     // A disk-full policy means something only with a disk that takes recordings.
     m_ui->cbFullDisk->setEnabled(m_hdd.HasWritableDisk());
-    if (m_deviceType == kNoNumberDeviceType)
+    if (m_deviceType == toInt(DeviceType::Camera))
         m_ui->lineEditLoackNum->setEnabled(false);
     m_dst.reset();
 }

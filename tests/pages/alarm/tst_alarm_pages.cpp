@@ -252,7 +252,7 @@ void tst_alarm_pages::linkageWithoutTargetIsRefused()
     child<channelsPanel>(panel.toLatin1().constData())->setAllCheck(false);
     Emu::Emulator::instance().clearCommandLog();
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
-    QCOMPARE(note(), QStringLiteral("K0645_SaveFailed,") + tip);
+    QCOMPARE(note(), QStringLiteral("K0645_SaveFailed ") + tip);
     QCOMPARE(countCommands(ZR_CMD_SET_ALARMCFG), 0);
 }
 

@@ -1,0 +1,84 @@
+// The page registry: one row per page id that has a page. A new page adds its row here; nothing
+// else in the container changes.
+#include "shell/PageFactory.h"
+#include "shell/PageIds.h"
+
+#include "pages/alarm/alarmInEvent.h"
+#include "pages/alarm/alarmOutEvent.h"
+#include "pages/alarm/exceptionHandle.h"
+#include "pages/alarm/lightdeter.h"
+#include "pages/alarm/motionDetectEvent.h"
+#include "pages/alarm/netalarmevent.h"
+#include "pages/alarm/videoLossEvent.h"
+#include "pages/alarm/videoOcclusion.h"
+#include "pages/network/CloudCfg.h"
+#include "pages/system/DisplayCfg.h"
+#include "pages/system/generalInfo.h"
+#include "pages/system/systemInfo.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+struct PageEntry
+{
+    const char *className;
+    CommonWidget *(*create)();
+};
+
+// A page class's entry: its name from its meta object and its constructor.
+template<class Page> PageEntry page()
+{
+    return {Page::staticMetaObject.className(), []() -> CommonWidget * { return new Page; }};
+}
+
+const QHash<int, PageEntry> &registry()
+{
+    static const QHash<int, PageEntry> pages = [] {
+        const std::pair<PageId, PageEntry> rows[] = {
+            // System
+            {PageId::SystemInfo, page<systemInfo>()},
+            {PageId::GeneralInfo, page<generalInfo>()},
+            {PageId::DisplayCfg, page<DisplayCfg>()},
+            // Network
+            {PageId::CloudCfg, page<CloudCfg>()},
+            // Alarm
+            {PageId::MotionDetectEvent, page<motionDetectEvent>()},
+            {PageId::VideoLossEvent, page<videoLossEvent>()},
+            {PageId::VideoOcclusion, page<videoOcclusion>()},
+            {PageId::Lightdeter, page<lightdeter>()},
+            {PageId::AlarmInEvent, page<alarmInEvent>()},
+            {PageId::AlarmOutEvent, page<alarmOutEvent>()},
+            {PageId::ExceptionHandle, page<exceptionHandle>()},
+            {PageId::Netalarmevent, page<netalarmevent>()},
+        };
+        QHash<int, PageEntry> byId;
+        for (const auto &row : rows)
+            byId.insert(toInt(row.first), row.second);
+        return byId;
+    }();
+    return pages;
+}
+
+} // namespace
+
+CommonWidget *createPage(int pageId)
+{
+    const auto it = registry().constFind(pageId);
+    return it == registry().constEnd() ? nullptr : it->create();
+}
+
+const char *pageClassName(int pageId)
+{
+    const auto it = registry().constFind(pageId);
+    return it == registry().constEnd() ? nullptr : it->className;
+}
+
+QVector<int> registeredPageIds()
+{
+    QVector<int> ids = registry().keys().toVector();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}

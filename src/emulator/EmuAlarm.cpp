@@ -331,9 +331,7 @@ int writeLightDeter(CommandContext &ctx)
     held.assignFrom(ctx.device.object(ZR_CMD_GET_LIGHTDETER, channel, defaultLightDeter));
     if (!held.IsSupported())
         return ZR_ERR_NOT_SUPPORTED;
-    if (l->GetLightType() < CZRLightDeterCfg::NormallyOn || l->GetLightType() > CZRLightDeterCfg::HighFlicker
-        || !CZRLightDeterCfg::DurationRange.contains(l->GetDuration())
-        || !sameSlots(l->Schedule(), held.Schedule()))
+    if (!l->InRange() || !sameSlots(l->Schedule(), held.Schedule()))
         return ZR_ERR_BAD_ARGUMENT;
     CZRLightDeterCfg next = *l;
     next.SetSupported(true);

@@ -115,13 +115,9 @@ void install(Device &device, CloudServer &server)
 
 bool validGeneral(const CZRGeneralCfg &cfg)
 {
-    const auto in = [](int v, int min, int max) { return v >= min && v <= max; };
     if (cfg.IsDeviceNameSupported() && cfg.GetDeviceName().Length() > CZRGeneralCfg::MaxDeviceNameBytes)
         return false;
-    if (!CZRGeneralCfg::DeviceNoRange.contains(cfg.GetDeviceNo()) || !CZRGeneralCfg::LogoutRange.contains(cfg.GetLogoutMinutes()))
-        return false;
-    if (!in(cfg.GetDateFormat(), 0, 2) || !in(cfg.GetDateSeparator(), 0, 2) || !in(cfg.GetTimeFormat(), 0, 1)
-        || !in(cfg.GetDiskFullPolicy(), 0, 1) || !in(cfg.GetPreviewStrategy(), 0, 1))
+    if (!cfg.InRange())
         return false;
     if (!cfg.GetSupportLanguages().contains(cfg.GetLanguage()) || !cfg.IsSupportVideoFmt(cfg.GetVideoStandard()))
         return false;

@@ -89,7 +89,7 @@ generalInfo::generalInfo(QWidget *parent)
     bind(m_ui->cbFullDisk, &G::GetDiskFullPolicy, &G::SetDiskFullPolicy);
     bind(m_ui->m_cbEncode, &G::GetCompression, &G::SetCompression);
     bind(m_ui->comboxPreviewStrategy, &G::GetPreviewStrategy, &G::SetPreviewStrategy);
-    bindNumber(m_ui->lineEditWaitTime, &G::GetLogoutMinutes, &G::SetLogoutMinutes, G::LogoutRange);
+    bindNumber(m_ui->lineEditWaitTime, &G::GetLogoutMinutes, &G::SetLogoutMinutes, G::LogoutMinutesRange);
     bind(m_ui->checkBoxDaylight, &G::IsDSTEnabled, &G::SetDSTEnabled);
     bind(m_ui->checkBoxShowSmartDetection, &G::IsSmartDetectionShown, &G::SetSmartDetectionShown);
     bind(m_ui->checkBoxShowSmartTrack, &G::IsSmartTrackShown, &G::SetSmartTrackShown);

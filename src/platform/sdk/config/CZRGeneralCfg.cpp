@@ -52,22 +52,14 @@ IZRConfig::FieldList CZRGeneralCfg::Fields() const
     QStringList languages;
     for (int l : m_languages)
         languages << n(l);
-    return {{QStringLiteral("name"), m_deviceName.toQString()},
-            {QStringLiteral("nameSupported"), n(m_deviceNameSupported)},
-            {QStringLiteral("diskFull"), n(m_diskFull)},
-            {QStringLiteral("deviceNo"), n(m_deviceNo)},
-            {QStringLiteral("logout"), n(m_logoutMinutes)},
-            {QStringLiteral("dateFormat"), n(m_dateFormat)},
-            {QStringLiteral("separator"), n(m_dateSeparator)},
-            {QStringLiteral("timeFormat"), n(m_timeFormat)},
-            {QStringLiteral("videoStandard"), n(m_videoStandard)},
-            {QStringLiteral("videoSupport"), n(int(m_videoSupport))},
-            {QStringLiteral("smartDetection"), n(m_smartDetectionSupported) + QLatin1Char('/') + n(m_smartDetectionShown)},
-            {QStringLiteral("smartTrack"), n(m_smartTrackSupported) + QLatin1Char('/') + n(m_smartTrackShown)},
-            {QStringLiteral("languages"), languages.join(QLatin1Char(','))},
-            {QStringLiteral("language"), n(m_language)},
-            {QStringLiteral("dst"), n(m_dstEnabled) + QLatin1Char(' ') + m_dst.ToText()},
-            {QStringLiteral("preview"), n(m_previewStrategy)},
-            {QStringLiteral("encode"), n(m_h264Supported) + QLatin1Char('/') + n(m_h265Supported)},
-            {QStringLiteral("compression"), n(m_compression)}};
+    FieldList fields;
+    AppendFields(fields);
+    fields += {{QStringLiteral("nameSupported"), n(m_deviceNameSupported)},
+               {QStringLiteral("videoSupport"), n(int(m_videoSupport))},
+               {QStringLiteral("smartDetection"), n(m_smartDetectionSupported) + QLatin1Char('/') + n(m_smartDetectionShown)},
+               {QStringLiteral("smartTrack"), n(m_smartTrackSupported) + QLatin1Char('/') + n(m_smartTrackShown)},
+               {QStringLiteral("languages"), languages.join(QLatin1Char(','))},
+               {QStringLiteral("dst"), n(m_dstEnabled) + QLatin1Char(' ') + m_dst.ToText()},
+               {QStringLiteral("encode"), n(m_h264Supported) + QLatin1Char('/') + n(m_h265Supported)}};
+    return fields;
 }

@@ -1,19 +1,26 @@
 #pragma once
 
 #include "sdk/config/CZRAlarmScheduleCfg.h"
-#include "sdk/config/IZRConfig.h"
-#include "sdk/config/ZRRange.h"
+#include "sdk/config/ZRFields.h"
 
 // White-light deterrence of one channel: whether the camera's white light reacts to intruders,
-// how it lights (steady or flickering), whether it follows the target, for how long, and the
-// weekly periods in which it may light.
+// how it lights (steady or flickering), whether it follows the target, for how long (seconds
+// after the last trigger), and the weekly periods in which it may light.
+#define CZR_LIGHTDETER_FIELDS(FIELD, RANGED)                                                                           \
+    FIELD(bool, Enabled, enabled, false)                                                                               \
+    RANGED(int, LightType, lightType, NormallyOn, NormallyOn, HighFlicker)                                             \
+    FIELD(bool, Tracking, tracking, false)                                                                             \
+    RANGED(int, Duration, duration, 30, 5, 300)
+
 class CZRLightDeterCfg final : public ZRConfigValue<CZRLightDeterCfg, ZR_CFG_LIGHT_DETER>
 {
 public:
     enum LightType : int { NormallyOn = 0, LowFlicker = 1, MidFlicker = 2, HighFlicker = 3 };
-    static constexpr int MinDuration = 5;
-    static constexpr int MaxDuration = 300;
-    static constexpr ZRRange DurationRange{MinDuration, MaxDuration};
+
+    ZR_DECLARE_FIELDS(CZR_LIGHTDETER_FIELDS)
+
+    static constexpr int MinDuration = DurationRange.min;
+    static constexpr int MaxDuration = DurationRange.max;
 
     explicit CZRLightDeterCfg(int channel = 0) : m_channel(channel) {}
 
@@ -23,15 +30,6 @@ public:
     bool IsSupported() const { return m_supported; }
     void SetSupported(bool supported) { m_supported = supported; }
 
-    bool GetEnabled() const { return m_enabled; }
-    void SetEnabled(bool on) { m_enabled = on; }
-    int GetLightType() const { return m_lightType; }
-    void SetLightType(int type) { m_lightType = type; }
-    bool GetTracking() const { return m_tracking; }
-    void SetTracking(bool on) { m_tracking = on; }
-    // Seconds the light stays on after the last trigger, MinDuration..MaxDuration.
-    int GetDuration() const { return m_duration; }
-    void SetDuration(int seconds) { m_duration = seconds; }
     const CZRAlarmScheduleCfg &Schedule() const { return m_schedule; }
     CZRAlarmScheduleCfg &Schedule() { return m_schedule; }
 
@@ -42,9 +40,5 @@ public:
 private:
     int m_channel;
     bool m_supported = true;
-    bool m_enabled = false;
-    int m_lightType = NormallyOn;
-    bool m_tracking = false;
-    int m_duration = 30;
     CZRAlarmScheduleCfg m_schedule;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "sdk/base/CZRString.h"
+#include "sdk/config/IZRConfig.h"
+#include "sdk/config/ZRRange.h"
+
+#include <QString>
+
+// A value class lists its plain fields once, as an X-macro of two kinds of rows:
+//
+//   #define CZR_LIGHTDETER_FIELDS(FIELD, RANGED)
+//       FIELD(bool, Enabled, enabled, false)
+//       RANGED(int, Duration, duration, 30, 5, 300)
+//
+// (type, accessor name, field key, default) and, for RANGED, the inclusive range the device
+// accepts. ZR_DECLARE_FIELDS(CZR_LIGHTDETER_FIELDS) inside the class then declares the members,
+// Get<Name>/Set<Name>, <Name>Range for ranged fields, AppendFields() (the readable text that
+// Fields() returns), SameFields() (equality) and InRange() (every ranged field within its range,
+// the device's check). Fields with irregular accessors stay hand-written beside them.
+
+inline QString zrFieldText(bool v) { return QString::number(v ? 1 : 0); }
+inline QString zrFieldText(int v) { return QString::number(v); }
+inline QString zrFieldText(const QString &v) { return v; }
+inline QString zrFieldText(const CZRString &v) { return v.toQString(); }
+
+// One macro per row kind and purpose; a RANGED row is a FIELD row with a range.
+#define ZR_FIELD_MEMBER_(type, Name, key, init) type m_##key = init;
+#define ZR_RANGED_MEMBER_(type, Name, key, init, min, max) ZR_FIELD_MEMBER_(type, Name, key, init)
+#define ZR_FIELD_ACCESS_(type, Name, key, init)                                                                        \
+    type Get##Name() const { return m_##key; }                                                                         \
+    void Set##Name(const type &value) { m_##key = value; }
+#define ZR_RANGED_ACCESS_(type, Name, key, init, min, max)                                                             \
+    ZR_FIELD_ACCESS_(type, Name, key, init)                                                                            \
+    static constexpr ZRRange Name##Range{min, max};
+#define ZR_FIELD_TEXT_(type, Name, key, init) fields.append({QStringLiteral(#key), zrFieldText(m_##key)});
+#define ZR_RANGED_TEXT_(type, Name, key, init, min, max) ZR_FIELD_TEXT_(type, Name, key, init)
+#define ZR_FIELD_SAME_(type, Name, key, init) &&m_##key == other.m_##key
+#define ZR_RANGED_SAME_(type, Name, key, init, min, max) ZR_FIELD_SAME_(type, Name, key, init)
+#define ZR_FIELD_IN_RANGE_(type, Name, key, init)
+#define ZR_RANGED_IN_RANGE_(type, Name, key, init, min, max) &&Name##Range.contains(m_##key)
+
+// Declares what the list names; leaves the class in its public part.
+#define ZR_DECLARE_FIELDS(LIST)                                                                                        \
+public:                                                                                                                \
+    LIST(ZR_FIELD_ACCESS_, ZR_RANGED_ACCESS_)                                                                          \
+    void AppendFields(IZRConfig::FieldList &fields) const { LIST(ZR_FIELD_TEXT_, ZR_RANGED_TEXT_) }                    \
+    template<class C> bool SameFields(const C &other) const { return true LIST(ZR_FIELD_SAME_, ZR_RANGED_SAME_); }     \
+    bool InRange() const { return true LIST(ZR_FIELD_IN_RANGE_, ZR_RANGED_IN_RANGE_); }                                \
+                                                                                                                       \
+private:                                                                                                               \
+    LIST(ZR_FIELD_MEMBER_, ZR_RANGED_MEMBER_)                                                                          \
+public:

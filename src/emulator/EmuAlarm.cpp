@@ -195,11 +195,6 @@ IZRConfig *defaultLightDeter(const Profile &p, int channel)
     return l;
 }
 
-bool channelValid(const Profile &p, int channel)
-{
-    return channel >= 0 && channel < p.channelCount();
-}
-
 } // namespace
 
 int storeIndex(int eventType, int channel)
@@ -264,80 +259,87 @@ int writeAlarmCfg(CommandContext &ctx)
     return ZR_OK;
 }
 
-int readMotionFilter(CommandContext &ctx)
+namespace {
+
+// The device keeps its own filter facts (capability, capacity, audio files); the client sets
+// the filters, the warning light, the whistle and its sound.
+void keepFilterFacts(CZRMotionFilterCfg &next, const CZRMotionFilterCfg &held)
 {
-    const int channel = ctx.out->GetChannel();
-    if (!channelValid(ctx.device.profile(), channel))
-        return ZR_ERR_NOT_FOUND;
-    return ctx.out->assignFrom(ctx.device.object(ZR_CMD_GET_MOTIONFILTER, channel, defaultFilter)) ? ZR_OK
-                                                                                                    : ZR_ERR_BAD_ARGUMENT;
+    CZRMotionFilterCfg kept = held;
+    kept.SetPeople(next.GetPeople());
+    kept.SetVehicle(next.GetVehicle());
+    kept.SetMotion(next.GetMotion());
+    kept.SetWarningLight(next.GetWarningLight());
+    kept.SetWhistle(next.GetWhistle());
+    kept.SetAudioFile(next.GetAudioFile());
+    kept.SetRepeat(next.GetRepeat());
+    next = kept;
 }
 
-int writeMotionFilter(CommandContext &ctx)
+int checkFilter(const CommandContext &ctx, const CZRMotionFilterCfg &f)
 {
-    const auto *f = zrconfig_cast<CZRMotionFilterCfg>(ctx.in);
-    const Profile &p = ctx.device.profile();
-    const int channel = f->GetChannel();
-    if (!channelValid(p, channel))
-        return ZR_ERR_NOT_FOUND;
-    CZRMotionFilterCfg held;
-    held.assignFrom(ctx.device.object(ZR_CMD_GET_MOTIONFILTER, channel, defaultFilter));
-    if (f->GetRepeat() < CZRMotionFilterCfg::MinRepeat || f->GetRepeat() > CZRMotionFilterCfg::MaxRepeat
-        || f->GetAudioFile() < 0 || f->GetAudioFile() >= qMax(1, held.GetAudioFiles().size()))
+    if (f.GetRepeat() < CZRMotionFilterCfg::MinRepeat || f.GetRepeat() > CZRMotionFilterCfg::MaxRepeat
+        || f.GetAudioFile() < 0 || f.GetAudioFile() >= qMax(1, f.GetAudioFiles().size()))
         return ZR_ERR_BAD_ARGUMENT;
     // The device filters targets on a limited number of channels at once.
-    if (f->GetPeople() || f->GetVehicle()) {
+    if (f.GetPeople() || f.GetVehicle()) {
         int others = 0;
-        for (int c = 0; c < p.channelCount(); ++c) {
-            if (c == channel)
+        for (int c = 0; c < ctx.device.profile().channelCount(); ++c) {
+            if (c == ctx.index)
                 continue;
             const auto *o = zrconfig_cast<CZRMotionFilterCfg>(ctx.device.peek(ZR_CMD_GET_MOTIONFILTER, c));
             if (o && (o->GetPeople() || o->GetVehicle()))
                 ++others;
         }
-        if (others + 1 > held.GetCount())
-            return ErrFilterAbility;
+        if (others + 1 > f.GetCount())
+            return ZR_ERR_SMART_FILTER_ABILITY;
     }
-    CZRMotionFilterCfg next = held;
-    next.SetPeople(f->GetPeople());
-    next.SetVehicle(f->GetVehicle());
-    next.SetMotion(f->GetMotion());
-    next.SetWarningLight(f->GetWarningLight());
-    next.SetWhistle(f->GetWhistle());
-    next.SetAudioFile(f->GetAudioFile());
-    next.SetRepeat(f->GetRepeat());
-    ctx.device.store(ZR_CMD_GET_MOTIONFILTER, channel, next);
-    ctx.device.recordWrite(ctx.row.code, channel, next);
     return ZR_OK;
 }
 
-int readLightDeter(CommandContext &ctx)
+// Whether the camera has a white light is the device's to say.
+void keepLightFacts(CZRLightDeterCfg &next, const CZRLightDeterCfg &held)
 {
-    const int channel = ctx.out->GetChannel();
-    if (!channelValid(ctx.device.profile(), channel))
-        return ZR_ERR_NOT_FOUND;
-    return ctx.out->assignFrom(ctx.device.object(ZR_CMD_GET_LIGHTDETER, channel, defaultLightDeter))
-        ? ZR_OK
-        : ZR_ERR_BAD_ARGUMENT;
+    next.SetSupported(held.IsSupported());
 }
 
-int writeLightDeter(CommandContext &ctx)
+int checkLight(const CommandContext &ctx, const CZRLightDeterCfg &l)
 {
-    const auto *l = zrconfig_cast<CZRLightDeterCfg>(ctx.in);
-    const int channel = l->GetChannel();
-    if (!channelValid(ctx.device.profile(), channel))
-        return ZR_ERR_NOT_FOUND;
-    CZRLightDeterCfg held;
-    held.assignFrom(ctx.device.object(ZR_CMD_GET_LIGHTDETER, channel, defaultLightDeter));
-    if (!held.IsSupported())
+    if (!l.IsSupported())
         return ZR_ERR_NOT_SUPPORTED;
-    if (!l->InRange() || !sameSlots(l->Schedule(), held.Schedule()))
-        return ZR_ERR_BAD_ARGUMENT;
-    CZRLightDeterCfg next = *l;
-    next.SetSupported(true);
-    ctx.device.store(ZR_CMD_GET_LIGHTDETER, channel, next);
-    ctx.device.recordWrite(ctx.row.code, channel, next);
-    return ZR_OK;
+    const auto &held = static_cast<const CZRLightDeterCfg &>(ctx.device.object(ctx.row.storeKey, ctx.index, ctx.row.factory));
+    return l.InRange() && sameSlots(l.Schedule(), held.Schedule()) ? ZR_OK : ZR_ERR_BAD_ARGUMENT;
+}
+
+// Events of the picture need the alarm-event right; ports and exceptions the alarm right.
+int alarmRight(const IZRConfig &object)
+{
+    const auto *cfg = zrconfig_cast<CZRAlarmCfg>(&object);
+    return cfg && isVideoEvent(cfg->GetEventType()) ? AlarmEventRight : AlarmRight;
+}
+
+} // namespace
+
+QVector<CommandRow> rows()
+{
+    CommandRow read = command(ZR_CMD_GET_ALARMCFG, ArgPos::Out, ZR_CFG_ALARM_CFG, readAlarmCfg);
+    CommandRow write = command(ZR_CMD_SET_ALARMCFG, ArgPos::In, ZR_CFG_ALARM_CFG, writeAlarmCfg);
+    read.rightOf = write.rightOf = alarmRight;
+    RowList list;
+    list << read << write
+         << stored<CZRMotionFilterCfg>(ZR_CMD_GET_MOTIONFILTER, ZR_CMD_SET_MOTIONFILTER)
+                .perChannel()
+                .right(AlarmEventRight)
+                .defaults(defaultFilter)
+                .keep(keepFilterFacts)
+                .validate(checkFilter)
+         << stored<CZRLightDeterCfg>(ZR_CMD_GET_LIGHTDETER, ZR_CMD_SET_LIGHTDETER)
+                .perChannel()
+                .right(AlarmEventRight)
+                .defaults(defaultLightDeter)
+                .keep(keepLightFacts)
+                .validate(checkLight);
+    return list.rows();
 }
 
 } // namespace Alarm

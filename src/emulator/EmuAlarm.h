@@ -12,8 +12,9 @@ namespace Alarm {
 constexpr int ExceptionCount = 6;
 // Alarm inputs of each network camera (event type 6).
 constexpr int NetworkInputsPerChannel = 2;
-// The answer of command 191 when more channels would filter targets than the device can.
-constexpr int ErrFilterAbility = -48;
+// The rights the alarm commands need: alarm events of the picture, and ports and exceptions.
+constexpr int AlarmEventRight = 18;
+constexpr int AlarmRight = 8;
 
 // Where an alarm configuration is stored: key ZR_CMD_GET_ALARMCFG and this index.
 int storeIndex(int eventType, int channel);
@@ -23,10 +24,8 @@ int channelCount(const Profile &profile, int eventType);
 
 int readAlarmCfg(CommandContext &ctx);
 int writeAlarmCfg(CommandContext &ctx);
-int readMotionFilter(CommandContext &ctx);
-int writeMotionFilter(CommandContext &ctx);
-int readLightDeter(CommandContext &ctx);
-int writeLightDeter(CommandContext &ctx);
+// The command rows of the alarm events.
+QVector<CommandRow> rows();
 
 } // namespace Alarm
 } // namespace Emu

@@ -12,6 +12,8 @@
 
 #include <QMutex>
 
+#include <memory>
+
 namespace Emu {
 
 namespace {
@@ -69,12 +71,6 @@ IZRConfig *defaultAccounts(const Profile &p, int)
         acc->AddGroup(group);
     }
     return acc;
-}
-
-template<typename T>
-IZRConfig *defaultValue(const Profile &, int)
-{
-    return new T;
 }
 
 // --- hostile answers ----------------------------------------------------------------------------
@@ -159,56 +155,31 @@ int readUrlInfo(CommandContext &ctx)
     return ZR_OK;
 }
 
-// The built-in commands, one row per code, in code order. A feature adds its row here; its
-// handlers, factory defaults and validators may live in a file of their own under emulator/
-// (declared in a small header next to it), and read extra profile fields from Profile::json.
-const CommandRow builtInRows[] = {
-    {ZR_CMD_GET_DEVICEINFO, ArgPos::Out, ZR_CFG_DEVICE_INFO, 0, -1, readStored, ZR_CMD_GET_DEVICEINFO,
-     defaultDeviceInfo, nullptr, hostileDeviceInfo},
-    {ZR_CMD_GET_USERACCOUNT, ArgPos::Out, ZR_CFG_USER_ACCOUNT, 0, -1, readStored, ZR_CMD_GET_USERACCOUNT,
-     defaultAccounts, nullptr, hostileAccounts},
-    {ZR_CMD_GET_URLINFO, ArgPos::Out, ZR_CFG_URL_INFO, 0, -1, readUrlInfo, 0, nullptr, nullptr, hostileUrl},
-    {ZR_CMD_GET_ABILITY, ArgPos::Out, ZR_CFG_ABILITY_OPTION, 0, -1, readStored, ZR_CMD_GET_ABILITY,
-     defaultAbilities, nullptr, hostileAbilities},
-    {ZR_CMD_GET_USERAUTH, ArgPos::Out, ZR_CFG_USER_AUTH, 0, -1, readUserAuth, 0, nullptr, nullptr, hostileUserAuth},
-    {ZR_CMD_GET_FISHEYE_CHNSHOW, ArgPos::Out, ZR_CFG_FISHEYE_CHNSHOW, 0, -1, readFishEyeChnShow, 0, nullptr,
-     nullptr, nullptr},
-    // Smart-function checks of the web interface; tests store the answers they need.
-    {ZR_CGI_SMART_EXCLUDE, ArgPos::Out, ZR_CFG_SMART_EXCLUDE, 0, -1, readStored, ZR_CGI_SMART_EXCLUDE,
-     defaultValue<CZRSmartExclude>, nullptr, nullptr},
-    {ZR_CGI_SMART_PLAN, ArgPos::Out, ZR_CFG_SMART_PLAN, 0, -1, readStored, ZR_CGI_SMART_PLAN,
-     defaultValue<CZRSmartPlan>, nullptr, nullptr},
-    {ZR_CGI_SMART_REJECT, ArgPos::Out, ZR_CFG_SMART_REJECT, 0, -1, readStored, ZR_CGI_SMART_REJECT,
-     defaultValue<CZRSmartReject>, nullptr, nullptr},
-    // Video outputs and the cloud binding, as the profile describes them.
-    {ZR_CMD_GET_DISPLAYCFG, ArgPos::Out, ZR_CFG_DISPLAY, 0, 20, readStored, ZR_CMD_GET_DISPLAYCFG, defaultDisplay,
-     nullptr, nullptr},
-    {ZR_CMD_GET_CLOUDCFG, ArgPos::Out, ZR_CFG_CLOUD, 0, 17, readStored, ZR_CMD_GET_CLOUDCFG, defaultCloud, nullptr,
-     nullptr},
-    // Alarm events: per event type and channel, the target filter and white-light deterrence.
-    {ZR_CMD_GET_ALARMCFG, ArgPos::Out, ZR_CFG_ALARM_CFG, 0, -1, Alarm::readAlarmCfg, 0, nullptr, nullptr, nullptr},
-    {ZR_CMD_SET_ALARMCFG, ArgPos::In, ZR_CFG_ALARM_CFG, 0, -1, Alarm::writeAlarmCfg, 0, nullptr, nullptr, nullptr},
-    {ZR_CMD_GET_MOTIONFILTER, ArgPos::Out, ZR_CFG_MOTION_FILTER, 0, -1, Alarm::readMotionFilter, 0, nullptr, nullptr,
-     nullptr},
-    {ZR_CMD_SET_MOTIONFILTER, ArgPos::In, ZR_CFG_MOTION_FILTER, 0, -1, Alarm::writeMotionFilter, 0, nullptr, nullptr,
-     nullptr},
-    {ZR_CMD_GET_LIGHTDETER, ArgPos::Out, ZR_CFG_LIGHT_DETER, 0, -1, Alarm::readLightDeter, 0, nullptr, nullptr, nullptr},
-    {ZR_CMD_SET_LIGHTDETER, ArgPos::In, ZR_CFG_LIGHT_DETER, 0, -1, Alarm::writeLightDeter, 0, nullptr, nullptr,
-     nullptr},
-    // System information, general settings and the cloud upgrade (EmuSystemInfo.cpp)
-    {ZR_CMD_GET_GENERALCFG, ArgPos::Out, ZR_CFG_GENERAL_CFG, 0, -1, readStored, ZR_CMD_GET_GENERALCFG,
-     defaultGeneralCfg, nullptr, hostileGeneralCfg},
-    {ZR_CMD_SET_GENERALCFG, ArgPos::In, ZR_CFG_GENERAL_CFG, 0, -1, writeGeneralCfg, ZR_CMD_GET_GENERALCFG,
-     defaultGeneralCfg, nullptr, nullptr},
-    {ZR_CMD_GET_NETCFG, ArgPos::Out, ZR_CFG_NET_CFG, 0, -1, readStored, ZR_CMD_GET_NETCFG, defaultNetCfg, nullptr,
-     nullptr},
-    {ZR_CMD_GET_HDDCFG, ArgPos::Out, ZR_CFG_HDD_CFG, 0, -1, readStored, ZR_CMD_GET_HDDCFG, defaultHddCfg, nullptr,
-     hostileHddCfg},
-    {ZR_CMD_CLOUD_QUERY, ArgPos::Both, ZR_CFG_CLOUD_UPGRADE, 0, -1, queryCloudVersion, 0, nullptr, nullptr, nullptr},
-    {ZR_CMD_CLOUD_PROGRESS, ArgPos::Out, ZR_CFG_CLOUD_UPGRADE, 0, -1, readCloudProgress, 0, nullptr, nullptr,
-     nullptr},
-    {ZR_CMD_CLOUD_UPGRADE, ArgPos::In, ZR_CFG_CLOUD_UPGRADE, 0, -1, startCloudUpgrade, 0, nullptr, nullptr, nullptr},
-};
+// The commands of the device itself: what a session reads when it opens, and the smart-function
+// checks of the web interface.
+QVector<CommandRow> baseRows()
+{
+    RowList list;
+    list << stored<CZRDeviceInfo>(ZR_CMD_GET_DEVICEINFO, 0).defaults(defaultDeviceInfo).hostile(hostileDeviceInfo)
+         << stored<CZRUserAccount>(ZR_CMD_GET_USERACCOUNT, 0).defaults(defaultAccounts).hostile(hostileAccounts)
+         << command(ZR_CMD_GET_URLINFO, ArgPos::Out, ZR_CFG_URL_INFO, readUrlInfo, -1, hostileUrl)
+         << stored<CZRAbilityFunctionOption>(ZR_CMD_GET_ABILITY, 0).defaults(defaultAbilities).hostile(hostileAbilities)
+         << command(ZR_CMD_GET_USERAUTH, ArgPos::Out, ZR_CFG_USER_AUTH, readUserAuth, -1, hostileUserAuth)
+         << command(ZR_CMD_GET_FISHEYE_CHNSHOW, ArgPos::Out, ZR_CFG_FISHEYE_CHNSHOW, readFishEyeChnShow)
+         // Smart-function checks of the web interface; tests store the answers they need.
+         << stored<CZRSmartExclude>(ZR_CGI_SMART_EXCLUDE, 0)
+         << stored<CZRSmartPlan>(ZR_CGI_SMART_PLAN, 0)
+         << stored<CZRSmartReject>(ZR_CGI_SMART_REJECT, 0);
+    return list.rows();
+}
+
+// Every feature's rows, joined once. A feature keeps its rows, handlers, factory defaults and
+// checks in a file of its own under emulator/ and reads extra profile fields from Profile::json.
+const QVector<CommandRow> &builtInRows()
+{
+    static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows();
+    return rows;
+}
 
 QMutex addedLock;
 QVector<CommandRow> &addedRows()
@@ -219,11 +190,23 @@ QVector<CommandRow> &addedRows()
 
 } // namespace
 
+namespace {
+
+// A per-channel setting exists only for the profile's channels.
+bool addressable(const CommandContext &ctx)
+{
+    return !ctx.row.perChannel || (ctx.index >= 0 && ctx.index < ctx.device.profile().channelCount());
+}
+
+} // namespace
+
 int readStored(CommandContext &ctx)
 {
     IZRConfig *target = ctx.row.pos == ArgPos::In ? nullptr : ctx.out;
     if (!target || !ctx.row.factory)
         return ZR_ERR_BAD_ARGUMENT;
+    if (!addressable(ctx))
+        return ZR_ERR_NOT_FOUND;
     return target->assignFrom(ctx.device.object(ctx.row.storeKey, ctx.index, ctx.row.factory)) ? ZR_OK
                                                                                                   : ZR_ERR_BAD_ARGUMENT;
 }
@@ -233,13 +216,18 @@ int writeStored(CommandContext &ctx)
     const IZRConfig *value = ctx.row.pos == ArgPos::Out ? ctx.out : ctx.in;
     if (!value)
         return ZR_ERR_BAD_ARGUMENT;
+    if (!addressable(ctx))
+        return ZR_ERR_NOT_FOUND;
+    std::unique_ptr<IZRConfig> next(value->clone());
+    if (ctx.row.keep && ctx.row.factory)
+        ctx.row.keep(*next, ctx.device.object(ctx.row.storeKey, ctx.index, ctx.row.factory));
     if (ctx.row.validate) {
-        const int rc = ctx.row.validate(ctx, *value);
+        const int rc = ctx.row.validate(ctx, *next);
         if (rc != ZR_OK)
             return rc;
     }
-    ctx.device.store(ctx.row.storeKey, ctx.index, *value);
-    ctx.device.recordWrite(ctx.row.code, ctx.index, *value);
+    ctx.device.store(ctx.row.storeKey, ctx.index, *next);
+    ctx.device.recordWrite(ctx.row.code, ctx.index, *next);
     return ZR_OK;
 }
 
@@ -251,7 +239,7 @@ bool findCommand(int code, CommandRow *out)
             if (row.code == code)
                 return *out = row, true;
     }
-    for (const CommandRow &row : builtInRows)
+    for (const CommandRow &row : builtInRows())
         if (row.code == code)
             return *out = row, true;
     return false;

@@ -4,6 +4,10 @@
 #include "sdk/ZRTypes.h"
 #include "sdk/config/CZRUserAuth.h"
 
+#include <QVector>
+
+#include <functional>
+
 namespace Emu {
 
 // Where a command takes its object in ZRDeviceIoControl(handle, code, in, out, timeout).
@@ -42,15 +46,21 @@ struct CommandContext
     bool hostile; // hand back hostile data (over-long texts, counts at their maximum)
 };
 
-using CommandHandler = int (*)(CommandContext &ctx);
+using CommandHandler = std::function<int(CommandContext &ctx)>;
 // Checks a write the way the device would; returns ZR_OK or the error.
-using WriteValidator = int (*)(const CommandContext &ctx, const IZRConfig &value);
+using WriteValidator = std::function<int(const CommandContext &ctx, const IZRConfig &value)>;
+// Takes what only the device decides (what it supports, read-only state) from the object it
+// holds into the object about to be stored.
+using KeepFromHeld = std::function<void(IZRConfig &next, const IZRConfig &held)>;
 // Replaces a successful answer by hostile data.
-using HostileFiller = void (*)(IZRConfig &out);
+using HostileFiller = std::function<void(IZRConfig &out)>;
+// The right a command needs for the object it carries (an alarm event type needs its own).
+using RightOf = std::function<int(const IZRConfig &object)>;
 
-// One row of the command table. A new command is one row: its code, where its object goes, the
-// object's type, the right it needs (-1: none) and its handler; stored settings use readStored /
-// writeStored with a factory default and a validator.
+// One row of the command table: its code, where its object goes, the object's type, the right
+// it needs (-1: none) and its handler; stored settings use readStored / writeStored with a
+// factory default, a validator and what the device keeps. Rows of stored settings are best
+// made with stored<T>() below.
 struct CommandRow
 {
     int code = 0;
@@ -58,17 +68,127 @@ struct CommandRow
     int type = 0;    // ZRConfigType of the object (input for InOut)
     int outType = 0; // ZRConfigType of the output for InOut; 0 elsewhere
     int right = -1;  // tagZRUSERAUTH right the user needs, -1 for none
-    CommandHandler handler = nullptr;
-    int storeKey = 0;                  // stored commands: the key of the read/write pair
-    DefaultFactory factory = nullptr;  // stored commands: the factory default
-    WriteValidator validate = nullptr; // stored writes: the device's checks
-    HostileFiller hostile = nullptr;   // optional hostile answer
+    CommandHandler handler;
+    int storeKey = 0;              // stored commands: the key of the read/write pair
+    DefaultFactory factory = nullptr; // stored commands: the factory default
+    WriteValidator validate;       // stored writes: the device's checks
+    HostileFiller hostile;         // optional hostile answer
+    RightOf rightOf;               // optional: the right by the object, instead of `right`
+    KeepFromHeld keep;             // stored writes: what the device keeps of its own
+    bool perChannel = false;       // stored commands: the index is a channel of the profile
 };
 
 // Generic handlers for stored settings: a read returns what is stored (the factory default at
 // first), a write is validated, stored and logged.
 int readStored(CommandContext &ctx);
 int writeStored(CommandContext &ctx);
+
+template<typename T>
+IZRConfig *defaultValue(const Profile &, int)
+{
+    return new T;
+}
+
+// The read and write rows of a setting the device stores, typed by its value class:
+//
+//   stored<CZRLightDeterCfg>(ZR_CMD_GET_LIGHTDETER, ZR_CMD_SET_LIGHTDETER)
+//       .perChannel().right(18).defaults(defaultLightDeter).validate(checkLightDeter)
+//
+// The store key is the read code; the object type comes from the class.
+template<class T>
+class Stored
+{
+public:
+    Stored(int readCode, int writeCode)
+    {
+        m_read.code = readCode;
+        m_read.pos = ArgPos::Out;
+        m_read.handler = readStored;
+        m_write.code = writeCode;
+        m_write.pos = ArgPos::In;
+        m_write.handler = writeStored;
+        for (CommandRow *r : {&m_read, &m_write}) {
+            r->type = T::Type;
+            r->storeKey = readCode;
+            r->factory = &defaultValue<T>;
+        }
+    }
+    // The object's channel must be one of the profile's channels.
+    Stored &perChannel() { return both([](CommandRow &r) { r.perChannel = true; }); }
+    Stored &right(int n) { return both([n](CommandRow &r) { r.right = n; }); }
+    Stored &defaults(DefaultFactory factory) { return both([factory](CommandRow &r) { r.factory = factory; }); }
+    Stored &keep(void (*fn)(T &next, const T &held))
+    {
+        m_write.keep = [fn](IZRConfig &next, const IZRConfig &held) {
+            fn(static_cast<T &>(next), static_cast<const T &>(held));
+        };
+        return *this;
+    }
+    Stored &validate(int (*fn)(const CommandContext &, const T &))
+    {
+        m_write.validate = [fn](const CommandContext &ctx, const IZRConfig &v) { return fn(ctx, static_cast<const T &>(v)); };
+        return *this;
+    }
+    Stored &hostile(HostileFiller fn)
+    {
+        m_read.hostile = std::move(fn);
+        return *this;
+    }
+    const CommandRow &readRow() const { return m_read; }
+    const CommandRow &writeRow() const { return m_write; }
+
+private:
+    template<typename F> Stored &both(F f)
+    {
+        f(m_read);
+        f(m_write);
+        return *this;
+    }
+    CommandRow m_read;
+    CommandRow m_write;
+};
+
+template<class T> Stored<T> stored(int readCode, int writeCode)
+{
+    return Stored<T>(readCode, writeCode);
+}
+
+// A command whose handler computes its answer (no stored setting behind it).
+inline CommandRow command(int code, ArgPos pos, int type, CommandHandler handler, int right = -1,
+                          HostileFiller hostile = {})
+{
+    CommandRow row;
+    row.code = code;
+    row.pos = pos;
+    row.type = type;
+    row.right = right;
+    row.handler = std::move(handler);
+    row.hostile = std::move(hostile);
+    return row;
+}
+
+// The rows of one feature, in the order given.
+class RowList
+{
+public:
+    RowList &operator<<(const CommandRow &row)
+    {
+        m_rows.append(row);
+        return *this;
+    }
+    // A setting the device only reports has no write code (0) and gets no write row.
+    template<class T> RowList &operator<<(const Stored<T> &pair)
+    {
+        m_rows << pair.readRow();
+        if (pair.writeRow().code)
+            m_rows << pair.writeRow();
+        return *this;
+    }
+    const QVector<CommandRow> &rows() const { return m_rows; }
+
+private:
+    QVector<CommandRow> m_rows;
+};
 
 // Copies the row for a code into *row; false for an unknown code. An added row replaces a
 // built-in one with the same code.

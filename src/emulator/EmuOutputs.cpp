@@ -1,6 +1,7 @@
 #include "emulator/EmuOutputs.h"
 
 #include "emulator/EmuProfile.h"
+#include "sdk/ZRCommands.h"
 #include "sdk/config/CZRDisplayCfg.h"
 
 #include <QJsonArray>
@@ -31,6 +32,15 @@ IZRConfig *defaultCloud(const Profile &profile, int)
     cloud->SetOnline(c.value(QStringLiteral("online")).toBool());
     cloud->SetBound(c.value(QStringLiteral("bound")).toBool());
     return cloud;
+}
+
+QVector<CommandRow> outputRows()
+{
+    RowList list;
+    // The device reports both; nothing here is written by a client.
+    list << stored<CZRDisplayCfg>(ZR_CMD_GET_DISPLAYCFG, 0).right(20).defaults(defaultDisplay)
+         << stored<CZRCloudCfg>(ZR_CMD_GET_CLOUDCFG, 0).right(17).defaults(defaultCloud);
+    return list.rows();
 }
 
 } // namespace Emu

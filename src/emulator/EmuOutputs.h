@@ -1,6 +1,6 @@
 #pragma once
 
-#include "emulator/EmuDevice.h"
+#include "emulator/EmuCommands.h"
 
 namespace Emu {
 
@@ -8,5 +8,7 @@ namespace Emu {
 // and "cloud" fields.
 IZRConfig *defaultDisplay(const Profile &profile, int index);
 IZRConfig *defaultCloud(const Profile &profile, int index);
+// Their command rows.
+QVector<CommandRow> outputRows();
 
 } // namespace Emu

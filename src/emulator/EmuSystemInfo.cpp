@@ -207,23 +207,22 @@ IZRConfig *defaultHddCfg(const Profile &p, int)
     return hdd;
 }
 
-int writeGeneralCfg(CommandContext &ctx)
+namespace {
+
+// What the device supports is its own to say; a name it does not take stays as it was.
+void keepGeneralFacts(CZRGeneralCfg &next, const CZRGeneralCfg &held)
 {
-    const auto *sent = zrconfig_cast<CZRGeneralCfg>(ctx.in);
-    if (!sent)
-        return ZR_ERR_BAD_ARGUMENT;
-    const auto &stored = static_cast<const CZRGeneralCfg &>(
-        ctx.device.object(ctx.row.storeKey, ctx.index, defaultGeneralCfg));
-    CZRGeneralCfg next = *sent;
-    next.CopySupportFrom(stored);
+    next.CopySupportFrom(held);
     if (!next.IsDeviceNameSupported())
-        next.SetDeviceName(stored.GetDeviceName());
-    if (!validGeneral(next))
-        return ZR_ERR_BAD_ARGUMENT;
-    ctx.device.store(ctx.row.storeKey, ctx.index, next);
-    ctx.device.recordWrite(ctx.row.code, ctx.index, next);
-    return ZR_OK;
+        next.SetDeviceName(held.GetDeviceName());
 }
+
+int checkGeneral(const CommandContext &, const CZRGeneralCfg &cfg)
+{
+    return validGeneral(cfg) ? ZR_OK : ZR_ERR_BAD_ARGUMENT;
+}
+
+} // namespace
 
 int queryCloudVersion(CommandContext &ctx)
 {
@@ -307,6 +306,23 @@ void hostileHddCfg(IZRConfig &out)
     hdd.Clear();
     for (int i = 0; i < CZRHDDCfg::MaxDisks; ++i)
         hdd.AddHDD({0xFFFFFFFFu, i});
+}
+
+QVector<CommandRow> systemInfoRows()
+{
+    RowList list;
+    list << stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG, ZR_CMD_SET_GENERALCFG)
+                .right(GeneralRight)
+                .defaults(defaultGeneralCfg)
+                .keep(keepGeneralFacts)
+                .validate(checkGeneral)
+                .hostile(hostileGeneralCfg)
+         << stored<CZRNetCfg>(ZR_CMD_GET_NETCFG, 0).defaults(defaultNetCfg)
+         << stored<CZRHDDCfg>(ZR_CMD_GET_HDDCFG, 0).defaults(defaultHddCfg).hostile(hostileHddCfg)
+         << command(ZR_CMD_CLOUD_QUERY, ArgPos::Both, ZR_CFG_CLOUD_UPGRADE, queryCloudVersion)
+         << command(ZR_CMD_CLOUD_PROGRESS, ArgPos::Out, ZR_CFG_CLOUD_UPGRADE, readCloudProgress)
+         << command(ZR_CMD_CLOUD_UPGRADE, ArgPos::In, ZR_CFG_CLOUD_UPGRADE, startCloudUpgrade, MaintenanceRight);
+    return list.rows();
 }
 
 } // namespace Emu

@@ -25,11 +25,15 @@ struct CloudUpgradeScript
 // it was not.
 bool setCloudUpgrade(const QString &device, const CloudUpgradeScript &script);
 
+// The rights the general settings and the firmware upgrade need.
+constexpr int GeneralRight = 13;
+constexpr int MaintenanceRight = 21;
+// The command rows of these features.
+QVector<CommandRow> systemInfoRows();
 // Handlers, factory defaults and checks of the command table.
 IZRConfig *defaultNetCfg(const Profile &p, int index);
 IZRConfig *defaultGeneralCfg(const Profile &p, int index);
 IZRConfig *defaultHddCfg(const Profile &p, int index);
-int writeGeneralCfg(CommandContext &ctx);
 int queryCloudVersion(CommandContext &ctx);
 int readCloudProgress(CommandContext &ctx);
 int startCloudUpgrade(CommandContext &ctx);

@@ -343,6 +343,17 @@ int Emulator::close(ZRHandle handle, HandleKind kind)
     return ZR_OK;
 }
 
+namespace {
+
+// The device is the authority: a command runs only for a user with the right it needs.
+bool mayRun(const CommandRow &row, const Session &session, const IZRConfig *object)
+{
+    const int right = row.rightOf && object ? row.rightOf(*object) : row.right;
+    return right < 0 || session.rights.HasRight(right);
+}
+
+} // namespace
+
 int Emulator::checkArguments(const CommandRow &row, const IZRConfig *in, const IZRConfig *out) const
 {
     bool ok = false;
@@ -383,7 +394,7 @@ int Emulator::ioControl(ZRHandle handle, HandleKind kind, int code, int channel,
             rc = ZR_ERR_NOT_SUPPORTED;
         else if (timeoutMs < 0 || checkArguments(row, in, out) != ZR_OK)
             rc = ZR_ERR_BAD_ARGUMENT;
-        else if (row.right >= 0 && !it->session.rights.HasRight(row.right))
+        else if (!mayRun(row, it->session, in ? in : out))
             rc = ZR_ERR_NO_RIGHT;
         if (rc != ZR_OK) {
             log(code, handle, index, rc);

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 Emu::Emulator &emu()
@@ -75,7 +77,7 @@ private slots:
         QCOMPARE(readInfo(h), int(ZR_ERR_BUSY));
         QCOMPARE(readInfo(h), int(ZR_ERR_BUSY));
         QCOMPARE(readInfo(h), int(ZR_OK));
-        // Other codes are not touched; a page-specific answer such as -48 can be injected too.
+        // Other codes are not touched; a command's own answer such as -48 can be injected too.
         emu().failNext(ZR_CMD_GET_ABILITY, -48);
         CZRAbilityFunctionOption ab;
         QCOMPARE(readInfo(h), int(ZR_OK));
@@ -207,6 +209,50 @@ private slots:
                  int(ZR_OK));
         QCOMPARE(viaOther.GetUrl(), QStringLiteral("short"));
         QVERIFY(!emu().storedObject(QStringLiteral("dvr"), ReadCode, 0, &stored));
+    }
+
+    // The device refuses a command to a user without the right it needs, whatever a client's
+    // tree shows; the operator account of the recorder lacks rights 8, 17, 18, 20 and 21.
+    void commandsNeedTheirRight_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("eventType"); // for the alarm configuration, else -1
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("general settings (13)") << int(ZR_CMD_GET_GENERALCFG) << -1 << true;
+        QTest::newRow("motion alarm (18)") << int(ZR_CMD_GET_ALARMCFG) << int(ZR_ALARM_MOTION) << false;
+        QTest::newRow("alarm input (8)") << int(ZR_CMD_GET_ALARMCFG) << int(ZR_ALARM_INPUT) << false;
+        QTest::newRow("white light (18)") << int(ZR_CMD_GET_LIGHTDETER) << -1 << false;
+        QTest::newRow("motion filter (18)") << int(ZR_CMD_GET_MOTIONFILTER) << -1 << false;
+        QTest::newRow("outputs (20)") << int(ZR_CMD_GET_DISPLAYCFG) << -1 << false;
+        QTest::newRow("cloud binding (17)") << int(ZR_CMD_GET_CLOUDCFG) << -1 << false;
+        QTest::newRow("cloud upgrade (21)") << int(ZR_CMD_CLOUD_UPGRADE) << -1 << false;
+    }
+    void commandsNeedTheirRight()
+    {
+        QFETCH(int, code);
+        QFETCH(int, eventType);
+        QFETCH(bool, allowed);
+        const ZRHandle admin = openDevice(QStringLiteral("emu://admin:admin@nvr/"));
+        const ZRHandle op = openDevice(QStringLiteral("emu://operator:operator@nvr/"));
+        QVERIFY(admin && op);
+        Emu::CommandRow row;
+        QVERIFY(Emu::findCommand(code, &row));
+        // The object the command takes, made by the device's own rows.
+        CZRAlarmCfg alarm(eventType);
+        std::unique_ptr<IZRConfig> object;
+        if (eventType >= 0)
+            object.reset(alarm.clone());
+        else if (row.factory)
+            object.reset(row.factory(Emu::Profile(), 0));
+        else
+            object.reset(new CZRCloudUpgradeInfo);
+        const bool input = row.pos == Emu::ArgPos::In;
+        const auto call = [&](ZRHandle h) {
+            std::unique_ptr<IZRConfig> o(object->clone());
+            return ZRDeviceIoControl(h, code, input ? o.get() : nullptr, input ? nullptr : o.get(), 5000);
+        };
+        QVERIFY(call(admin) != ZR_ERR_NO_RIGHT);
+        QCOMPARE(call(op) != ZR_ERR_NO_RIGHT, allowed);
     }
 
     void rebootDropsSessionsAndFactoryResetRestoresDefaults()

@@ -230,7 +230,7 @@ private slots:
     {
         QCOMPARE(QByteArray(ZRErrorName(ZR_OK)), QByteArray("ZR_OK"));
         QCOMPARE(QByteArray(ZRErrorName(ZR_ERR_TIMEOUT)), QByteArray("ZR_ERR_TIMEOUT"));
-        QCOMPARE(QByteArray(ZRErrorName(-48)), QByteArray("ZR_ERR_UNKNOWN(-48)"));
+        QCOMPARE(QByteArray(ZRErrorName(-49)), QByteArray("ZR_ERR_UNKNOWN(-49)"));
     }
 };
 

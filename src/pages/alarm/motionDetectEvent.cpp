@@ -6,6 +6,7 @@
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRConfig.h"
 #include "sdk/ZRCore.h"
+#include "sdk/ZRErrors.h"
 #include "sdk/ZRNetCGI.h"
 #include "shell/SmartChecks.h"
 
@@ -205,5 +206,5 @@ int motionDetectEvent::writeExtra(const IZRConfig &)
 QString motionDetectEvent::failureText(int code) const
 {
     // The device runs out of smart-filter capacity across its channels.
-    return code == -48 ? tr("K8607_ExceedSmartFilterAbility") : saveFailedText();
+    return code == ZR_ERR_SMART_FILTER_ABILITY ? tr("K8607_ExceedSmartFilterAbility") : saveFailedText();
 }

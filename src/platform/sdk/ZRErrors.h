@@ -17,6 +17,7 @@ enum ZRError : int {
     ZR_ERR_NO_DEVICE = -11,    // the address names no device
     ZR_ERR_BAD_DATA = -12,     // malformed data (a profile file, a stream address)
     ZR_ERR_NOT_FOUND = -13,    // the addressed entry (channel, index, record) does not exist
+    ZR_ERR_SMART_FILTER_ABILITY = -48, // more channels would filter targets than the device can
 };
 
 // The constant's name ("ZR_ERR_TIMEOUT"), or "ZR_ERR_UNKNOWN(<n>)" for any other number.

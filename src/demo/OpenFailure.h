@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// An SDK result code in words, its constant's name in brackets: "no such device (ZR_ERR_NO_DEVICE)".
+QString sdkErrorText(int code);
+
+// Why the session on `deviceUrl` did not open, in one line without the password: the open's own
+// error, or the first read of the session that failed after the device let the user in.
+QString describeOpenFailure(const QString &deviceUrl);

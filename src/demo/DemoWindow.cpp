@@ -66,8 +66,8 @@ void DemoWindow::onSessionStatus(int status)
         report(tr("Connected (callback status 1)"));
         m_module.show();
     } else {
-        // The callback carries no reason: ask what the SDK answered, and say it where a person
-        // starting the demo from a terminal (or a script) sees it.
+        // The callback carries no reason: look up what the SDK answered, and say it where a
+        // person starting the demo from a terminal (or a script) sees it.
         const QString why = describeOpenFailure(m_deviceUrl);
         std::fprintf(stderr, "remote-config-demo: %s\n", qPrintable(why));
         report(tr("Connection failed (callback status %1)").arg(status) + QStringLiteral(": ") + why);

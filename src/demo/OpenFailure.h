@@ -6,5 +6,6 @@
 QString sdkErrorText(int code);
 
 // Why the session on `deviceUrl` did not open, in one line without the password: the open's own
-// error, or the first read of the session that failed after the device let the user in.
+// error, or the read of the session that failed after the device let the user in. The emulated
+// device behind the SDK keeps both (its last open and its command log).
 QString describeOpenFailure(const QString &deviceUrl);

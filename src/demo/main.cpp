@@ -89,7 +89,8 @@ int main(int argc, char *argv[])
                                QStringLiteral("DIR"));
     QCommandLineOption langOpt(QStringLiteral("lang"), QStringLiteral("en (default) or keys."), QStringLiteral("LANG"),
                                QStringLiteral("en"));
-    QCommandLineOption moduleOpt(QStringLiteral("module"), QStringLiteral("Path of the module library (default: libRemoteConfig.so beside the program)."),
+    QCommandLineOption moduleOpt(QStringLiteral("module"),
+                                 QStringLiteral("Path of the module library (default: libRemoteConfig.so beside the program)."),
                                  QStringLiteral("FILE"));
     QCommandLineOption faultsOpt(QStringLiteral("faults"),
                                  QStringLiteral("Emulated device faults, e.g. \"fail:49:-2:3,latency:1:500,offline,hostile\"."),
@@ -110,8 +111,8 @@ int main(int argc, char *argv[])
     };
 
     // Help, the device list and refused arguments need no display, so they are settled before the
-    // application exists. Only Qt's own options (-platform, -style) make this parse fail: the
-    // application takes them away, and the parse after it reports anything else.
+    // application exists. Qt's own options (-platform, -style) and unknown ones make this parse
+    // fail: the application takes Qt's away, and the parse after it reports the rest.
     const bool parsedEarly = parser.parse(rawArguments(argc, argv));
     if (parsedEarly) {
         if (parser.isSet(helpOpt) || parser.optionNames().contains(QStringLiteral("help-all"))) {

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds and tests with. Idempotent and quiet when all
-# of them are present; runs apt-get update only when something must be installed.
+# Installs the Debian packages the project builds, tests and measures with. Idempotent and quiet when
+# all of them are present; runs apt-get update only when something must be installed.
+# binutils: nm for the export test; fonts-dejavu-core: text on the offscreen platform;
+# valgrind: the instruction count of `make bench`.
 set -euo pipefail
 
 PACKAGES=(
   cmake g++ make pkg-config binutils
   qtbase5-dev qttools5-dev qttools5-dev-tools
   libqcustomplot-dev libqrencode-dev libxlsxwriter-dev libkf5archive-dev
-  fonts-dejavu-core xvfb xauth python3-openpyxl
+  fonts-dejavu-core valgrind
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "demo/DemoWindow.h"
 
 #include "api/RemoteConfigLoginInfo.h"
+#include "demo/OpenFailure.h"
 #include "emulator/EmuProfiles.h"
 
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 DemoWindow::DemoWindow(ModuleLibrary &module, QString deviceUrl, QWidget *parent)
@@ -64,7 +66,11 @@ void DemoWindow::onSessionStatus(int status)
         report(tr("Connected (callback status 1)"));
         m_module.show();
     } else {
-        report(tr("Connection failed (callback status %1)").arg(status));
+        // The callback carries no reason: look up what the SDK answered, and say it where a
+        // person starting the demo from a terminal (or a script) sees it.
+        const QString why = describeOpenFailure(m_deviceUrl);
+        std::fprintf(stderr, "remote-config-demo: %s\n", qPrintable(why));
+        report(tr("Connection failed (callback status %1)").arg(status) + QStringLiteral(": ") + why);
     }
     emit sessionFinished(status);
 }

@@ -11,10 +11,31 @@
 #include <QDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 
 #include <cstdio>
 
 namespace {
+
+constexpr int kGoOn = -1;
+constexpr int kExitUsage = 2;
+constexpr int kExitNoSession = 3;
+
+const char *const kUsage = "Usage: remote-config-demo [--device URL] [--tour DIR] [--faults SPEC] [--list-devices]\n"
+                           "  URL is emu://USER:PASSWORD@DEVICE/ or http://USER:PASSWORD@DEVICE/ (a web login);\n"
+                           "  --list-devices prints them, --help explains every option.\n";
+
+QtMessageHandler g_nextHandler = nullptr;
+
+// The offscreen platform's remarks about itself tell a person reading the demo's messages nothing.
+void withoutPlatformRemarks(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support"))
+        || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (g_nextHandler)
+        g_nextHandler(type, context, message);
+}
 
 int listDevices()
 {
@@ -25,16 +46,42 @@ int listDevices()
     return 0;
 }
 
+int usageError(const QString &text)
+{
+    std::fprintf(stderr, "remote-config-demo: %s\n%s", qPrintable(text), kUsage);
+    return kExitUsage;
+}
+
+// Why the demo cannot open `address` at all, or empty when it can try. An emu:// address names a
+// built-in device by host, or a profile file by path.
+QString addressProblem(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    const bool known = scheme == QLatin1String("emu") || scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (!url.isValid() || !known)
+        return QStringLiteral("--device \"%1\" is not a device address").arg(address);
+    if (url.host().isEmpty() && (scheme != QLatin1String("emu") || url.path().isEmpty()))
+        return QStringLiteral("--device \"%1\" names no device").arg(address);
+    return QString();
+}
+
+QStringList rawArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("remote-config-demo"));
-
+    g_nextHandler = qInstallMessageHandler(withoutPlatformRemarks);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Client host for the remote configuration module."));
-    parser.addHelpOption();
+    const QCommandLineOption helpOpt = parser.addHelpOption();
     QCommandLineOption deviceOpt(QStringLiteral("device"), QStringLiteral("Device address."), QStringLiteral("URL"),
                                  QStringLiteral("emu://admin:admin@nvr/"));
     QCommandLineOption listOpt(QStringLiteral("list-devices"), QStringLiteral("List the emulated devices."));
@@ -42,22 +89,49 @@ int main(int argc, char *argv[])
                                QStringLiteral("DIR"));
     QCommandLineOption langOpt(QStringLiteral("lang"), QStringLiteral("en (default) or keys."), QStringLiteral("LANG"),
                                QStringLiteral("en"));
-    QCommandLineOption moduleOpt(QStringLiteral("module"), QStringLiteral("Path of the module library."),
-                                 QStringLiteral("FILE"), ModuleLibrary::defaultFileName());
+    QCommandLineOption moduleOpt(QStringLiteral("module"),
+                                 QStringLiteral("Path of the module library (default: libRemoteConfig.so beside the program)."),
+                                 QStringLiteral("FILE"));
     QCommandLineOption faultsOpt(QStringLiteral("faults"),
                                  QStringLiteral("Emulated device faults, e.g. \"fail:49:-2:3,latency:1:500,offline,hostile\"."),
                                  QStringLiteral("SPEC"));
     parser.addOptions({deviceOpt, listOpt, tourOpt, langOpt, moduleOpt, faultsOpt});
-    parser.process(app);
 
-    QString faultError;
-    if (!Emu::Emulator::instance().applyFaultSpec(parser.value(faultsOpt), &faultError)) {
-        std::fprintf(stderr, "--faults: %s\n", qPrintable(faultError));
-        return 2;
+    // Everything that shows no window: the device list, a refused argument, the faults.
+    const auto settleWithoutWindow = [&]() {
+        QString faultError;
+        if (!Emu::Emulator::instance().applyFaultSpec(parser.value(faultsOpt), &faultError))
+            return usageError(QStringLiteral("--faults: ") + faultError);
+        if (parser.isSet(listOpt))
+            return listDevices();
+        const QString problem = addressProblem(parser.value(deviceOpt));
+        if (!problem.isEmpty())
+            return usageError(problem);
+        return kGoOn;
+    };
+
+    // Help, the device list and refused arguments need no display, so they are settled before the
+    // application exists. Qt's own options (-platform, -style) and unknown ones make this parse
+    // fail: the application takes Qt's away, and the parse after it reports the rest.
+    const bool parsedEarly = parser.parse(rawArguments(argc, argv));
+    if (parsedEarly) {
+        if (parser.isSet(helpOpt) || parser.optionNames().contains(QStringLiteral("help-all"))) {
+            QCoreApplication app(argc, argv);
+            parser.process(app); // prints the help and ends the process
+        }
+        const int code = settleWithoutWindow();
+        if (code != kGoOn)
+            return code;
     }
 
-    if (parser.isSet(listOpt))
-        return listDevices();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("remote-config-demo"));
+    parser.process(app);
+    if (!parsedEarly) {
+        const int code = settleWithoutWindow();
+        if (code != kGoOn)
+            return code;
+    }
 
     // The module reads its INI files relative to the current directory, as beside a real client.
     const QString clientDir = QCoreApplication::applicationDirPath() + QStringLiteral("/client");
@@ -73,15 +147,20 @@ int main(int argc, char *argv[])
     }
 
     ModuleLibrary module;
-    if (!module.load(parser.value(moduleOpt))) {
+    const QString moduleFile = parser.isSet(moduleOpt) ? parser.value(moduleOpt) : ModuleLibrary::defaultFileName();
+    if (!module.load(moduleFile)) {
         std::fprintf(stderr, "cannot load the module: %s\n", qPrintable(module.errorString()));
         return 2;
     }
 
     DemoWindow window(module, parser.value(deviceOpt));
-    const bool touring = parser.isSet(tourOpt);
-    if (touring) {
-        QObject::connect(&window, &DemoWindow::sessionFinished, &app, [&](int) {
+    if (parser.isSet(tourOpt)) {
+        QObject::connect(&window, &DemoWindow::sessionFinished, &app, [&](int status) {
+            // The window has said why on standard error; a tour of an empty window shows nothing.
+            if (status != 1) {
+                QCoreApplication::exit(kExitNoSession);
+                return;
+            }
             // Let the container build its tree first.
             QTimer::singleShot(0, &app, [&] {
                 PageTour tour(&window, window.container(), parser.value(tourOpt));

@@ -74,6 +74,7 @@ void Emulator::resetAll()
     m_openFault = CodeFault();
     m_openNull = 0;
     m_lastOpenError.clear();
+    m_lastOpenResult = ZR_OK;
     m_clock.setManual(false);
     resetAddedCommands();
 }
@@ -210,6 +211,12 @@ QString Emulator::lastOpenError() const
     return m_lastOpenError;
 }
 
+int Emulator::lastOpenResult() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_lastOpenResult;
+}
+
 bool Emulator::isOpen(ZRHandle handle) const
 {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
@@ -255,10 +262,10 @@ Device *Emulator::findDevice(const QString &key) const
 int Emulator::open(ZRHandle *handle, const CZRUrl &url, const QByteArray &accessKey)
 {
     const int rc = openSession(handle, url, HandleKind::Device);
-    if (rc == ZR_OK) {
-        std::lock_guard<std::recursive_mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_lastOpenResult = rc;
+    if (rc == ZR_OK && *handle)
         m_handles[*handle].session.accessKey = accessKey;
-    }
     return rc;
 }
 

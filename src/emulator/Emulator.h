@@ -114,6 +114,8 @@ public:
     }
     // Why the last open failed (a profile error, an unknown device), for messages.
     QString lastOpenError() const;
+    // What the last device open (ZRDeviceOpen) returned; ZR_OK before the first.
+    int lastOpenResult() const;
 
     // ---- Observation ----
     bool isOpen(ZRHandle handle) const;
@@ -178,6 +180,7 @@ private:
     CodeFault m_openFault;
     int m_openNull = 0;
     QString m_lastOpenError;
+    int m_lastOpenResult = 0;
 };
 
 } // namespace Emu

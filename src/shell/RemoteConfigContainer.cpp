@@ -16,6 +16,9 @@
 #include <QEvent>
 #include <QPixmap>
 #include <QSettings>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 
 #include <cstring>
@@ -30,6 +33,8 @@ constexpr int kDescriptorTimeoutMs = 2000;
 constexpr int kAccountTimeoutMs = 5000;
 constexpr int kLoginKindWeb = 7;
 constexpr int kWebAbilityBytes = 10;
+// A fitted tree takes at most this share of the container, in percent: the page needs the rest.
+constexpr int kMaxTreeSharePercent = 40;
 
 void destroyContainerAtExit()
 {
@@ -69,6 +74,9 @@ RemoteConfigContainer::RemoteConfigContainer()
         "QTreeWidget#treeWidgetCfg::item { height: 26px; }"
         "QTreeWidget#treeWidgetCfg::item:selected { background: #dce8f8; color: #1d4f91; }"));
     connect(this, &RemoteConfigContainer::initDataFinish, this, &RemoteConfigContainer::doInitDataFinish);
+    // splitterMoved comes only from the operator's drag, never from setSizes().
+    connect(m_ui->splitterCfg, &QSplitter::splitterMoved, this,
+            [this] { m_chosenTreeWidth = m_ui->splitterCfg->sizes().value(0); });
 }
 
 RemoteConfigContainer::~RemoteConfigContainer()
@@ -312,9 +320,61 @@ void RemoteConfigContainer::rebuildTree()
     }
 }
 
+int RemoteConfigContainer::treeWidthForLongestEntry() const
+{
+    const QTreeWidget *tree = m_ui->treeWidgetCfg;
+    QStyle *style = tree->style();
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.widget = tree;
+    option.font = tree->font();
+    const int icon = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+    option.decorationSize = tree->iconSize().isValid() ? tree->iconSize() : QSize(icon, icon);
+    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+
+    // Collapsed entries count too: the operator may open any group later.
+    const QAbstractItemModel *model = tree->model();
+    const int rootIndent = tree->rootIsDecorated() ? tree->indentation() : 0;
+    int widest = 0;
+    const auto measure = [&](const QModelIndex &index, int depth) {
+        const int width = tree->itemDelegate()->sizeHint(option, index).width();
+        widest = qMax(widest, rootIndent + depth * tree->indentation() + width);
+    };
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex group = model->index(row, 0);
+        measure(group, 0);
+        for (int child = 0; child < model->rowCount(group); ++child)
+            measure(model->index(child, 0, group), 1);
+    }
+    return widest + 2 * tree->frameWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+}
+
+void RemoteConfigContainer::applyTreeWidth()
+{
+    QSplitter *splitter = m_ui->splitterCfg;
+    // The share of the container is known only once it is laid out on the screen.
+    m_treeWidthPending = !isVisible();
+    if (m_treeWidthPending || m_ui->treeWidgetCfg->topLevelItemCount() == 0)
+        return;
+    const int total = splitter->width() - splitter->handleWidth();
+    int width = m_chosenTreeWidth;
+    if (width <= 0)
+        width = qMax(m_ui->treeWidgetCfg->minimumWidth(),
+                     qMin(treeWidthForLongestEntry(), total * kMaxTreeSharePercent / 100));
+    splitter->setSizes({width, qMax(0, total - width)});
+}
+
+void RemoteConfigContainer::showEvent(QShowEvent *event)
+{
+    remoteConfigWidget::showEvent(event);
+    if (m_treeWidthPending)
+        applyTreeWidth();
+}
+
 void RemoteConfigContainer::doInitDataFinish()
 {
     rebuildTree();
+    applyTreeWidth();
     QTreeWidget *tree = m_ui->treeWidgetCfg;
     if (tree->topLevelItemCount() == 0)
         return;
@@ -430,6 +490,7 @@ void RemoteConfigContainer::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) {
         m_ui->retranslateUi(this);
         rebuildTree();
+        applyTreeWidth();
     }
     remoteConfigWidget::changeEvent(event);
 }

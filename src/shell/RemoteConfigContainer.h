@@ -52,6 +52,8 @@ public:
     void installPage(int pageId, CommonWidget *page);
     // The page-rights files' verdict for a page of this device and user.
     bool isPageAllowed(int pageId);
+    // The width the tree needs to show its longest entry in full, scroll bar included.
+    int treeWidthForLongestEntry() const;
 
 signals:
     void initDataFinish();
@@ -64,6 +66,7 @@ private slots:
 protected:
     void OnThreadStart() override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     RemoteConfigContainer();
@@ -73,6 +76,7 @@ private:
     void report(int status);
     void destroyCurrentPage();
     void rebuildTree();
+    void applyTreeWidth();
     QSettings *pageRights();
 
     std::unique_ptr<Ui::RemoteConfigContainer> m_ui;
@@ -100,6 +104,10 @@ private:
     CZRMutex m_sessionLock;
     bool m_suppressClick = false;
     QElapsedTimer m_doubleClickTime;
+    // The tree's width: fitted to the entries until the operator drags the splitter, then the
+    // operator's, for as long as the process lives (the module writes no settings file).
+    int m_chosenTreeWidth = 0;
+    bool m_treeWidthPending = false;
 };
 
 // Whether a fish-eye feature (function 0, 1, 32..37) is shown for a channel.

@@ -339,6 +339,10 @@ private slots:
         QCOMPARE(auth.Rights(), QVector<int>{3});
         openDevice(QStringLiteral("emu://me:wrong@") + path, &rc);
         QCOMPARE(rc, int(ZR_ERR_AUTH));
+        QCOMPARE(emu().lastOpenResult(), int(ZR_ERR_AUTH));
+        // A later good open leaves no stale failure for a client's message.
+        openDevice(QStringLiteral("emu://me:secret@") + path, &rc);
+        QCOMPARE(emu().lastOpenResult(), int(ZR_OK));
     }
 
     // A malformed or hostile profile gives a clear error and never a crash.

@@ -9,6 +9,7 @@
 #include "support/TestPaths.h"
 
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -48,12 +49,18 @@ private slots:
     void doubleClickTogglesAGroupOnce();
     void languageChangeRebuildsWithoutAPage();
     void pageRebootNoticesReachTheClient();
+    void treeFitsItsLongestEntry_data();
+    void treeFitsItsLongestEntry();
+    // Last: the width the operator chooses stays for the rest of the process.
+    void draggedTreeWidthOutlivesPagesAndSessions();
 
 private:
     int open(const char *address);
     QList<int> shownIds() const;
     QTreeWidgetItem *item(int id) const;
     QTreeWidget *tree() const { return m_container->findChild<QTreeWidget *>(QStringLiteral("treeWidgetCfg")); }
+    QSplitter *splitter() const { return m_container->findChild<QSplitter *>(QStringLiteral("splitterCfg")); }
+    void showContainer(int width);
 
     RemoteConfigContainer *m_container = nullptr;
 };
@@ -221,6 +228,82 @@ void tst_container::pageRebootNoticesReachTheClient()
     emit page->noteRebootDevice();
     QCOMPARE(reboot.count(), 1);
     QCOMPARE(rebootDevice.count(), 1);
+}
+
+void tst_container::showContainer(int width)
+{
+    m_container->resize(width, 700);
+    m_container->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_container));
+}
+
+void tst_container::treeFitsItsLongestEntry_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<int>("containerWidth");
+    QTest::addColumn<bool>("roomy");
+    QTest::newRow("recorder, wide window") << QByteArray("emu://admin:admin@nvr/") << 1180 << true;
+    QTest::newRow("camera, wide window") << QByteArray("emu://admin:admin@ipc/") << 1180 << true;
+    QTest::newRow("recorder, narrow window") << QByteArray("emu://admin:admin@nvr/") << 420 << false;
+}
+
+void tst_container::treeFitsItsLongestEntry()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(int, containerWidth);
+    QFETCH(bool, roomy);
+    showContainer(containerWidth);
+    QCOMPARE(open(address.constData()), 1);
+    const int fitted = tree()->width();
+    // Every group open: the longest entry of any group shows in full, by Qt's own measure
+    // (public only on the view's base class).
+    tree()->expandAll();
+    QCoreApplication::processEvents();
+    const int needed = static_cast<const QAbstractItemView *>(tree())->sizeHintForColumn(0);
+    if (roomy) {
+        QVERIFY2(needed <= tree()->viewport()->width(),
+                 qPrintable(QStringLiteral("entries need %1, the tree shows %2").arg(needed).arg(tree()->viewport()->width())));
+        // Fitted, not merely wide: no more than a scroll bar and a little spare.
+        QVERIFY2(fitted <= needed + 40, qPrintable(QString::number(fitted)));
+    } else {
+        QVERIFY2(fitted <= containerWidth * 40 / 100, qPrintable(QString::number(fitted)));
+        QVERIFY(fitted >= tree()->minimumWidth());
+    }
+    m_container->hide();
+}
+
+void tst_container::draggedTreeWidthOutlivesPagesAndSessions()
+{
+    showContainer(1180);
+    QCOMPARE(open("emu://admin:admin@nvr/"), 1);
+    const int fitted = tree()->width();
+
+    // The operator drags the handle 70 pixels to the right.
+    QSplitterHandle *handle = splitter()->handle(1);
+    const QPoint from = handle->rect().center();
+    const QPoint to = from + QPoint(70, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, from, handle->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, to, handle->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(handle, &press);
+    QApplication::sendEvent(handle, &move);
+    QApplication::sendEvent(handle, &release);
+    const int chosen = tree()->width();
+    QCOMPARE(chosen, fitted + 70);
+
+    for (const int id : Gate::treePageIds(m_container).mid(0, 6)) {
+        m_container->showPage(id);
+        QCoreApplication::processEvents();
+        QCOMPARE(tree()->width(), chosen);
+    }
+    m_container->resize(1400, 700);
+    QCoreApplication::processEvents();
+    QCOMPARE(tree()->width(), chosen);
+    // Another device, another tree: the operator's width, not a fitted one.
+    QCOMPARE(open("emu://admin:admin@ipc/"), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(tree()->width(), chosen);
+    m_container->hide();
 }
 
 QTEST_MAIN(tst_container)

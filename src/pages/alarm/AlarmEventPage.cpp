@@ -12,7 +12,8 @@
 #include "shell/Overlay.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QIntValidator>
 #include <QLineEdit>
 
@@ -68,6 +69,8 @@ AlarmEventPage::AlarmEventPage(int eventType, QWidget *parent)
     for (int level = 1; level <= int(sizeof kSensitivityKeys / sizeof *kSensitivityKeys); ++level)
         m_ui->cb_sensitive->addItem(tr(kSensitivityKeys[level - 1]), level);
     m_ui->widget_extra->hide();
+    // The form stays at the top however few rows an event shows.
+    m_ui->layout_left->addStretch(1);
     setObject<CZRAlarmCfg>(ZR_CMD_GET_ALARMCFG, ZR_CMD_SET_ALARMCFG, CZRAlarmCfg(eventType));
     bindCommonFields();
     setPageWidgets(m_ui->labelNote, m_ui->btn_save, m_ui->btn_refresh);
@@ -121,21 +124,24 @@ const CZRAlarmInfo *AlarmEventPage::currentEntry() const
     return cfg ? cfg->FindAlarmInfo(entryFor(currentChannel())) : nullptr;
 }
 
-QFormLayout *AlarmEventPage::extraForm()
+void AlarmEventPage::addRow(const QString &label, QWidget *field)
 {
-    if (!m_extraForm) {
-        m_extraForm = new QFormLayout(m_ui->widget_extra);
-        m_extraForm->setContentsMargins(0, 0, 0, 0);
-        m_ui->widget_extra->show();
-    }
-    return m_extraForm;
+    // Under the channel and sensitivity rows, in their columns.
+    QGridLayout *grid = m_ui->gridLayout_settings;
+    const int row = grid->rowCount();
+    auto *name = new QLabel(label, this);
+    // Rows keep their height; the space below the form is not theirs.
+    for (QWidget *w : {static_cast<QWidget *>(name), field})
+        w->setSizePolicy(w->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    grid->addWidget(name, row, 0);
+    grid->addWidget(field, row, 1);
 }
 
 void AlarmEventPage::addNameRow()
 {
-    m_name = new QLineEdit(m_ui->widget_extra);
+    m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("lineEdit_name"));
-    extraForm()->addRow(tr("K0623_Name"), m_name);
+    addRow(tr("K0623_Name"), m_name);
     bindText(m_name, entryAccess(&CZRAlarmInfo::GetName, &CZRAlarmInfo::SetName), CZRAlarmInfo::MaxNameLength, false,
              TextLimit::Characters);
 }
@@ -150,11 +156,11 @@ void AlarmEventPage::addContactTypeRow()
 
 QComboBox *AlarmEventPage::addChoiceRow(const char *objectName, const QString &label, const QStringList &items)
 {
-    auto *combo = new QComboBox(m_ui->widget_extra);
+    auto *combo = new QComboBox(this);
     combo->setObjectName(QLatin1String(objectName));
     for (int i = 0; i < items.size(); ++i)
         combo->addItem(items.at(i), i);
-    extraForm()->addRow(label, combo);
+    addRow(label, combo);
     return combo;
 }
 

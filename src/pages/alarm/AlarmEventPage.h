@@ -9,7 +9,6 @@
 class channelsPanel;
 class QCheckBox;
 class QComboBox;
-class QFormLayout;
 class QLineEdit;
 
 namespace Ui {
@@ -70,8 +69,8 @@ protected:
     void addContactTypeRow();
     // A combo row named `objectName` whose items carry the device values 0, 1, ... in order.
     QComboBox *addChoiceRow(const char *objectName, const QString &label, const QStringList &items);
-    // The rows a page adds under the common settings (shown on first use).
-    QFormLayout *extraForm();
+    // A row a page adds under the common settings, aligned with them.
+    void addRow(const QString &label, QWidget *field);
     // For ports and exception kinds, which have no picture: no preview and no region.
     void dropPreview();
 
@@ -121,6 +120,5 @@ private:
     // What the operator confirmed in the schedule and PTZ dialogs, until saved or reloaded.
     std::optional<CZRAlarmScheduleCfg> m_schedule;
     std::optional<CZRAlarmLinkCfg> m_ptzLink;
-    QFormLayout *m_extraForm = nullptr;
     QLineEdit *m_name = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "ui_AlarmEventPage.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 
 alarmOutEvent::alarmOutEvent(QWidget *parent)
@@ -17,9 +16,9 @@ alarmOutEvent::alarmOutEvent(QWidget *parent)
     // Device values: 0 by hand, 1 by the output's schedule, 2 stopped.
     m_mode = addChoiceRow("cb_mode", tr("K3024_Mode"), {tr("K6233_Manual"), tr("K6199_Schedule"), tr("K6203_Stop")});
     bindCombo(m_mode, entryAccess(&CZRAlarmInfo::GetMode, &CZRAlarmInfo::SetMode));
-    m_status = new QLabel(m_ui->widget_extra);
+    m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("label_status"));
-    extraForm()->addRow(tr("K6208_Status"), m_status);
+    addRow(tr("K6208_Status"), m_status);
 }
 
 alarmOutEvent::~alarmOutEvent() = default;

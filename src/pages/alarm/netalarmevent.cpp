@@ -3,7 +3,6 @@
 #include "ui_AlarmEventPage.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 
 #include <algorithm>
 

@@ -46,6 +46,9 @@ PageFixture::~PageFixture()
 
 bool PageFixture::open(const QString &profile, const QJsonObject &changes)
 {
+    if (m_handle)
+        ZRDeviceClose(m_handle);
+    m_handle = 0;
     m_key = profile;
     if (!changes.isEmpty()) {
         QFile builtIn(TestPaths::sourceDir() + QStringLiteral("/resources/devices/%1.json").arg(profile));

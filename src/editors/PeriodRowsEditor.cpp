@@ -115,18 +115,36 @@ void PeriodRowsEditor::setDay(int day)
     m_ui->checkBox_all->setChecked(false);
 }
 
+bool PeriodRowsEditor::slotEditable(int day, int row) const
+{
+    const CZRTimePeriod *slot = m_schedule ? m_schedule->GetPeriod(day, row) : nullptr;
+    if (!slot)
+        return false; // the device gave the day no such slot
+    // A slot that holds a period of a kind this dialog does not show is left exactly as it is.
+    for (int kind : ColumnKinds)
+        if (!isKindShown(kind) && slot->IsEnabled(kind))
+            return false;
+    return true;
+}
+
 void PeriodRowsEditor::loadRows()
 {
     if (!m_schedule)
         return;
-    // Rows beyond the day's slots keep what they show; a copy to other days writes them too.
-    const int n = std::min(m_schedule->GetPeriodCount(m_day), int(RowCount));
-    for (int r = 0; r < n; ++r) {
-        const CZRTimePeriod &p = *m_schedule->GetPeriod(m_day, r);
-        m_rows[r].begin->setTime(timeOf(p.GetStartTime()));
-        m_rows[r].end->setTime(timeOf(p.GetEndTime()));
+    // One row per slot of the day; rows the day has no slot for, or whose slot belongs to a kind
+    // not shown here, are shown but not offered.
+    for (int r = 0; r < RowCount; ++r) {
+        const Row &row = m_rows[r];
+        const CZRTimePeriod *p = m_schedule->GetPeriod(m_day, r);
+        row.begin->setTime(p ? timeOf(p->GetStartTime()) : QTime(0, 0, 0));
+        row.end->setTime(p ? timeOf(p->GetEndTime()) : QTime(0, 0, 0));
         for (int kind : ColumnKinds)
-            m_rows[r].kindBox(kind)->setChecked(p.IsEnabled(kind));
+            row.kindBox(kind)->setChecked(p && p->IsEnabled(kind));
+        const bool editable = slotEditable(m_day, r);
+        for (QWidget *w : {static_cast<QWidget *>(row.label), static_cast<QWidget *>(row.begin),
+                           static_cast<QWidget *>(row.end), static_cast<QWidget *>(row.normal),
+                           static_cast<QWidget *>(row.motion), static_cast<QWidget *>(row.alarm)})
+            w->setEnabled(editable);
     }
 }
 
@@ -151,7 +169,7 @@ void PeriodRowsEditor::checkAllDays(bool on)
 PeriodRowsEditor::ConfirmResult PeriodRowsEditor::confirm()
 {
     for (const Row &row : m_rows) {
-        if (row.end->time() < row.begin->time()) {
+        if (row.begin->isEnabled() && row.end->time() < row.begin->time()) {
             INFRA::MessageBox::Warning(m_host, tr("K4705_Message"), tr("K4754_ErrMsgAboutTime"), INFRA::MessageBox::Ok);
             row.end->setFocus();
             return ConfirmResult::Refused;
@@ -160,26 +178,20 @@ PeriodRowsEditor::ConfirmResult PeriodRowsEditor::confirm()
     if (!m_schedule || !CZRAlarmScheduleCfg::IsValidDay(m_day))
         return ConfirmResult::NoTarget;
 
+    // Each offered row goes into the same slot of every chosen day that has that slot free for
+    // the shown kinds; a day never gets more slots than the device gave it.
     for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d) {
         if (d != m_day && !dayBox(d)->isChecked())
             continue;
-        while (m_schedule->GetPeriodCount(d) < RowCount && m_schedule->AddPeriod(d)) {
-        }
         for (int r = 0; r < RowCount; ++r) {
+            if (!m_rows[r].begin->isEnabled() || !slotEditable(d, r))
+                continue;
             CZRTimePeriod *slot = m_schedule->GetPeriod(d, r);
-            if (!slot)
-                break;
-            bool anyShown = false;
-            for (int kind : ColumnKinds) {
-                if (!isKindShown(kind))
-                    continue; // a hidden column keeps the slot's state of its kind
-                anyShown = true;
-                slot->SetEnable(kind, m_rows[r].kindBox(kind)->isChecked());
-            }
-            if (anyShown) {
-                copyClock(slot->GetStartTime(), m_rows[r].begin->time());
-                copyClock(slot->GetEndTime(), m_rows[r].end->time());
-            }
+            for (int kind : ColumnKinds)
+                if (isKindShown(kind))
+                    slot->SetEnable(kind, m_rows[r].kindBox(kind)->isChecked());
+            copyClock(slot->GetStartTime(), m_rows[r].begin->time());
+            copyClock(slot->GetEndTime(), m_rows[r].end->time());
         }
     }
     return ConfirmResult::Written;

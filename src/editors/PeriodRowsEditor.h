@@ -17,7 +17,7 @@ namespace Ui {
 class setTimePeriodWidget;
 }
 
-// The six-row period form and its rules, shared by the two period dialogs: it sets the form up
+// The period form (one row per slot of the day, at most six) and its rules, shared by the two period dialogs: it sets the form up
 // on its host dialog, loads one day of a schedule into the rows and writes the rows back to the
 // chosen days. The schedule is the owner's; the editor never owns it.
 class PeriodRowsEditor : public QObject
@@ -80,6 +80,8 @@ private:
     };
 
     QCheckBox *dayBox(int day) const;
+    // Whether row `row` may write slot `row` of `day`.
+    bool slotEditable(int day, int row) const;
 
     QWidget *m_host;
     std::unique_ptr<Ui::setTimePeriodWidget> m_ui;

@@ -8,10 +8,10 @@
 
 namespace {
 const QColor LaneColour(QStringLiteral("#8ED463"));
-constexpr quint32 MotionColumnOnly = 1u << ZRDEFENSE_MOTION;
 } // namespace
 
-ShowTimePeriod::ShowTimePeriod(QWidget *parent) : CustomFrame(parent), m_ui(std::make_unique<Ui::ShowTimePeriod>())
+ShowTimePeriod::ShowTimePeriod(QWidget *parent, int kind)
+    : CustomFrame(parent), m_ui(std::make_unique<Ui::ShowTimePeriod>()), m_kind(kind)
 {
     m_ui->setupUi(this);
     setWindowTitle(tr("K6458_TimePeriods"));
@@ -20,14 +20,14 @@ ShowTimePeriod::ShowTimePeriod(QWidget *parent) : CustomFrame(parent), m_ui(std:
     for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
         set[d]->setAccessibleName(QStringLiteral("%1 %2").arg(tr("K3551_Set"), ShowTimePeriodWidget::dayName(d)));
     m_ui->widget_time->setAccessibleName(tr("K6458_TimePeriods"));
-    m_ui->widget_time->setCursorKind(ZRDEFENSE_MOTION);
+    m_ui->widget_time->setCursorKind(m_kind);
 }
 
 ShowTimePeriod::~ShowTimePeriod() = default;
 
-bool ShowTimePeriod::edit(QWidget *parent, CZRAlarmScheduleCfg &schedule)
+bool ShowTimePeriod::edit(QWidget *parent, CZRAlarmScheduleCfg &schedule, int kind)
 {
-    ShowTimePeriod dlg(parent);
+    ShowTimePeriod dlg(parent, kind);
     dlg.setSchedule(schedule);
     dlg.refresh();
     if (dlg.exec() != 1)
@@ -48,9 +48,9 @@ void ShowTimePeriod::refresh()
     v->setRowCount(CZRAlarmScheduleCfg::DayCount);
     for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d) {
         TimeLane lane;
-        lane.kind = ZRDEFENSE_MOTION;
+        lane.kind = m_kind;
         lane.colour = LaneColour;
-        lane.segments = ShowTimePeriodWidget::segmentsOf(m_schedule, d, ZRDEFENSE_MOTION);
+        lane.segments = ShowTimePeriodWidget::segmentsOf(m_schedule, d, m_kind);
         TimeRow *row = v->row(d);
         row->lanes.append(lane);
         row->label = ShowTimePeriodWidget::dayName(d);
@@ -61,7 +61,7 @@ void ShowTimePeriod::refresh()
 void ShowTimePeriod::editDay(int day)
 {
     setTimePeriod2 editor(this);
-    editor.setLaneMask(MotionColumnOnly);
+    editor.setLaneMask(1u << m_kind);
     editor.setDay(day);
     editor.setSchedule(&m_schedule);
     editor.loadRows();

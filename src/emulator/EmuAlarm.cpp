@@ -16,6 +16,8 @@ constexpr int TypeStride = 1024;
 constexpr int MotionRows = 18;
 constexpr int MotionColumns = 22;
 constexpr int PeriodsPerDay = 4;
+// Devices with this function ability keep two periods a day.
+constexpr int TwoPeriodAbility = 115;
 
 bool isVideoEvent(int type)
 {
@@ -23,9 +25,9 @@ bool isVideoEvent(int type)
 }
 
 // Armed all day, every day, in the first slot.
-CZRAlarmScheduleCfg allDay(int kind)
+CZRAlarmScheduleCfg allDay(const Profile &p, int kind)
 {
-    CZRAlarmScheduleCfg schedule(PeriodsPerDay);
+    CZRAlarmScheduleCfg schedule(p.abilities[ZRFUNCTION_OPTIONAL].contains(TwoPeriodAbility) ? 2 : PeriodsPerDay);
     for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
         *schedule.GetPeriod(d, 0) = CZRTimePeriod(CZRTime(2000, 1, 1, 0, 0, 0), CZRTime(2000, 1, 1, 23, 59, 59), kind);
     return schedule;
@@ -84,7 +86,7 @@ CZRAlarmInfo defaultEntry(const Profile &p, int type, int channel, int entryChan
                 e.Region().SetRegionValue(r, c, 1);
         e.SetSnapInterval(5);
     }
-    e.Schedule() = allDay(type == ZR_ALARM_MOTION ? ZRDEFENSE_MOTION : ZRDEFENSE_ALARM);
+    e.Schedule() = allDay(p, type == ZR_ALARM_MOTION ? ZRDEFENSE_MOTION : ZRDEFENSE_ALARM);
     CZRAlarmLinkCfg &link = e.Link();
     if (isVideoEvent(type)) {
         link.SetRecordOn(true);
@@ -191,7 +193,7 @@ IZRConfig *defaultLightDeter(const Profile &p, int channel)
     auto *l = new CZRLightDeterCfg(channel);
     const QJsonArray without = p.json.value(QStringLiteral("noWhiteLight")).toArray();
     l->SetSupported(!without.contains(channel));
-    l->Schedule() = allDay(ZRDEFENSE_ALARM);
+    l->Schedule() = allDay(p, ZRDEFENSE_ALARM);
     return l;
 }
 

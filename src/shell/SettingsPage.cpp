@@ -536,6 +536,7 @@ void SettingsPage::save()
     std::unique_ptr<IZRConfig> sent(edited->clone());
     const int result = ZRDeviceIoControl(deviceHandle(), m_writeCode, sent.get(), nullptr, kTimeoutMs);
     if (result != ZR_OK) {
+        writeFailed(result);
         showNote(m_note, failureText(result));
         return;
     }

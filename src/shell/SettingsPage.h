@@ -152,6 +152,8 @@ protected:
     // Writes what the page keeps outside its object, once the object was written: ZR_OK or the
     // device's error (the save then reports failureText of it).
     virtual int writeExtra(const IZRConfig &) { return 0; }
+    // The device did not take the object (its error code); the page's object stays as loaded.
+    virtual void writeFailed(int) {}
     // What a failed write shows: "K0645_SaveFailed" unless the page knows better for the code.
     virtual QString failureText(int) const { return saveFailedText(); }
     // Whether saving is possible with the loaded object (a channel without the feature).

@@ -54,8 +54,8 @@ private slots:
     void endBeforeBeginIsRefused_data();
     void endBeforeBeginIsRefused();
     void equalTimesPass();
-    void copyWritesEveryRowToTheChosenDays();
-    void hiddenColumnIsNotWritten();
+    void copyWritesTheDaysOwnSlots();
+    void hiddenKindIsLeftAsItWas();
     void dayBoxes();
     void timeButtons_data();
     void timeButtons();
@@ -116,7 +116,7 @@ void tst_period_dialogs::equalTimesPass()
     QCOMPARE(ScheduleText::day(schedule, 5).section(QLatin1Char(' '), 0, 0), QStringLiteral("10:00:00-10:00:00/5"));
 }
 
-void tst_period_dialogs::copyWritesEveryRowToTheChosenDays()
+void tst_period_dialogs::copyWritesTheDaysOwnSlots()
 {
     CZRAlarmScheduleCfg schedule;
     ScheduleText::setDay(schedule, 1, QStringLiteral("01:00-02:00/4 03:00-04:00/4 05:00-06:00/4 07:00-08:00/1 "
@@ -127,24 +127,29 @@ void tst_period_dialogs::copyWritesEveryRowToTheChosenDays()
     setTimePeriodWidget dialog;
     dialog.setLaneMask(AllColumns);
     dialog.setSchedule(&schedule);
-    // Monday first: its rows 4 to 6 stay on the form when Tuesday, with three slots, is loaded.
+    // Monday first: Tuesday, with three slots, then offers three rows and clears the others.
     dialog.setDay(1);
     dialog.loadRows();
     dialog.setDay(2);
     dialog.loadRows();
-    dialog.rows()->ui()->checkBox_sathurday->setChecked(true);
+    Ui::setTimePeriodWidget *ui = dialog.rows()->ui();
+    QVERIFY(ui->timeEdit_begin3->isEnabled());
+    QVERIFY(!ui->timeEdit_begin4->isEnabled() && !ui->checkBox_detect6->isEnabled());
+    QCOMPARE(ui->timeEdit_begin4->time(), QTime(0, 0));
+    ui->timeEdit_begin1->setTime(QTime(12, 30));
+    ui->checkBox_sathurday->setChecked(true);
     dialog.show();
-    QTest::mouseClick(dialog.rows()->ui()->btn_ok, Qt::LeftButton);
+    QTest::mouseClick(ui->btn_ok, Qt::LeftButton);
     QCOMPARE(dialog.result(), 1);
 
-    const QString expected = QStringLiteral("13:00:00-14:00:00/4 15:00:00-16:00:00/5 17:00:00-18:00:00/2 "
-                                            "07:00:00-08:00:00/1 09:00:00-10:00:00/2 11:00:00-12:00:00/4");
-    QCOMPARE(ScheduleText::day(schedule, 2), expected);
-    QCOMPARE(ScheduleText::day(schedule, 6), expected);
+    // No day grows: Tuesday keeps three slots, Saturday its one.
+    QCOMPARE(ScheduleText::day(schedule, 2),
+             QStringLiteral("12:30:00-14:00:00/4 15:00:00-16:00:00/5 17:00:00-18:00:00/2"));
+    QCOMPARE(ScheduleText::day(schedule, 6), QStringLiteral("12:30:00-14:00:00/4"));
     QCOMPARE(ScheduleText::day(schedule, 3), QStringLiteral("20:00:00-21:00:00/4")); // not chosen
 }
 
-void tst_period_dialogs::hiddenColumnIsNotWritten()
+void tst_period_dialogs::hiddenKindIsLeftAsItWas()
 {
     CZRAlarmScheduleCfg schedule;
     ScheduleText::setDay(schedule, 0, QStringLiteral("08:00-12:00/4 13:00-14:00/2 free free free free"));
@@ -156,13 +161,14 @@ void tst_period_dialogs::hiddenColumnIsNotWritten()
     Ui::setTimePeriodWidget *ui = dialog.rows()->ui();
     QVERIFY(ui->label_normal->isHidden() && ui->checkBox_timer1->isHidden() && ui->checkBox_alarm6->isHidden());
     QVERIFY(!ui->label_detection->isHidden() && !ui->checkBox_detect3->isHidden());
-    // Hidden boxes cleared, a shown one set: only the shown kind is written.
-    setRow(ui, 1, QTime(8, 0), QTime(12, 0), false, true, false);
-    setRow(ui, 2, QTime(13, 0), QTime(14, 0), false, false, false);
+    // Slots that hold a period of a hidden kind are not offered; free ones are.
+    QVERIFY(!ui->timeEdit_begin1->isEnabled() && !ui->checkBox_detect2->isEnabled());
+    QVERIFY(ui->timeEdit_begin3->isEnabled());
+    setRow(ui, 3, QTime(18, 0), QTime(20, 0), false, true, false);
     dialog.show();
     QTest::mouseClick(ui->btn_ok, Qt::LeftButton);
-    QCOMPARE(ScheduleText::day(schedule, 0).section(QLatin1Char(' '), 0, 1),
-             QStringLiteral("08:00:00-12:00:00/5 13:00:00-14:00:00/2"));
+    QCOMPARE(ScheduleText::day(schedule, 0).section(QLatin1Char(' '), 0, 2),
+             QStringLiteral("08:00:00-12:00:00/4 13:00:00-14:00:00/2 18:00:00-20:00:00/1"));
 }
 
 void tst_period_dialogs::dayBoxes()
@@ -314,13 +320,14 @@ void tst_period_dialogs::weekDialog()
         QVERIFY(ui->label_normal->isHidden() && ui->label_alarm->isHidden() && !ui->label_detection->isHidden());
         QCOMPARE(ui->timeEdit_begin1->time(), QTime(8, 0));
         ui->timeEdit_end1->setTime(QTime(9, 30));
-        ui->checkBox_detect2->setChecked(true);
+        // The slot of a normal period is not this dialog's to change.
+        QVERIFY(!ui->checkBox_detect2->isEnabled());
         QTest::mouseClick(ui->btn_ok, Qt::LeftButton);
     });
     QCOMPARE(dialog.exec(), 1);
     QCOMPARE(ScheduleText::day(dialog.schedule(), 2).section(QLatin1Char(' '), 0, 2),
-             QStringLiteral("08:00:00-09:30:00/1 10:00:00-11:00:00/5 12:00:00-13:00:00/3"));
-    QCOMPARE(view->row(2)->lanes[0].segments.size(), 3);
+             QStringLiteral("08:00:00-09:30:00/1 10:00:00-11:00:00/4 12:00:00-13:00:00/3"));
+    QCOMPARE(view->row(2)->lanes[0].segments.size(), 2);
     QCOMPARE(view->row(2)->lanes[0].segments[0].end, 9 * 3600 + 1800);
 
     // Cancel: the page's copy is not written back; the result says so.

@@ -9,6 +9,7 @@
 #include "editors/ptzLinkDlg.h"
 #include "infra/channelsPanel.h"
 #include "sdk/ZRCommands.h"
+#include "sdk/ZRErrors.h"
 #include "shell/Overlay.h"
 
 #include <QComboBox>
@@ -327,7 +328,7 @@ void AlarmEventPage::on_btn_period_clicked()
         return;
     // The dialog edits a copy; the page keeps it and writes it with Save.
     CZRAlarmScheduleCfg schedule = m_schedule.value_or(entry->Schedule());
-    if (ShowTimePeriod::edit(this, schedule))
+    if (ShowTimePeriod::edit(this, schedule, scheduleKind()))
         m_schedule = schedule;
 }
 
@@ -436,6 +437,21 @@ bool AlarmEventPage::collectExtra(IZRConfig &object)
     if (m_name && m_name->isVisibleTo(this))
         edited->SetName(m_name->text().trimmed());
     return readExtras(*edited);
+}
+
+int AlarmEventPage::scheduleKind() const
+{
+    return m_eventType == ZR_ALARM_MOTION ? ZRDEFENSE_MOTION : ZRDEFENSE_ALARM;
+}
+
+void AlarmEventPage::writeFailed(int code)
+{
+    // What the device refused is not offered again: the dialogs start from its own schedule and
+    // PTZ actions. A device that did not answer may take the same edits later.
+    if (code == ZR_ERR_BAD_ARGUMENT) {
+        m_schedule.reset();
+        m_ptzLink.reset();
+    }
 }
 
 bool AlarmEventPage::confirmSave(const IZRConfig &, const IZRConfig &, bool *)

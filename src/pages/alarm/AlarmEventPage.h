@@ -87,6 +87,9 @@ protected:
     bool confirmSave(const IZRConfig &loaded, const IZRConfig &edited, bool *restarts) override;
     bool copyInto(IZRConfig &target, const IZRConfig &source, int channel) const override;
     void setEditing(bool enabled) override;
+    void writeFailed(int code) override;
+    // The kind of period the event is armed by: motion for motion detection, alarm otherwise.
+    int scheduleKind() const;
 
     std::unique_ptr<Ui::AlarmEventPage> m_ui;
 

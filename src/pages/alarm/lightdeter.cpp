@@ -4,6 +4,7 @@
 
 #include "editors/ShowTimePeriod.h"
 #include "sdk/ZRCommands.h"
+#include "sdk/ZRErrors.h"
 
 namespace {
 
@@ -63,8 +64,16 @@ void lightdeter::on_btn_period_clicked()
         return;
     // The dialog edits a copy; the page keeps it and writes it with Save.
     CZRAlarmScheduleCfg schedule = m_schedule.value_or(cfg->Schedule());
-    if (ShowTimePeriod::edit(this, schedule))
+    // The white light is armed by alarm periods.
+    if (ShowTimePeriod::edit(this, schedule, ZRDEFENSE_ALARM))
         m_schedule = schedule;
+}
+
+void lightdeter::writeFailed(int code)
+{
+    // A schedule the device refused is not offered again.
+    if (code == ZR_ERR_BAD_ARGUMENT)
+        m_schedule.reset();
 }
 
 bool lightdeter::collectExtra(IZRConfig &cfg)

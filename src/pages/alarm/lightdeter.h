@@ -31,6 +31,7 @@ protected:
     bool collectExtra(IZRConfig &cfg) override;
     bool editable(const IZRConfig &cfg) const override;
     bool copyInto(IZRConfig &target, const IZRConfig &source, int channel) const override;
+    void writeFailed(int code) override;
 
 private:
     std::unique_ptr<Ui::lightdeter> m_ui;

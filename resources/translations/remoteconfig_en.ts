@@ -413,6 +413,14 @@
     <context>
         <name>INFRA::MessageBox</name>
         <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Yes</source>
             <translation type="unfinished" />
         </message>
@@ -457,6 +465,14 @@
             <source>Form</source>
             <translation>Remote Configuration</translation>
         </message>
+        <message>
+            <source>K9117_LeavePage</source>
+            <translation>The page "%1" has changes that are not saved. Save them before leaving?</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -471,6 +487,10 @@
         <message>
             <source>K9111_LoadFailed</source>
             <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+        <message>
+            <source>K9114_UnsavedChanges</source>
+            <translation>This page has changes that are not saved yet.</translation>
         </message>
         <message>
             <source>K9112_DeviceAdjusted</source>

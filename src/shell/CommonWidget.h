@@ -34,6 +34,13 @@ public:
     // every time the page's entry is selected; the pages' refresh buttons call it too.
     virtual void initData() = 0;
 
+    // Whether the operator changed something the page has not saved; the container asks before
+    // it leaves such a page. Pages that edit nothing never have changes.
+    virtual bool hasUnsavedChanges() const { return false; }
+    // Saves the operator's changes as the page's save button does; true when the device took
+    // them.
+    virtual bool saveChanges() { return false; }
+
     // The session may clear the handle from its worker thread while the page is shown.
     ZRHandle deviceHandle() const { return m_handle.load(); }
     void setDeviceHandle(ZRHandle handle) { m_handle.store(handle); }

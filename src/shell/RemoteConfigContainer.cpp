@@ -10,6 +10,7 @@
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
+#include "infra/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <cstring>
 #include <type_traits>
@@ -407,7 +409,34 @@ void RemoteConfigContainer::on_treeWidgetCfg_itemClicked(QTreeWidgetItem *item, 
         item->setExpanded(!item->isExpanded());
         return;
     }
+    if (!mayLeaveCurrentPage()) {
+        // The operator stays: the tree shows the page that is still there.
+        const QSignalBlocker block(m_ui->treeWidgetCfg);
+        for (QTreeWidgetItemIterator it(m_ui->treeWidgetCfg); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toInt() == m_currentPageId)
+                m_ui->treeWidgetCfg->setCurrentItem(*it);
+        return;
+    }
     showPage(id);
+}
+
+bool RemoteConfigContainer::mayLeaveCurrentPage()
+{
+    CommonWidget *page = m_currentPage;
+    if (!page || !page->hasUnsavedChanges())
+        return true;
+    QString name;
+    for (QTreeWidgetItemIterator it(m_ui->treeWidgetCfg); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toInt() == m_currentPageId)
+            name = (*it)->text(0);
+    QString text = tr("K9117_LeavePage");
+    text = text.contains(QLatin1String("%1")) ? text.arg(name) : text + QLatin1Char(' ') + name;
+    const int answer = INFRA::MessageBox::Warning(this, tr("K4705_Message"), text,
+                                                  INFRA::MessageBox::Save | INFRA::MessageBox::Discard
+                                                      | INFRA::MessageBox::Cancel);
+    if (answer == INFRA::MessageBox::Save)
+        return page->saveChanges(); // a failed save keeps the page with its message
+    return answer == INFRA::MessageBox::Discard;
 }
 
 void RemoteConfigContainer::on_treeWidgetCfg_itemDoubleClicked(QTreeWidgetItem *, int)
@@ -489,8 +518,12 @@ void RemoteConfigContainer::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) {
         m_ui->retranslateUi(this);
-        rebuildTree();
-        applyTreeWidth();
+        // Rebuilding the tree replaces the page: its unsaved changes are asked for first, and a
+        // Cancel keeps the page and the tree as they are.
+        if (mayLeaveCurrentPage()) {
+            rebuildTree();
+            applyTreeWidth();
+        }
     }
     remoteConfigWidget::changeEvent(event);
 }

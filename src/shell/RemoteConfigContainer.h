@@ -50,6 +50,10 @@ public:
     void showPage(int pageId);
     // Makes a page the current one: hand-over of the session, load, show, preview of channel 0.
     void installPage(int pageId, CommonWidget *page);
+    // Before the operator leaves the current page (another entry, the same one reloaded, a
+    // language change): with unsaved changes, asks whether to save them. True when the page may
+    // go: nothing changed, the operator discarded, or the save succeeded.
+    bool mayLeaveCurrentPage();
     // The page-rights files' verdict for a page of this device and user.
     bool isPageAllowed(int pageId);
     // The width the tree needs to show its longest entry in full, scroll bar included.

@@ -332,13 +332,7 @@ BoundField *SettingsPage::addField(std::unique_ptr<BoundField> field)
     BoundField *f = field.get();
     m_fields.push_back(std::move(field));
     QWidget *w = f->widget();
-    const auto changed = [this] {
-        const bool modified = isModified();
-        if (modified != m_lastModified) {
-            m_lastModified = modified;
-            emit modifiedChanged(modified);
-        }
-    };
+    const auto changed = [this] { updateModified(); };
     if (auto *combo = qobject_cast<QComboBox *>(w))
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, changed);
     else if (auto *edit = qobject_cast<QLineEdit *>(w))
@@ -485,8 +479,31 @@ void SettingsPage::rememberShown()
         m_shownAtLoad << f->shown();
     if (m_lastModified) {
         m_lastModified = false;
+        showModified(false);
         emit modifiedChanged(false);
     }
+}
+
+void SettingsPage::updateModified()
+{
+    const bool modified = hasUnsavedChanges();
+    if (modified != m_lastModified) {
+        m_lastModified = modified;
+        showModified(modified);
+        emit modifiedChanged(modified);
+    }
+}
+
+void SettingsPage::showModified(bool modified)
+{
+    // The save button tells that something waits to be saved: bold, and in words for a
+    // screen reader.
+    if (!m_save)
+        return;
+    QFont font = m_save->font();
+    font.setBold(modified);
+    m_save->setFont(font);
+    m_save->setAccessibleDescription(modified ? tr("K9114_UnsavedChanges") : QString());
 }
 
 bool SettingsPage::isModified() const
@@ -520,37 +537,37 @@ bool SettingsPage::collect(IZRConfig &cfg)
     return collectExtra(cfg);
 }
 
-void SettingsPage::save()
+bool SettingsPage::save()
 {
     if (!deviceHandle() || !m_loaded || !m_writeCode) {
         showNote(m_note, saveFailedText());
-        return;
+        return false;
     }
     // Work on a copy: a "No", a refused write or a failed one leaves the page's object as loaded.
     std::unique_ptr<IZRConfig> edited(m_object->clone());
     if (!collect(*edited))
-        return;
+        return false;
     bool restarts = false;
     if (!confirmSave(*m_object, *edited, &restarts))
-        return;
+        return false;
     std::unique_ptr<IZRConfig> sent(edited->clone());
     const int result = ZRDeviceIoControl(deviceHandle(), m_writeCode, sent.get(), nullptr, kTimeoutMs);
     if (result != ZR_OK) {
         writeFailed(result);
         showNote(m_note, failureText(result));
-        return;
+        return false;
     }
     m_object->assignFrom(*edited);
     const int extra = writeExtra(*edited);
     if (extra != ZR_OK) {
         showNote(m_note, failureText(extra));
-        return;
+        return false;
     }
     showNote(m_note, saveSucceededText());
     if (restarts) {
         rememberShown();
         emit noteReboot();
-        return; // the device restarts: nothing to read back until it is up again
+        return true; // the device restarts: nothing to read back until it is up again
     }
 
     // What the device kept: a field stored otherwise than sent is marked beside its widget.
@@ -558,7 +575,7 @@ void SettingsPage::save()
     clearMarks();
     if (!stored) {
         rememberShown();
-        return; // the write succeeded; the next load shows what the device holds
+        return true; // the write succeeded; the next load shows what the device holds
     }
     QVector<QPair<BoundField *, QVariant>> adjusted;
     for (const auto &f : m_fields) {
@@ -574,6 +591,7 @@ void SettingsPage::save()
     if (!adjusted.isEmpty())
         showNote(m_note, saveSucceededText() + QLatin1Char(' ')
                              + withValue(tr("K9112_DeviceAdjusted"), QString::number(adjusted.size())));
+    return true;
 }
 
 void SettingsPage::clearMarks()

@@ -44,7 +44,8 @@ public:
     // Reads the page's object from the device as the page's load would, touching nothing of the
     // page; null when the read fails.
     std::unique_ptr<IZRConfig> readStored() const;
-    // Some field shows another value than the last load or save left in it.
+    // Some field shows another value than the last load or save left in it (edits kept
+    // outside the fields are counted by hasUnsavedChanges()).
     bool isModified() const;
     // The fields the last save found stored differently from what was sent.
     QVector<BoundField *> adjustedFields() const;
@@ -52,9 +53,13 @@ public:
     BoundField *fieldOf(const QWidget *widget) const;
     QLabel *noteLabel() const { return m_note; }
 
+    bool hasUnsavedChanges() const override { return isModified() || hasPendingEdits(); }
+    bool saveChanges() override { return save(); }
+
 public slots:
-    // Runs the whole save; the page's save button is connected to it.
-    void save();
+    // Runs the whole save; the page's save button is connected to it. True when the device
+    // took the settings.
+    bool save();
 
 signals:
     void modifiedChanged(bool modified);
@@ -156,6 +161,10 @@ protected:
     virtual void writeFailed(int) {}
     // What a failed write shows: "K0645_SaveFailed" unless the page knows better for the code.
     virtual QString failureText(int) const { return saveFailedText(); }
+    // Edits the page keeps outside its bound fields (a schedule confirmed in its dialog) that
+    // the next save writes; a page calls updateModified() when they change.
+    virtual bool hasPendingEdits() const { return false; }
+    void updateModified();
     // Whether saving is possible with the loaded object (a channel without the feature).
     virtual bool editable(const IZRConfig &) const { return true; }
 
@@ -172,6 +181,7 @@ private:
     void setObjectPrototype(IZRConfig *prototype, int readCode, int writeCode);
     const IZRConfig *typedObject(int type) const;
     void rememberShown();
+    void showModified(bool modified);
     void clearMarks();
     void markAdjusted(BoundField *field, const QVariant &deviceValue);
     void nameFields();

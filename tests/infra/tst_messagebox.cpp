@@ -132,7 +132,8 @@ private slots:
         QTest::newRow("yes|no") << 0x14000 << 0x14000 << 0x10000;
         QTest::newRow("ok|cancel") << 0x400400 << 0x400400 << 0x400000;
         QTest::newRow("none") << 0 << 0x400 << 0x400;
-        QTest::newRow("unknown bits only") << 0x800 << 0x400 << 0x400;
+        QTest::newRow("unknown bits only") << 0x1000 << 0x400 << 0x400;
+        QTest::newRow("save|discard|cancel") << 0xC00800 << 0xC00800 << 0x400000;
         QTest::newRow("yes alone") << 0x4000 << 0x4000 << 0x4000;
     }
     void escapeAnswer()

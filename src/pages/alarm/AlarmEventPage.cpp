@@ -328,8 +328,10 @@ void AlarmEventPage::on_btn_period_clicked()
         return;
     // The dialog edits a copy; the page keeps it and writes it with Save.
     CZRAlarmScheduleCfg schedule = m_schedule.value_or(entry->Schedule());
-    if (ShowTimePeriod::edit(this, schedule, scheduleKind()))
+    if (ShowTimePeriod::edit(this, schedule, scheduleKind())) {
         m_schedule = schedule;
+        updateModified();
+    }
 }
 
 void AlarmEventPage::on_btn_ptz_clicked()
@@ -341,8 +343,10 @@ void AlarmEventPage::on_btn_ptz_clicked()
     const int total = deviceInfo().GetLocalChannelCount() + deviceInfo().GetDigitalChannelCount();
     ptzLinkDlg dlg(qBound(0, total, kMaxEditorChannels), CZRAlarmLinkCfg::MaxPtzLinks, this);
     dlg.setLinkCfg(&copy);
-    if (dlg.exec() == 1)
+    if (dlg.exec() == 1) {
         m_ptzLink = copy;
+        updateModified();
+    }
 }
 
 // --- save ---------------------------------------------------------------------------------------

@@ -88,6 +88,7 @@ protected:
     bool copyInto(IZRConfig &target, const IZRConfig &source, int channel) const override;
     void setEditing(bool enabled) override;
     void writeFailed(int code) override;
+    bool hasPendingEdits() const override { return m_schedule || m_ptzLink; }
     // The kind of period the event is armed by: motion for motion detection, alarm otherwise.
     int scheduleKind() const;
 

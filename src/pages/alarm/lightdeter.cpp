@@ -65,8 +65,10 @@ void lightdeter::on_btn_period_clicked()
     // The dialog edits a copy; the page keeps it and writes it with Save.
     CZRAlarmScheduleCfg schedule = m_schedule.value_or(cfg->Schedule());
     // The white light is armed by alarm periods.
-    if (ShowTimePeriod::edit(this, schedule, ZRDEFENSE_ALARM))
+    if (ShowTimePeriod::edit(this, schedule, ZRDEFENSE_ALARM)) {
         m_schedule = schedule;
+        updateModified();
+    }
 }
 
 void lightdeter::writeFailed(int code)

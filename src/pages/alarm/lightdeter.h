@@ -32,6 +32,7 @@ protected:
     bool editable(const IZRConfig &cfg) const override;
     bool copyInto(IZRConfig &target, const IZRConfig &source, int channel) const override;
     void writeFailed(int code) override;
+    bool hasPendingEdits() const override { return m_schedule.has_value(); }
 
 private:
     std::unique_ptr<Ui::lightdeter> m_ui;

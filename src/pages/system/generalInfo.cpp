@@ -230,8 +230,10 @@ void generalInfo::on_btnDaylightSetting_clicked()
     // The rule reaches the device with the next save.
     CZRDSTCfg rule = m_dst.value_or(config().GetDST());
     DSTCfg dialog(rule, this);
-    if (dialog.exec() == 1)
+    if (dialog.exec() == 1) {
         m_dst = rule;
+        updateModified();
+    }
 }
 
 void generalInfo::on_lineEditLoackNum_textEdited(const QString &text)

@@ -36,6 +36,7 @@ protected:
     void afterFill(const IZRConfig &cfg) override;
     bool collectExtra(IZRConfig &cfg) override;
     bool confirmSave(const IZRConfig &loaded, const IZRConfig &edited, bool *restarts) override;
+    bool hasPendingEdits() const override { return m_dst.has_value(); }
 
 private slots:
     void on_btnDaylightSetting_clicked();

@@ -58,6 +58,8 @@ public:
             MessageBox::StandardButton button;
             const char *label;
         } order[] = {
+            {MessageBox::Save, QT_TRANSLATE_NOOP("INFRA::MessageBox", "Save")},
+            {MessageBox::Discard, QT_TRANSLATE_NOOP("INFRA::MessageBox", "Discard")},
             {MessageBox::Yes, QT_TRANSLATE_NOOP("INFRA::MessageBox", "Yes")},
             {MessageBox::No, QT_TRANSLATE_NOOP("INFRA::MessageBox", "No")},
             {MessageBox::Ok, QT_TRANSLATE_NOOP("INFRA::MessageBox", "OK")},
@@ -125,7 +127,7 @@ bool MessageBox::hasResponder()
 
 int MessageBox::normalizedButtons(int buttons)
 {
-    const int known = buttons & (Ok | Yes | No | Cancel);
+    const int known = buttons & (Ok | Save | Discard | Yes | No | Cancel);
     return known ? known : Ok;
 }
 
@@ -136,6 +138,8 @@ int MessageBox::escapeButton(int buttons)
         return Cancel;
     if (offered & No)
         return No;
+    if (offered & Discard)
+        return Discard;
     if (offered & Ok)
         return Ok;
     return Yes;

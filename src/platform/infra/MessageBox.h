@@ -22,9 +22,11 @@ public:
     {
         NoButton = 0,
         Ok = 0x00000400,
+        Save = 0x00000800,
         Yes = 0x00004000,
         No = 0x00010000,
         Cancel = 0x00400000,
+        Discard = 0x00800000,
     };
 
     enum class Kind
@@ -45,7 +47,8 @@ public:
 
     using Responder = std::function<int(const Request &)>;
 
-    // buttons: Ok, Yes | No or Ok | Cancel (any other bits are ignored; none at all means Ok).
+    // buttons: Ok, Yes | No, Ok | Cancel or Save | Discard | Cancel, each with Cancel or not
+    // (any other bits are ignored; none at all means Ok).
     static int Warning(QWidget *parent, const QString &title, const QString &text, int buttons = Ok);
     static int Information(QWidget *parent, const QString &title, const QString &text, int buttons = Ok);
     // Closes itself after timeoutMs and then returns the escape answer (see escapeButton).

@@ -12,6 +12,19 @@ function(rc_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# Headers nearly every unit of a library includes, compiled once per target (precompiled
+# headers). Widget code and tests take the widget set; the SDK stand-in only needs Qt Core.
+set(RC_PCH_CORE <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVector> <QtCore/QHash>
+  <QtCore/QVariant> <memory> <functional> <vector>)
+set(RC_PCH_WIDGETS ${RC_PCH_CORE} <QtWidgets/QWidget> <QtWidgets/QLabel> <QtWidgets/QComboBox>
+  <QtWidgets/QLineEdit> <QtWidgets/QPushButton> <QtWidgets/QCheckBox> <QtWidgets/QLayout>)
+set(RC_PCH_TESTS ${RC_PCH_WIDGETS} <QtTest/QtTest> <QtTest/QSignalSpy>)
+
+function(rc_precompile target)
+  cmake_parse_arguments(P "" "" "HEADERS" ${ARGN})
+  target_precompile_headers(${target} PRIVATE ${P_HEADERS})
+endfunction()
+
 function(rc_warnings target)
   target_compile_options(${target} PRIVATE ${RC_WARNINGS})
 endfunction()
@@ -29,6 +42,11 @@ function(rc_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE rctestsupport Qt5::Test ${T_LIBS})
   rc_warnings(${T_NAME})
+  # Every test compiles with the same options: they share one set of precompiled headers. A test
+  # includes its own moc output, so the generated moc unit is empty and needs none.
+  target_precompile_headers(${T_NAME} REUSE_FROM rctestsupport)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
     LABELS "${T_LABELS}"

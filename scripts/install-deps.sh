@@ -9,7 +9,7 @@ PACKAGES=(
   cmake g++ make pkg-config binutils
   qtbase5-dev qttools5-dev qttools5-dev-tools
   libqcustomplot-dev libqrencode-dev libxlsxwriter-dev libkf5archive-dev
-  fonts-dejavu-core valgrind ccache
+  fonts-dejavu-core valgrind ccache ninja-build
 )
 
 missing=()

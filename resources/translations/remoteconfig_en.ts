@@ -157,6 +157,29 @@
         </message>
     </context>
     <context>
+        <name>BonjourCfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6419_ServerName</source>
+            <translation>Server Name</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6638_CannotBeNull</source>
+            <translation>Cannot be empty.</translation>
+        </message>
+    </context>
+    <context>
         <name>CloudCfg</name>
         <message>
             <source>K6208_Status</source>
@@ -16246,6 +16269,25 @@
         <message>
             <source>K6004_DonwloadUpgrade</source>
             <translation>Download and Upgrade</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpnpTm</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K0623_Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
         </message>
     </context>
     <context>

@@ -11,7 +11,9 @@
 #include "pages/alarm/netalarmevent.h"
 #include "pages/alarm/videoLossEvent.h"
 #include "pages/alarm/videoOcclusion.h"
+#include "pages/network/BonjourCfg.h"
 #include "pages/network/CloudCfg.h"
+#include "pages/network/UpnpTm.h"
 #include "pages/system/DisplayCfg.h"
 #include "pages/system/generalInfo.h"
 #include "pages/system/systemInfo.h"
@@ -44,6 +46,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::DisplayCfg, page<DisplayCfg>()},
             // Network
             {PageId::CloudCfg, page<CloudCfg>()},
+            {PageId::UpnpTm, page<UpnpTm>()},
+            {PageId::BonjourCfg, page<BonjourCfg>()},
             // Alarm
             {PageId::MotionDetectEvent, page<motionDetectEvent>()},
             {PageId::VideoLossEvent, page<videoLossEvent>()},

@@ -15,7 +15,7 @@ struct ResolutionRow
 };
 
 // The names the operator knows picture sizes by.
-const ResolutionRow kRows[] = {
+const ResolutionRow kResolutionRows[] = {
     {{1920}, {1080}, "1080P"},
     {{1920}, {1200}, "WUXGA"},
     {{1920}, {2160}, "8M Lite"},
@@ -85,7 +85,7 @@ bool lookup(int width, int height, int frameMode, QString *name)
         *name = QString::fromLatin1(modes[frameMode >= 0 && frameMode <= 2 ? frameMode : 0]);
         return true;
     }
-    for (const ResolutionRow &row : kRows) {
+    for (const ResolutionRow &row : kResolutionRows) {
         if (contains(row.widths, width) && contains(row.heights, height)) {
             *name = row.name ? QString::fromLatin1(row.name) : QString();
             return true;

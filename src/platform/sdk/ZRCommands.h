@@ -27,4 +27,9 @@ enum ZRCommand : int {
     ZR_CMD_CLOUD_QUERY = 131,       // in and out: CZRCloudUpgradeInfo (the state filled in)
     ZR_CMD_CLOUD_PROGRESS = 132,    // out: CZRCloudUpgradeInfo (percentage or end state)
     ZR_CMD_CLOUD_UPGRADE = 133,     // in: CZRCloudUpgradeInfo (starts the offered upgrade)
+    // Network services
+    ZR_CMD_GET_UPNPTM = 45,  // out: CZRUpnpTmCfg
+    ZR_CMD_SET_UPNPTM = 46,  // in: CZRUpnpTmCfg
+    ZR_CMD_GET_BONJOUR = 136, // out: CZRBonjourCfg
+    ZR_CMD_SET_BONJOUR = 137, // in: CZRBonjourCfg
 };

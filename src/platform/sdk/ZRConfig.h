@@ -17,6 +17,7 @@
 #include "sdk/config/CZRLightDeterCfg.h"
 #include "sdk/config/CZRMotionFilterCfg.h"
 #include "sdk/config/CZRNetCfg.h"
+#include "sdk/config/CZRNetServices.h"
 #include "sdk/config/CZRRightInfo.h"
 #include "sdk/config/CZRSmartCheck.h"
 #include "sdk/config/CZRTimePeriod.h"

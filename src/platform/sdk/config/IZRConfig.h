@@ -33,6 +33,9 @@ enum ZRConfigType : int {
     ZR_CFG_HDD_CFG = 102,
     ZR_CFG_CLOUD_UPGRADE = 103,
     ZR_CFG_EMU_CLOUD_SERVER = 119, // the emulated device's own record, never sent
+    // Network services
+    ZR_CFG_UPNPTM = 130,
+    ZR_CFG_BONJOUR = 131,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -50,3 +50,17 @@ public:                                                                         
 private:                                                                                                               \
     LIST(ZR_FIELD_MEMBER_, ZR_RANGED_MEMBER_)                                                                          \
 public:
+
+// A value class that holds nothing but its listed fields: also its equality, its type name and
+// its field text.
+#define ZR_DECLARE_PLAIN_VALUE(Class, LIST)                                                                            \
+    ZR_DECLARE_FIELDS(LIST)                                                                                            \
+    bool operator==(const Class &o) const { return SameFields(o); }                                                    \
+    bool operator!=(const Class &o) const { return !SameFields(o); }                                                   \
+    const char *GetTypeName() const override { return #Class; }                                                        \
+    FieldList Fields() const override                                                                                  \
+    {                                                                                                                  \
+        FieldList fields;                                                                                              \
+        AppendFields(fields);                                                                                          \
+        return fields;                                                                                                 \
+    }

@@ -988,5 +988,5 @@ void tst_alarm_pages::motionConflictCheck()
     QCOMPARE(f.GetPeople(), !atEnable && written);
 }
 
-QTEST_MAINQTEST_MAIN(tst_alarm_pages)
+QTEST_MAIN(tst_alarm_pages)
 #include "tst_alarm_pages.moc"

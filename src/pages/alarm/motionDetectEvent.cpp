@@ -76,7 +76,8 @@ motionDetectEvent::motionDetectEvent(QWidget *parent)
     connect(m_peds, &QCheckBox::toggled, this, &motionDetectEvent::OnPedsVehcChecked);
     connect(m_vehc, &QCheckBox::toggled, this, &motionDetectEvent::OnPedsVehcChecked);
     connect(m_ui->cb_enable, &QCheckBox::stateChanged, this, &motionDetectEvent::on_cb_enable_stateChanged);
-    connect(m_ui->cb_smartLight, &QCheckBox::toggled, this, &motionDetectEvent::OnSmartLightChecked);
+    // Only the operator's clicks: the load sets the box as the device has it.
+    connect(m_ui->cb_smartLight, &QCheckBox::clicked, this, &motionDetectEvent::OnSmartLightChecked);
     connect(m_warningLightPeriod, &QPushButton::clicked, this, &motionDetectEvent::on_btn_warningLightPeriod_clicked);
     connect(m_whistlePeriod, &QPushButton::clicked, this, &motionDetectEvent::on_btn_whistlePeriod_clicked);
     showFilterRecord(false);
@@ -153,6 +154,9 @@ void motionDetectEvent::loadExtras(const CZRAlarmInfo &)
                     m_vehc->setEnabled(false);
                 }
             }
+            // As the device has them: showing them switches nothing else on.
+            const QSignalBlocker blockPeople(m_peds);
+            const QSignalBlocker blockVehicle(m_vehc);
             m_peds->setChecked(m_filter.GetPeople());
             m_vehc->setChecked(m_filter.GetVehicle());
             m_motion->setChecked(m_filter.GetMotion());

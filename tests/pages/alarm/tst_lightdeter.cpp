@@ -224,6 +224,10 @@ void tst_lightdeter::copyReportsCamerasWithoutLight()
     CZRLightDeterCfg none = read(m_handle, 2);
     none.SetSupported(false);
     put(none);
+    // Channel 4 keeps two periods a day: it takes all but the schedule.
+    CZRLightDeterCfg twoSlots = read(m_handle, 3);
+    twoSlots.Schedule() = CZRAlarmScheduleCfg(2);
+    put(twoSlots);
     open();
     child<QComboBox>("cb_lightType")->setCurrentIndex(1);
     child<QCheckBox>("cb_enable")->setChecked(true);
@@ -240,12 +244,14 @@ void tst_lightdeter::copyReportsCamerasWithoutLight()
     boxes.expect(QStringLiteral("K9310_CopyFailedChannels 3"));
     QTest::mouseClick(child<QPushButton>("btn_copy"), Qt::LeftButton);
     QCOMPARE(dialogs.pending(), 0);
+    QCOMPARE(note(), QStringLiteral("K9201_CopiedExcept K9202_CopyKeptSchedule 4"));
     for (int c : {1, 3}) {
         QVERIFY(stored(c).GetEnabled());
         QCOMPARE(stored(c).GetLightType(), int(CZRLightDeterCfg::LowFlicker));
         QCOMPARE(stored(c).GetChannel(), c);
     }
     QVERIFY(!stored(2).GetEnabled());
+    QCOMPARE(stored(3).Schedule().GetPeriodCount(ZRWEEKDAY_MONDAY), 2);
 }
 
 QTEST_MAIN(tst_lightdeter)

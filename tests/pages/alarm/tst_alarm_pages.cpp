@@ -36,6 +36,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -348,8 +349,11 @@ void tst_alarm_pages::failedReadAndWrite()
     Emu::Emulator &emu = Emu::Emulator::instance();
     auto page = open(type);
     const CZRAlarmCfg before = stored(QStringLiteral("nvr"), type, 0);
+    const bool network = type == ZR_ALARM_NETWORK_INPUT;
     // A failed write changes nothing on the device and says so.
-    child<QCheckBox>("cb_email")->setChecked(true);
+    if (network)
+        child<QCheckBox>("cb_enable")->click();
+    editLinkage([this] { child<QCheckBox>("cb_email")->setChecked(true); });
     emu.failNext(ZR_CMD_SET_ALARMCFG, ZR_ERR_TIMEOUT);
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
     QCOMPARE(note(), QStringLiteral("K0645_SaveFailed"));
@@ -359,7 +363,10 @@ void tst_alarm_pages::failedReadAndWrite()
     // A failed read leaves the screen and disables the editing buttons.
     emu.failNext(ZR_CMD_GET_ALARMCFG, ZR_ERR_TIMEOUT);
     QTest::mouseClick(child<QPushButton>("btn_refresh"), Qt::LeftButton);
-    for (const char *name : {"btn_all", "btn_clear", "btn_copy", "btn_save"})
+    const std::vector<const char *> buttons = network
+        ? std::vector<const char *>{"btn_copyto", "btn_save", "btn_linkage", "btn_defalt", "btn_disarmingPeriod"}
+        : std::vector<const char *>{"btn_all", "btn_clear", "btn_copy", "btn_save"};
+    for (const char *name : buttons)
         QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
     QVERIFY(child<QCheckBox>("cb_email")->isChecked());
     QTest::mouseClick(child<QPushButton>("btn_refresh"), Qt::LeftButton);
@@ -881,10 +888,11 @@ void tst_alarm_pages::copySaysWhatItLeftOut()
     QFETCH(bool, otherSlots);
     QFETCH(bool, otherGrid);
     QFETCH(QString, result);
-    // Channel 3 keeps two periods a day, or a 16 x 16 grid; channel 2 is like the source.
+    // Channel 3 keeps three periods a day where the others keep two, or a 16 x 16 grid; channel 2
+    // is like the source.
     putEntry(type, 2, [&](CZRAlarmInfo &e) {
         if (otherSlots)
-            e.Schedule() = CZRAlarmScheduleCfg(2);
+            e.Schedule() = CZRAlarmScheduleCfg(3);
         if (otherGrid)
             e.Region().SetSize(16, 16);
     });
@@ -958,13 +966,13 @@ void tst_alarm_pages::motionConflictCheck()
     QFETCH(bool, written);
     // The device runs smart functions (ability 181): its line crossing excludes smart motion
     // detection on channel 1.
+    putEntry(ZR_ALARM_MOTION, 0, [&](CZRAlarmInfo &e) { e.SetEnabled(!atEnable); });
     setAbilities(QStringLiteral("nvr"), {151, 181});
     QVERIFY(Emu::Emulator::instance().withDevice(QStringLiteral("nvr"), [](Emu::Device &d) {
         CZRSmartExclude exclusion;
         exclusion.SetEntry(4, {0, 0, false});
         d.store(ZR_CGI_SMART_EXCLUDE, 0, exclusion);
     }));
-    putEntry(ZR_ALARM_MOTION, 0, [&](CZRAlarmInfo &e) { e.SetEnabled(!atEnable); });
     auto page = open(ZR_ALARM_MOTION);
     auto *motion = static_cast<motionDetectEvent *>(page.get());
     auto *enable = child<QCheckBox>("cb_enable");

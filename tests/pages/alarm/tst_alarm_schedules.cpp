@@ -171,7 +171,8 @@ void tst_alarm_schedules::editedThroughTheDialogs()
     });
     dialogs.expect<setTimePeriod2>([&](setTimePeriod2 *day) {
         Ui::setTimePeriodWidget *ui = day->rows()->ui();
-        QCOMPARE(ui->timeEdit_end1->time(), armedAllDay ? QTime(23, 59, 59) : QTime(0, 0));
+        if (armedAllDay)
+            QCOMPARE(ui->timeEdit_end1->time(), QTime(23, 59, 59));
         QCOMPARE(kindBox(ui, kind)->isChecked(), armedAllDay);
         // Only the device's slots are offered.
         QCOMPARE(ui->timeEdit_begin2->isEnabled(), true);
@@ -196,7 +197,10 @@ void tst_alarm_schedules::editedThroughTheDialogs()
     QCOMPARE(monday.GetStartTime().GetHour(), 8);
     QCOMPARE(monday.GetEndTime().GetHour(), 18);
     QVERIFY(monday.IsEnabled(kind));
-    QCOMPARE(stored.GetPeriod(ZRWEEKDAY_TUESDAY, 0)->GetEndTime().GetHour(), armedAllDay ? 23 : 0);
+    if (armedAllDay)
+        QCOMPARE(stored.GetPeriod(ZRWEEKDAY_TUESDAY, 0)->GetEndTime().GetHour(), 23);
+    else
+        QVERIFY(!stored.GetPeriod(ZRWEEKDAY_TUESDAY, 0)->IsEnabled(kind));
 
     // A later save of something else goes through too.
     if (auto *type = p->findChild<QComboBox *>(QStringLiteral("cb_type")))

@@ -224,10 +224,10 @@ void tst_lightdeter::copyReportsCamerasWithoutLight()
     CZRLightDeterCfg none = read(m_handle, 2);
     none.SetSupported(false);
     put(none);
-    // Channel 4 keeps two periods a day: it takes all but the schedule.
-    CZRLightDeterCfg twoSlots = read(m_handle, 3);
-    twoSlots.Schedule() = CZRAlarmScheduleCfg(2);
-    put(twoSlots);
+    // Channel 4 keeps three periods a day where the others keep two: it takes all but the schedule.
+    CZRLightDeterCfg threeSlots = read(m_handle, 3);
+    threeSlots.Schedule() = CZRAlarmScheduleCfg(3);
+    put(threeSlots);
     open();
     child<QComboBox>("cb_lightType")->setCurrentIndex(1);
     child<QCheckBox>("cb_enable")->setChecked(true);
@@ -251,7 +251,7 @@ void tst_lightdeter::copyReportsCamerasWithoutLight()
         QCOMPARE(stored(c).GetChannel(), c);
     }
     QVERIFY(!stored(2).GetEnabled());
-    QCOMPARE(stored(3).Schedule().GetPeriodCount(ZRWEEKDAY_MONDAY), 2);
+    QCOMPARE(stored(3).Schedule().GetPeriodCount(ZRWEEKDAY_MONDAY), 3);
 }
 
 QTEST_MAIN(tst_lightdeter)

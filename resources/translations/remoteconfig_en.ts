@@ -140,6 +140,26 @@
             <translation>Normally Closed</translation>
         </message>
         <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K8657_OperateFailed</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K9204_DefaultsShown</source>
+            <translation>The factory settings are shown. Save to apply them.</translation>
+        </message>
+        <message>
             <source>K6392_ActionAlarmTip</source>
             <translation>Select at least one alarm output.</translation>
         </message>
@@ -231,6 +251,21 @@
         <message>
             <source>K0645_SaveFailed</source>
             <translation>Save failed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CopySkips</name>
+        <message>
+            <source>K9202_CopyKeptSchedule</source>
+            <translation>channels that kept their own schedule (their days hold another number of periods):</translation>
+        </message>
+        <message>
+            <source>K9203_CopyKeptRegion</source>
+            <translation>channels that kept their own detection region (their grid has another size):</translation>
+        </message>
+        <message>
+            <source>K9201_CopiedExcept</source>
+            <translation>Copied, except:</translation>
         </message>
     </context>
     <context>
@@ -16296,6 +16331,26 @@
             <source>K0050_AlarmIn</source>
             <translation>Alarm Input</translation>
         </message>
+        <message>
+            <source>K6234_EventType</source>
+            <translation>Event Type</translation>
+        </message>
+        <message>
+            <source>K0631_Alarm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>K9205_Intrusion</source>
+            <translation>Intrusion</translation>
+        </message>
+        <message>
+            <source>K9206_Fire</source>
+            <translation>Fire</translation>
+        </message>
+        <message>
+            <source>K9207_DoorContact</source>
+            <translation>Door Contact</translation>
+        </message>
     </context>
     <context>
         <name>alarmOutEvent</name>
@@ -16576,6 +16631,10 @@
             <translation>Warning Light</translation>
         </message>
         <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+        <message>
             <source>K8538_Whistle</source>
             <translation>Audible Warning</translation>
         </message>
@@ -16586,10 +16645,6 @@
         <message>
             <source>K8595_NumTimes</source>
             <translation>Number of Times</translation>
-        </message>
-        <message>
-            <source>K8658_SmartPlanTips</source>
-            <translation>Enabling %1 turns off %2. Continue?</translation>
         </message>
         <message>
             <source>K8662_SmartMotionDetection</source>
@@ -16605,6 +16660,18 @@
         <message>
             <source>K0050_AlarmIn</source>
             <translation>Alarm Input</translation>
+        </message>
+        <message>
+            <source>K7039_ArmDisarmPeriod</source>
+            <translation>Arming Schedule</translation>
+        </message>
+        <message>
+            <source>K9706_Linkage</source>
+            <translation>Alarm Linkage</translation>
+        </message>
+        <message>
+            <source>K6321_Default</source>
+            <translation>Default</translation>
         </message>
     </context>
     <context>
@@ -16876,6 +16943,41 @@
         <message>
             <source>K6019_Upgrading</source>
             <translation>Upgrading...</translation>
+        </message>
+    </context>
+    <context>
+        <name>videoOcclusion</name>
+        <message>
+            <source>K9115_On</source>
+            <translation>On</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+        <message>
+            <source>K8539_WarningLight</source>
+            <translation>Warning Light</translation>
+        </message>
+        <message>
+            <source>K8537_FlickerFreq</source>
+            <translation>Flicker Frequency</translation>
+        </message>
+        <message>
+            <source>K7060_NormallyOn</source>
+            <translation>Always On</translation>
+        </message>
+        <message>
+            <source>K7061_LowFlicker</source>
+            <translation>Low Flicker</translation>
+        </message>
+        <message>
+            <source>K7062_MidFlicker</source>
+            <translation>Medium Flicker</translation>
+        </message>
+        <message>
+            <source>K7063_HighFlicker</source>
+            <translation>High Flicker</translation>
         </message>
     </context>
 </TS>

@@ -37,6 +37,8 @@ const ActionInfo *findAction(int action)
 }
 
 constexpr int kFirstGridRow = 2; // below the column headers and their rule
+// The highest channel an entry of a channel-addressed list can name (one byte).
+constexpr int kMaxAddressedChannel = 255;
 
 // A number left outside the action's range (typed, or kept from another action) is pulled in.
 void clampToRange(LineEditByLimit *edit)
@@ -150,8 +152,11 @@ void ptzLinkDlg::onBtnNextClicked()
 bool ptzLinkDlg::rowIsChoosable(int row) const
 {
     // Without channel addressing an entry's position is its channel: rows past the list's
-    // capacity have no entry to write.
-    return !m_link || m_link->IsPtzChannelAddressed() || row < m_maxLinks;
+    // capacity have no entry to write. An entry names its channel in one byte: channels above
+    // 255 cannot be addressed.
+    if (!m_link)
+        return true;
+    return m_link->IsPtzChannelAddressed() ? row + 1 <= kMaxAddressedChannel : row < m_maxLinks;
 }
 
 void ptzLinkDlg::showLinks()
@@ -254,6 +259,8 @@ void ptzLinkDlg::writePacked()
             continue;
         if (k >= m_maxLinks)
             break;
+        if (c + 1 > kMaxAddressedChannel)
+            break; // not addressable: never wrapped onto a low channel
         while (m_link->GetPtzLinkCount() <= k)
             if (!m_link->AddPtzLink(CZRPTZLink()))
                 return;
@@ -267,6 +274,10 @@ void ptzLinkDlg::writePacked()
     // Entries past the last one written held rows now set to "none": clear them.
     for (int i = k; i < m_link->GetPtzLinkCount(); ++i)
         *m_link->GetPtzLink(i) = CZRPTZLink();
+    // With every action cleared the first entry stays in use, without an action, so that the
+    // list is still read as channel-addressed.
+    if (k == 0 && m_link->GetPtzLinkCount() > 0)
+        *m_link->GetPtzLink(0) = CZRPTZLink(CZRPTZLink::None, 0, 1, 1);
 }
 
 void ptzLinkDlg::writeByPosition()

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <memory>
+
 namespace Emu {
 namespace Alarm {
 
@@ -24,23 +26,25 @@ bool isVideoEvent(int type)
     return type == ZR_ALARM_MOTION || type == ZR_ALARM_VIDEO_LOSS || type == ZR_ALARM_OCCLUSION;
 }
 
+// The device's free slots: four a day, or two on devices with the ability.
+CZRAlarmScheduleCfg freeSlots(const Profile &p)
+{
+    return CZRAlarmScheduleCfg(p.abilities[ZRFUNCTION_OPTIONAL].contains(TwoPeriodAbility) ? 2 : PeriodsPerDay);
+}
+
 // Armed all day, every day, in the first slot.
 CZRAlarmScheduleCfg allDay(const Profile &p, int kind)
 {
-    CZRAlarmScheduleCfg schedule(p.abilities[ZRFUNCTION_OPTIONAL].contains(TwoPeriodAbility) ? 2 : PeriodsPerDay);
+    CZRAlarmScheduleCfg schedule = freeSlots(p);
     for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
         *schedule.GetPeriod(d, 0) = CZRTimePeriod(CZRTime(2000, 1, 1, 0, 0, 0), CZRTime(2000, 1, 1, 23, 59, 59), kind);
     return schedule;
 }
 
-// A written schedule keeps the slots per day the device holds.
-bool sameSlots(const CZRAlarmScheduleCfg &a, const CZRAlarmScheduleCfg &b)
-{
-    for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
-        if (a.GetPeriodCount(d) != b.GetPeriodCount(d))
-            return false;
-    return true;
-}
+// The events an alarm input can be wired as (alarm, intrusion, fire, door contact), and the
+// ways an output is driven (by hand, by its schedule, stopped).
+constexpr int InputEventTypes = 4;
+constexpr int OutputModes = 3;
 
 quint32 bit(int n)
 {
@@ -74,7 +78,7 @@ CZRAlarmInfo defaultEntry(const Profile &p, int type, int channel, int entryChan
     if (type == ZR_ALARM_MOTION)
         flags |= CZRAlarmInfo::SensitivityShown | CZRAlarmInfo::RegionSupported;
     if (type == ZR_ALARM_OCCLUSION)
-        flags |= CZRAlarmInfo::SensitivityShown;
+        flags |= CZRAlarmInfo::SensitivityShown | CZRAlarmInfo::WarningLightSupported;
     e.SetFlags(flags);
     e.SetEnabled(type == ZR_ALARM_MOTION);
     if (flags & CZRAlarmInfo::SensitivityShown)
@@ -86,7 +90,10 @@ CZRAlarmInfo defaultEntry(const Profile &p, int type, int channel, int entryChan
                 e.Region().SetRegionValue(r, c, 1);
         e.SetSnapInterval(5);
     }
-    e.Schedule() = allDay(p, type == ZR_ALARM_MOTION ? ZRDEFENSE_MOTION : ZRDEFENSE_ALARM);
+    // An output driven by its schedule stays off until periods are set.
+    e.Schedule() = type == ZR_ALARM_OUTPUT ? freeSlots(p) : allDay(p, type == ZR_ALARM_MOTION ? ZRDEFENSE_MOTION : ZRDEFENSE_ALARM);
+    if (flags & CZRAlarmInfo::WarningLightSupported)
+        e.WarningLightSchedule() = allDay(p, ZRDEFENSE_ALARM);
     CZRAlarmLinkCfg &link = e.Link();
     if (isVideoEvent(type)) {
         link.SetRecordOn(true);
@@ -151,7 +158,11 @@ bool entryValid(const Profile &p, const CZRAlarmCfg &held, const CZRAlarmInfo &s
     }
     if (e.Region().GetRows() != stored.Region().GetRows() || e.Region().GetColumns() != stored.Region().GetColumns())
         return false;
-    if (!sameSlots(e.Schedule(), stored.Schedule()))
+    if (!e.Schedule().HasSameSlots(stored.Schedule()))
+        return false;
+    if (stored.HasFlag(CZRAlarmInfo::WarningLightSupported)
+        && (!e.WarningLightSchedule().HasSameSlots(stored.WarningLightSchedule())
+            || !CZRAlarmInfo::FlickerRange.contains(e.GetFlicker())))
         return false;
     const CZRAlarmLinkCfg &l = e.Link();
     const int channels = p.channelCount();
@@ -172,7 +183,8 @@ bool entryValid(const Profile &p, const CZRAlarmCfg &held, const CZRAlarmInfo &s
         return false;
     if (e.GetSnapInterval() != 0 && !CZRAlarmInfo::SnapIntervalRange.contains(e.GetSnapInterval()))
         return false;
-    return e.GetContactType() >= 0 && e.GetContactType() <= 1 && e.GetMode() >= 0 && e.GetMode() <= 2;
+    const int modes = held.GetEventType() == ZR_ALARM_INPUT ? InputEventTypes : OutputModes;
+    return e.GetContactType() >= 0 && e.GetContactType() <= 1 && e.GetMode() >= 0 && e.GetMode() < modes;
 }
 
 IZRConfig *defaultFilter(const Profile &p, int channel)
@@ -185,6 +197,8 @@ IZRConfig *defaultFilter(const Profile &p, int channel)
     f->SetMotion(true);
     f->SetAudioFiles({QStringLiteral("alarm.wav"), QStringLiteral("dog.wav"), QStringLiteral("siren.wav")});
     f->SetRepeat(3);
+    f->WarningLightSchedule() = allDay(p, ZRDEFENSE_ALARM);
+    f->WhistleSchedule() = allDay(p, ZRDEFENSE_ALARM);
     return f;
 }
 
@@ -195,6 +209,16 @@ IZRConfig *defaultLightDeter(const Profile &p, int channel)
     l->SetSupported(!without.contains(channel));
     l->Schedule() = allDay(p, ZRDEFENSE_ALARM);
     return l;
+}
+
+// A warning light the camera does not have stays as the device holds it.
+void keepUnsupported(CZRAlarmInfo &e, const CZRAlarmInfo &stored)
+{
+    if (stored.HasFlag(CZRAlarmInfo::WarningLightSupported))
+        return;
+    e.SetWarningLightOn(stored.GetWarningLightOn());
+    e.SetFlicker(stored.GetFlicker());
+    e.WarningLightSchedule() = stored.WarningLightSchedule();
 }
 
 } // namespace
@@ -230,6 +254,18 @@ int readAlarmCfg(CommandContext &ctx)
         : ZR_ERR_BAD_ARGUMENT;
 }
 
+int readAlarmDefault(CommandContext &ctx)
+{
+    auto *cfg = zrconfig_cast<CZRAlarmCfg>(ctx.out);
+    const Profile &p = ctx.device.profile();
+    const int type = cfg->GetEventType();
+    const int channel = cfg->GetRelatedChannel();
+    if (channel < 0 || channel >= channelCount(p, type))
+        return ZR_ERR_NOT_FOUND;
+    const std::unique_ptr<IZRConfig> factory(defaultAlarmCfg(p, storeIndex(type, channel)));
+    return cfg->assignFrom(*factory) ? ZR_OK : ZR_ERR_BAD_ARGUMENT;
+}
+
 int writeAlarmCfg(CommandContext &ctx)
 {
     const auto *cfg = zrconfig_cast<CZRAlarmCfg>(ctx.in);
@@ -252,6 +288,7 @@ int writeAlarmCfg(CommandContext &ctx)
         // What the device decides stays the device's.
         e.SetFlags(stored->GetFlags());
         e.SetStatus(stored->GetStatus());
+        keepUnsupported(e, *stored);
         if (!stored->HasFlag(CZRAlarmInfo::Settable))
             e.SetStateFlags(stored->GetStateFlags());
         next.SetAlarmInfo(e);
@@ -275,6 +312,8 @@ void keepFilterFacts(CZRMotionFilterCfg &next, const CZRMotionFilterCfg &held)
     kept.SetWhistle(next.GetWhistle());
     kept.SetAudioFile(next.GetAudioFile());
     kept.SetRepeat(next.GetRepeat());
+    kept.WarningLightSchedule() = next.WarningLightSchedule();
+    kept.WhistleSchedule() = next.WhistleSchedule();
     next = kept;
 }
 
@@ -282,6 +321,11 @@ int checkFilter(const CommandContext &ctx, const CZRMotionFilterCfg &f)
 {
     if (f.GetRepeat() < CZRMotionFilterCfg::MinRepeat || f.GetRepeat() > CZRMotionFilterCfg::MaxRepeat
         || f.GetAudioFile() < 0 || f.GetAudioFile() >= qMax(1, f.GetAudioFiles().size()))
+        return ZR_ERR_BAD_ARGUMENT;
+    const auto &held =
+        static_cast<const CZRMotionFilterCfg &>(ctx.device.object(ctx.row.storeKey, ctx.index, ctx.row.factory));
+    if (!f.WarningLightSchedule().HasSameSlots(held.WarningLightSchedule())
+        || !f.WhistleSchedule().HasSameSlots(held.WhistleSchedule()))
         return ZR_ERR_BAD_ARGUMENT;
     // The device filters targets on a limited number of channels at once.
     if (f.GetPeople() || f.GetVehicle()) {
@@ -310,7 +354,7 @@ int checkLight(const CommandContext &ctx, const CZRLightDeterCfg &l)
     if (!l.IsSupported())
         return ZR_ERR_NOT_SUPPORTED;
     const auto &held = static_cast<const CZRLightDeterCfg &>(ctx.device.object(ctx.row.storeKey, ctx.index, ctx.row.factory));
-    return l.InRange() && sameSlots(l.Schedule(), held.Schedule()) ? ZR_OK : ZR_ERR_BAD_ARGUMENT;
+    return l.InRange() && l.Schedule().HasSameSlots(held.Schedule()) ? ZR_OK : ZR_ERR_BAD_ARGUMENT;
 }
 
 // Events of the picture need the alarm-event right; ports and exceptions the alarm right.
@@ -326,9 +370,10 @@ QVector<CommandRow> rows()
 {
     CommandRow read = command(ZR_CMD_GET_ALARMCFG, ArgPos::Out, ZR_CFG_ALARM_CFG, readAlarmCfg);
     CommandRow write = command(ZR_CMD_SET_ALARMCFG, ArgPos::In, ZR_CFG_ALARM_CFG, writeAlarmCfg);
-    read.rightOf = write.rightOf = alarmRight;
+    CommandRow factory = command(ZR_CMD_GET_ALARMDEFAULT, ArgPos::Out, ZR_CFG_ALARM_CFG, readAlarmDefault);
+    read.rightOf = write.rightOf = factory.rightOf = alarmRight;
     RowList list;
-    list << read << write
+    list << read << write << factory
          << stored<CZRMotionFilterCfg>(ZR_CMD_GET_MOTIONFILTER, ZR_CMD_SET_MOTIONFILTER)
                 .perChannel()
                 .right(AlarmEventRight)

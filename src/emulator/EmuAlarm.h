@@ -23,6 +23,8 @@ int storeIndex(int eventType, int channel);
 int channelCount(const Profile &profile, int eventType);
 
 int readAlarmCfg(CommandContext &ctx);
+// The factory settings of an event type and channel (what a fresh device holds).
+int readAlarmDefault(CommandContext &ctx);
 int writeAlarmCfg(CommandContext &ctx);
 // The command rows of the alarm events.
 QVector<CommandRow> rows();

@@ -189,6 +189,49 @@ private slots:
         QCOMPARE(link.GetPtzLink(2)->GetValid(), quint8(0));
     }
 
+    void clearingEveryActionKeepsTheListChannelAddressed()
+    {
+        CZRAlarmLinkCfg link = channelAddressed({CZRPTZLink(CZRPTZLink::GoToPreset, 7, 3, 1),
+                                                 CZRPTZLink(CZRPTZLink::StartTour, 1, 5, 1)});
+        {
+            ptzLinkDlg dlg(8, 16);
+            dlg.setLinkCfg(&link);
+            choose(dlg, 2, CZRPTZLink::None);
+            choose(dlg, 4, CZRPTZLink::None);
+            confirm(dlg);
+        }
+        QVERIFY2(link.IsPtzChannelAddressed(), qPrintable(link.Dump()));
+        for (int i = 0; i < link.GetPtzLinkCount(); ++i)
+            QCOMPARE(link.GetPtzLink(i)->GetAction(), quint8(CZRPTZLink::None));
+
+        // An action set again later is written with its channel, not at its position.
+        ptzLinkDlg again(8, 16);
+        again.setLinkCfg(&link);
+        for (int r = 0; r < 8; ++r)
+            QCOMPARE(again.actionCombo(r)->currentData().toInt(), int(CZRPTZLink::None));
+        choose(again, 6, CZRPTZLink::GoToPreset, QStringLiteral("2"));
+        confirm(again);
+        QVERIFY(*link.GetPtzLink(0) == CZRPTZLink(CZRPTZLink::GoToPreset, 2, 7, 1));
+    }
+
+    void channelsAbove255AreNotAddressed()
+    {
+        // A channel-addressed entry names its channel in one byte: channel 256 cannot be chosen,
+        // and nothing lands on channel 0 or 1 for it.
+        CZRAlarmLinkCfg link = channelAddressed({CZRPTZLink(CZRPTZLink::GoToPreset, 1, 1, 1)});
+        ptzLinkDlg dlg(256, 16);
+        dlg.setLinkCfg(&link);
+        QVERIFY(dlg.actionCombo(254)->isEnabled());
+        QVERIFY(!dlg.actionCombo(255)->isEnabled());
+        choose(dlg, 0, CZRPTZLink::None);
+        choose(dlg, 254, CZRPTZLink::StartTour, QStringLiteral("3"));
+        choose(dlg, 255, CZRPTZLink::GoToPreset, QStringLiteral("9"));
+        confirm(dlg);
+        QVERIFY2(*link.GetPtzLink(0) == CZRPTZLink(CZRPTZLink::StartTour, 3, 255, 1), qPrintable(link.Dump()));
+        for (int i = 1; i < link.GetPtzLinkCount(); ++i)
+            QCOMPARE(link.GetPtzLink(i)->GetValid(), quint8(0));
+    }
+
     void moreThanSixteenActionsWriteSixteen()
     {
         CZRAlarmLinkCfg link = channelAddressed({CZRPTZLink(CZRPTZLink::GoToPreset, 1, 1, 1)});

@@ -7,6 +7,8 @@
 #include "editors/ShowTimePeriod.h"
 #include "editors/copyLinkage.h"
 #include "editors/ptzLinkDlg.h"
+#include "infra/CustomFrame.h"
+#include "infra/MessageBox.h"
 #include "infra/channelsPanel.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRErrors.h"
@@ -14,9 +16,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -76,6 +81,8 @@ AlarmEventPage::AlarmEventPage(int eventType, QWidget *parent)
     bindCommonFields();
     setPageWidgets(m_ui->labelNote, m_ui->btn_save, m_ui->btn_refresh);
     setChannelWidgets(m_ui->cb_channel, m_ui->widget_preview, m_ui->btn_copy);
+    // After the copy itself: what it had to leave out on some channels.
+    connect(m_ui->btn_copy, &QAbstractButton::clicked, this, &AlarmEventPage::reportCopySkips);
 }
 
 AlarmEventPage::~AlarmEventPage() = default;
@@ -138,6 +145,19 @@ void AlarmEventPage::addRow(const QString &label, QWidget *field)
     grid->addWidget(field, row, 1);
 }
 
+void AlarmEventPage::showRow(QWidget *field, bool visible)
+{
+    QGridLayout *grid = m_ui->gridLayout_settings;
+    const int index = grid->indexOf(field);
+    if (index < 0)
+        return;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    field->setVisible(visible);
+    if (QLayoutItem *label = grid->itemAtPosition(row, 0); label && label->widget())
+        label->widget()->setVisible(visible);
+}
+
 void AlarmEventPage::addNameRow()
 {
     m_name = new QLineEdit(this);
@@ -172,6 +192,152 @@ void AlarmEventPage::dropPreview()
     showAll({m_ui->labelPreview, m_ui->widget_preview, m_ui->btn_all, m_ui->btn_clear}, false);
 }
 
+void AlarmEventPage::useLinkageDialog(QAbstractButton *button)
+{
+    m_linkDialog = new CustomFrame(this);
+    m_linkDialog->setObjectName(QStringLiteral("linkageDialog"));
+    m_linkDialog->setWindowTitle(tr("K9706_Linkage"));
+    auto *layout = new QVBoxLayout(m_linkDialog);
+    layout->addWidget(m_ui->groupBox_link);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *ok = new QPushButton(tr("K0420_Confirm"), m_linkDialog);
+    ok->setObjectName(QStringLiteral("btn_ok"));
+    auto *cancel = new QPushButton(tr("K0421_Cancel"), m_linkDialog);
+    cancel->setObjectName(QStringLiteral("btn_cancel"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (takeLinkageEdit())
+            m_linkDialog->accept();
+    });
+    connect(cancel, &QPushButton::clicked, m_linkDialog, &QDialog::reject);
+    connect(button, &QAbstractButton::clicked, this, &AlarmEventPage::openLinkageDialog);
+}
+
+void AlarmEventPage::openLinkageDialog()
+{
+    if (!m_linkDialog || !currentEntry())
+        return;
+    // A PTZ edit made inside the dialog counts only when the dialog is confirmed.
+    const std::optional<CZRAlarmLinkCfg> ptzBefore = m_ptzLink;
+    if (m_linkDialog->exec() != QDialog::Accepted) {
+        m_ptzLink = ptzBefore;
+        if (const std::unique_ptr<CZRAlarmCfg> cfg = withLinkEdit())
+            showLinkageOf(*cfg);
+        updateModified();
+    }
+}
+
+std::unique_ptr<CZRAlarmCfg> AlarmEventPage::withLinkEdit() const
+{
+    const CZRAlarmCfg *loaded = alarmCfg();
+    if (!loaded)
+        return nullptr;
+    auto cfg = std::make_unique<CZRAlarmCfg>(*loaded);
+    CZRAlarmInfo *entry = entryOf(*cfg);
+    if (!entry)
+        return nullptr;
+    if (m_linkEdit)
+        entry->Link() = *m_linkEdit;
+    return cfg;
+}
+
+void AlarmEventPage::showLinkageOf(const CZRAlarmCfg &cfg)
+{
+    const CZRAlarmInfo *entry = entryOf(const_cast<CZRAlarmCfg &>(cfg));
+    if (!entry)
+        return;
+    for (const auto &f : boundFields()) {
+        if (!m_ui->groupBox_link->isAncestorOf(f->widget()))
+            continue;
+        const QSignalBlocker block(f->widget());
+        f->show(f->valueIn(cfg));
+    }
+    showLinkage(cfg, *entry);
+}
+
+bool AlarmEventPage::takeLinkageEdit()
+{
+    const std::unique_ptr<CZRAlarmCfg> cfg = withLinkEdit();
+    CZRAlarmInfo *entry = cfg ? entryOf(*cfg) : nullptr;
+    if (!entry)
+        return false;
+    for (const auto &f : boundFields()) {
+        QWidget *w = f->widget();
+        if (!m_ui->groupBox_link->isAncestorOf(w) || !w->isVisibleTo(m_ui->groupBox_link) || !w->isEnabled())
+            continue;
+        QVariant value;
+        if (f->read(&value))
+            f->storeIn(*cfg, value);
+    }
+    const char *tip = nullptr;
+    if (!readLinkage(entry->Link(), &tip)) {
+        INFRA::MessageBox::Warning(m_linkDialog, tr("K4705_Message"), tr(tip));
+        return false;
+    }
+    m_linkEdit = entry->Link();
+    updateModified();
+    return true;
+}
+
+void AlarmEventPage::showDeviceDefaults()
+{
+    const CZRAlarmCfg *loaded = alarmCfg();
+    if (!loaded)
+        return;
+    CZRAlarmCfg factory(m_eventType);
+    factory.SetRelatedChannel(currentChannel());
+    const CZRAlarmInfo *defaults = nullptr;
+    if (!readObject(ZR_CMD_GET_ALARMDEFAULT, factory)
+        || !(defaults = factory.FindAlarmInfo(entryFor(currentChannel())))) {
+        showNoteText(tr("K8657_OperateFailed"));
+        return;
+    }
+    // The loaded configuration with the factory entry; what the device decides stays as read.
+    CZRAlarmCfg shown(*loaded);
+    CZRAlarmInfo entry = *defaults;
+    if (const CZRAlarmInfo *held = shown.FindAlarmInfo(entry.GetChannel())) {
+        entry.SetFlags(held->GetFlags());
+        entry.SetStatus(held->GetStatus());
+    }
+    shown.SetAlarmInfo(entry);
+    for (const auto &f : boundFields()) {
+        const QSignalBlocker block(f->widget());
+        f->show(f->valueIn(shown));
+    }
+    showLinkage(shown, entry);
+    m_schedule = entry.Schedule();
+    m_ptzLink = entry.Link();
+    if (m_linkDialog)
+        m_linkEdit = entry.Link();
+    if (m_regionEditable) {
+        m_region = entry.Region();
+        drawRegion();
+    }
+    updateModified();
+    showNoteText(tr("K9204_DefaultsShown"));
+}
+
+void AlarmEventPage::editSchedule(std::optional<CZRAlarmScheduleCfg> &pending, const CZRAlarmScheduleCfg &stored,
+                                  int kind)
+{
+    // The dialog edits a copy; the page keeps it and writes it with Save.
+    CZRAlarmScheduleCfg schedule = pending.value_or(stored);
+    if (ShowTimePeriod::edit(this, schedule, kind)) {
+        pending = schedule;
+        updateModified();
+    }
+}
+
+void AlarmEventPage::reportCopySkips()
+{
+    if (!m_copySkips.isEmpty())
+        showNoteText(m_copySkips.text());
+    m_copySkips.clear();
+}
+
 void AlarmEventPage::showNoteText(const QString &text)
 {
     showNote(m_ui->labelNote, text);
@@ -199,6 +365,7 @@ void AlarmEventPage::afterFill(const IZRConfig &object)
     const auto &cfg = static_cast<const CZRAlarmCfg &>(object);
     m_schedule.reset();
     m_ptzLink.reset();
+    m_linkEdit.reset();
     m_ui->labelPreview->clear();
     m_ui->widget_record->setMaxBtnCheckNum(0);
     const CZRAlarmInfo *entry = currentEntry();
@@ -323,15 +490,8 @@ void AlarmEventPage::on_btn_clear_clicked()
 
 void AlarmEventPage::on_btn_period_clicked()
 {
-    const CZRAlarmInfo *entry = currentEntry();
-    if (!entry)
-        return;
-    // The dialog edits a copy; the page keeps it and writes it with Save.
-    CZRAlarmScheduleCfg schedule = m_schedule.value_or(entry->Schedule());
-    if (ShowTimePeriod::edit(this, schedule, scheduleKind())) {
-        m_schedule = schedule;
-        updateModified();
-    }
+    if (const CZRAlarmInfo *entry = currentEntry())
+        editSchedule(m_schedule, entry->Schedule(), scheduleKind());
 }
 
 void AlarmEventPage::on_btn_ptz_clicked()
@@ -427,13 +587,16 @@ bool AlarmEventPage::collectExtra(IZRConfig &object)
     }
     if (m_schedule)
         edited->Schedule() = *m_schedule;
+    if (m_linkEdit)
+        edited->Link() = *m_linkEdit;
     if (m_ptzLink) {
         edited->Link().ClearPtzLinks();
         for (int i = 0; i < m_ptzLink->GetPtzLinkCount(); ++i)
             edited->Link().AddPtzLink(*m_ptzLink->GetPtzLink(i));
     }
+    // A linkage shown in its dialog was read back when the dialog was confirmed.
     const char *tip = nullptr;
-    if (!readLinkage(edited->Link(), &tip)) {
+    if (!m_linkDialog && !readLinkage(edited->Link(), &tip)) {
         showNoteText(saveFailedText() + QLatin1Char(' ') + tr(tip));
         return false;
     }
@@ -455,6 +618,11 @@ void AlarmEventPage::writeFailed(int code)
     if (code == ZR_ERR_BAD_ARGUMENT) {
         m_schedule.reset();
         m_ptzLink.reset();
+        if (m_linkEdit) {
+            m_linkEdit.reset();
+            if (const std::unique_ptr<CZRAlarmCfg> cfg = withLinkEdit())
+                showLinkageOf(*cfg);
+        }
     }
 }
 
@@ -472,10 +640,18 @@ bool AlarmEventPage::copyInto(IZRConfig &target, const IZRConfig &source, int ch
     if (!from || !to)
         return false;
     to->General() = from->General();
-    to->Schedule() = from->Schedule();
-    // A region only fits a grid of the same size.
-    if (to->Region().GetRows() == from->Region().GetRows() && to->Region().GetColumns() == from->Region().GetColumns())
+    // A schedule only fits a channel whose days hold the same slots, a region a grid of the same
+    // size; a part that does not fit stays as the channel has it, and the page says so.
+    if (to->Schedule().HasSameSlots(from->Schedule()))
+        to->Schedule() = from->Schedule();
+    else
+        m_copySkips.add(CopySkips::Schedule, channel);
+    const bool sameGrid = to->Region().GetRows() == from->Region().GetRows()
+        && to->Region().GetColumns() == from->Region().GetColumns();
+    if (sameGrid)
         to->Region() = from->Region();
+    else if (from->HasFlag(CZRAlarmInfo::RegionSupported))
+        m_copySkips.add(CopySkips::Region, channel);
     // Ports have no channel of their own: their linkage is copied as it is. Events of a channel
     // link to channels relative to it; a network camera's inputs belong to its channel.
     if (!videoEvent(m_eventType)) {

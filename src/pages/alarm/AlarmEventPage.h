@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/alarm/CopySkips.h"
 #include "sdk/config/CZRAlarmCfg.h"
 #include "shell/ChannelPage.h"
 
@@ -7,6 +8,8 @@
 #include <optional>
 
 class channelsPanel;
+class CustomFrame;
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -71,8 +74,20 @@ protected:
     QComboBox *addChoiceRow(const char *objectName, const QString &label, const QStringList &items);
     // A row a page adds under the common settings, aligned with them.
     void addRow(const QString &label, QWidget *field);
+    // Shows or hides an added row: the field and its label.
+    void showRow(QWidget *field, bool visible);
     // For ports and exception kinds, which have no picture: no preview and no region.
     void dropPreview();
+    // Moves the linkage out of the page into a dialog that `button` opens; what the operator
+    // confirms there is saved with the page.
+    void useLinkageDialog(QAbstractButton *button);
+    // Shows the device's factory settings of the entry as edits, saved with the page.
+    void showDeviceDefaults();
+    // Runs the weekly schedule dialog over the edit kept in `pending` (or `stored` when there
+    // is none); a confirmed edit is kept there until saved.
+    void editSchedule(std::optional<CZRAlarmScheduleCfg> &pending, const CZRAlarmScheduleCfg &stored, int kind);
+    // A part of this channel's settings that does not fit a copy's target channel.
+    void noteCopySkipped(CopySkips::Part part, int channel) const { m_copySkips.add(part, channel); }
 
     void showNoteText(const QString &text);
     const CZRDeviceInfo &deviceInfo() const { return session().deviceInfo; }
@@ -88,7 +103,7 @@ protected:
     bool copyInto(IZRConfig &target, const IZRConfig &source, int channel) const override;
     void setEditing(bool enabled) override;
     void writeFailed(int code) override;
-    bool hasPendingEdits() const override { return m_schedule || m_ptzLink; }
+    bool hasPendingEdits() const override { return m_schedule || m_ptzLink || m_linkEdit; }
     // The kind of period the event is armed by: motion for motion detection, alarm otherwise.
     int scheduleKind() const;
 
@@ -116,6 +131,12 @@ private:
     // Reads the linkage widgets back into the link; false with the tip key of the section at fault.
     bool readLinkage(CZRAlarmLinkCfg &link, const char **tip);
     bool readSection(QCheckBox *box, channelsPanel *panel, bool *on, quint64 *mask);
+    void openLinkageDialog();
+    // The loaded configuration with the entry's linkage as the operator last confirmed it.
+    std::unique_ptr<CZRAlarmCfg> withLinkEdit() const;
+    bool takeLinkageEdit();
+    void showLinkageOf(const CZRAlarmCfg &cfg);
+    void reportCopySkips();
 
     const int m_eventType;
     CZRAlarmRegionCfg m_region;
@@ -124,5 +145,9 @@ private:
     // What the operator confirmed in the schedule and PTZ dialogs, until saved or reloaded.
     std::optional<CZRAlarmScheduleCfg> m_schedule;
     std::optional<CZRAlarmLinkCfg> m_ptzLink;
+    // The linkage as confirmed in the linkage dialog (pages that show it in one).
+    std::optional<CZRAlarmLinkCfg> m_linkEdit;
+    CustomFrame *m_linkDialog = nullptr;
     QLineEdit *m_name = nullptr;
+    mutable CopySkips m_copySkips;
 };

@@ -2,8 +2,9 @@
 
 #include "pages/alarm/AlarmEventPage.h"
 
-// Alarm input of each port of the device: the common alarm page per port, with the port's name
-// and its contact type (normally open or closed); no region or sensitivity.
+// Alarm input of each port of the device: the common alarm page per port, with the port's name,
+// the event it raises (what it is wired as) and its contact type (normally open or closed); no
+// region or sensitivity.
 class alarmInEvent final : public AlarmEventPage
 {
     Q_OBJECT

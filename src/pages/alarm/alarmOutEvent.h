@@ -6,8 +6,8 @@ class QComboBox;
 class QLabel;
 
 // Alarm output of each port of the device: its name, contact type, how it is driven (by hand, by
-// its schedule, or stopped) and whether it is active now. An output triggers nothing further, so
-// the page offers only save and refresh.
+// its schedule, or stopped) and whether it is active now; in schedule mode its schedule. An output
+// triggers nothing further, so the page offers no linkage and no copy.
 class alarmOutEvent final : public AlarmEventPage
 {
     Q_OBJECT
@@ -23,6 +23,8 @@ protected:
     void loadExtras(const CZRAlarmInfo &entry) override;
 
 private:
+    void showScheduleButton();
+
     QComboBox *m_mode;
     QLabel *m_status;
 };

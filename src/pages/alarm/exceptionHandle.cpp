@@ -6,6 +6,7 @@ exceptionHandle::exceptionHandle(QWidget *parent)
     : AlarmEventPage(ZR_ALARM_EXCEPTION, parent)
 {
     m_ui->label_channel->setText(tr("K6234_EventType"));
+    m_ui->cb_channel->setObjectName(QStringLiteral("cb_eventtype"));
     dropPreview();
     m_ui->btn_period->hide();
 }

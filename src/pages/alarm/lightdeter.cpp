@@ -13,15 +13,6 @@ const char *const kLightTypeKeys[] = {
     QT_TRANSLATE_NOOP("lightdeter", "K7062_MidFlicker"), QT_TRANSLATE_NOOP("lightdeter", "K7063_HighFlicker"),
 };
 
-// A schedule only fits a channel with the same slots per day.
-bool sameSlots(const CZRAlarmScheduleCfg &a, const CZRAlarmScheduleCfg &b)
-{
-    for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
-        if (a.GetPeriodCount(d) != b.GetPeriodCount(d))
-            return false;
-    return true;
-}
-
 } // namespace
 
 lightdeter::lightdeter(QWidget *parent)
@@ -40,6 +31,12 @@ lightdeter::lightdeter(QWidget *parent)
                CZRLightDeterCfg::DurationRange, m_ui->label_durationRange);
     setPageWidgets(m_ui->labelNote, m_ui->btn_save, m_ui->btn_refresh);
     setChannelWidgets(m_ui->cb_channels, m_ui->widget_preview, m_ui->btn_copy);
+    // After the copy itself: the channels that kept their own schedule.
+    connect(m_ui->btn_copy, &QAbstractButton::clicked, this, [this] {
+        if (!m_copySkips.isEmpty())
+            showNote(m_ui->labelNote, m_copySkips.text());
+        m_copySkips.clear();
+    });
 }
 
 lightdeter::~lightdeter() = default;
@@ -93,7 +90,9 @@ bool lightdeter::copyInto(IZRConfig &target, const IZRConfig &source, int channe
     if (!to.IsSupported())
         return false;
     ChannelPage::copyInto(target, source, channel);
-    if (sameSlots(to.Schedule(), from.Schedule()))
+    if (to.Schedule().HasSameSlots(from.Schedule()))
         to.Schedule() = from.Schedule();
+    else
+        m_copySkips.add(CopySkips::Schedule, channel);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/alarm/CopySkips.h"
 #include "sdk/config/CZRLightDeterCfg.h"
 #include "shell/ChannelPage.h"
 
@@ -38,4 +39,6 @@ private:
     std::unique_ptr<Ui::lightdeter> m_ui;
     // The schedule as the operator confirmed it in the dialog, until it is saved or reloaded.
     std::optional<CZRAlarmScheduleCfg> m_schedule;
+    // What the last copy left out on some channels.
+    mutable CopySkips m_copySkips;
 };

@@ -16,6 +16,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -25,6 +26,8 @@ constexpr int kPeopleFilter = 151;
 constexpr int kVehicleFilter = 153;
 constexpr int kMotionFilter = 170;
 constexpr int kSmartPlan = 181;
+// The smart functions' index of smart motion detection in the device's exclusion list.
+constexpr int kSmartMotionFeature = 4;
 
 } // namespace
 
@@ -42,8 +45,12 @@ motionDetectEvent::motionDetectEvent(QWidget *parent)
     m_motion->setObjectName(QStringLiteral("checkBoxMotion"));
     m_warningLight = new QCheckBox(tr("K8539_WarningLight"), extra);
     m_warningLight->setObjectName(QStringLiteral("cb_warningLight"));
+    m_warningLightPeriod = new QPushButton(tr("K6458_TimePeriods"), extra);
+    m_warningLightPeriod->setObjectName(QStringLiteral("btn_warningLightPeriod"));
     m_whistle = new QCheckBox(tr("K8538_Whistle"), extra);
     m_whistle->setObjectName(QStringLiteral("cb_whistle"));
+    m_whistlePeriod = new QPushButton(tr("K6458_TimePeriods"), extra);
+    m_whistlePeriod->setObjectName(QStringLiteral("btn_whistlePeriod"));
     m_audioLabel = new QLabel(tr("K8642_Audio_File"), extra);
     m_audioFile = new QComboBox(extra);
     m_audioFile->setObjectName(QStringLiteral("cb_audioFile"));
@@ -57,15 +64,22 @@ motionDetectEvent::motionDetectEvent(QWidget *parent)
     grid->addWidget(m_vehc, 0, 1);
     grid->addWidget(m_motion, 0, 2);
     grid->addWidget(m_warningLight, 1, 0);
-    grid->addWidget(m_whistle, 1, 1);
-    grid->addWidget(m_audioLabel, 2, 0);
-    grid->addWidget(m_audioFile, 2, 1, 1, 2);
-    grid->addWidget(m_repeatLabel, 3, 0);
-    grid->addWidget(m_repeat, 3, 1);
-    grid->addWidget(m_repeatRange, 3, 2);
+    grid->addWidget(m_warningLightPeriod, 1, 1);
+    grid->addWidget(m_whistle, 2, 0);
+    grid->addWidget(m_whistlePeriod, 2, 1);
+    grid->addWidget(m_audioLabel, 3, 0);
+    grid->addWidget(m_audioFile, 3, 1, 1, 2);
+    grid->addWidget(m_repeatLabel, 4, 0);
+    grid->addWidget(m_repeat, 4, 1);
+    grid->addWidget(m_repeatRange, 4, 2);
     extra->show();
     connect(m_peds, &QCheckBox::toggled, this, &motionDetectEvent::OnPedsVehcChecked);
     connect(m_vehc, &QCheckBox::toggled, this, &motionDetectEvent::OnPedsVehcChecked);
+    connect(m_ui->cb_enable, &QCheckBox::stateChanged, this, &motionDetectEvent::on_cb_enable_stateChanged);
+    // Only the operator's clicks: the load sets the box as the device has it.
+    connect(m_ui->cb_smartLight, &QCheckBox::clicked, this, &motionDetectEvent::OnSmartLightChecked);
+    connect(m_warningLightPeriod, &QPushButton::clicked, this, &motionDetectEvent::on_btn_warningLightPeriod_clicked);
+    connect(m_whistlePeriod, &QPushButton::clicked, this, &motionDetectEvent::on_btn_whistlePeriod_clicked);
     showFilterRecord(false);
     for (QCheckBox *box : {m_peds, m_vehc, m_motion})
         box->hide();
@@ -94,8 +108,9 @@ bool motionDetectEvent::anyFilterVisible() const
 
 void motionDetectEvent::showFilterRecord(bool read)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{m_warningLight, m_whistle, m_audioLabel, m_audioFile,
-                                                        m_repeatLabel, m_repeat, m_repeatRange})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_warningLight, m_warningLightPeriod, m_whistle, m_whistlePeriod,
+                                                        m_audioLabel, m_audioFile, m_repeatLabel, m_repeat,
+                                                        m_repeatRange})
         w->setVisible(read);
     if (!read)
         return;
@@ -112,6 +127,9 @@ void motionDetectEvent::showFilterRecord(bool read)
 
 void motionDetectEvent::loadExtras(const CZRAlarmInfo &)
 {
+    m_conflictAnswered = false;
+    m_lightSchedule.reset();
+    m_whistleSchedule.reset();
     const bool plan = !m_hosted && (hasAbility(ZRFUNCTION_OPTIONAL, kPeopleFilter) || hasAbility(ZRFUNCTION_OPTIONAL, kVehicleFilter))
         && planClaimsMotion();
     m_peds->setVisible(hasAbility(ZRFUNCTION_OPTIONAL, kPeopleFilter) && !plan);
@@ -136,6 +154,9 @@ void motionDetectEvent::loadExtras(const CZRAlarmInfo &)
                     m_vehc->setEnabled(false);
                 }
             }
+            // As the device has them: showing them switches nothing else on.
+            const QSignalBlocker blockPeople(m_peds);
+            const QSignalBlocker blockVehicle(m_vehc);
             m_peds->setChecked(m_filter.GetPeople());
             m_vehc->setChecked(m_filter.GetVehicle());
             m_motion->setChecked(m_filter.GetMotion());
@@ -159,15 +180,68 @@ void motionDetectEvent::OnPedsVehcChecked()
         m_ui->cb_enable->setChecked(true);
 }
 
+bool motionDetectEvent::conflictCheckPasses(bool withPlanTips)
+{
+    if (m_conflictAnswered || m_hosted || !hasAbility(ZRFUNCTION_OPTIONAL, kSmartPlan))
+        return true;
+    ZRHandle cgi = 0;
+    const RemoteConfigLoginInfo login = loginInfo();
+    if (ZRCGIConfigCreate(&cgi, &login) != ZR_OK)
+        return true; // no web interface to ask: the device decides on the save
+    const int answer = SmartExclusionCheck(this, cgi, tr("K8662_SmartMotionDetection"), currentChannel(),
+                                           kSmartMotionFeature, nullptr, withPlanTips);
+    ZRCGIConfigDelete(cgi);
+    m_conflictAnswered = answer != -3;
+    return m_conflictAnswered;
+}
+
+void motionDetectEvent::on_cb_enable_stateChanged(int state)
+{
+    if (state == Qt::Checked && !conflictCheckPasses(false)) {
+        const QSignalBlocker block(m_ui->cb_enable);
+        m_ui->cb_enable->setChecked(false);
+        updateModified();
+    }
+}
+
+void motionDetectEvent::OnSmartLightChecked(bool checked)
+{
+    if (checked && !conflictCheckPasses(false)) {
+        const QSignalBlocker block(m_ui->cb_smartLight);
+        m_ui->cb_smartLight->setChecked(false);
+    }
+}
+
+void motionDetectEvent::on_btn_warningLightPeriod_clicked()
+{
+    if (m_filterRead)
+        editSchedule(m_lightSchedule, m_filter.WarningLightSchedule(), ZRDEFENSE_ALARM);
+}
+
+void motionDetectEvent::on_btn_whistlePeriod_clicked()
+{
+    if (m_filterRead)
+        editSchedule(m_whistleSchedule, m_filter.WhistleSchedule(), ZRDEFENSE_ALARM);
+}
+
+bool motionDetectEvent::switchesOn() const
+{
+    const CZRAlarmInfo *entry = currentEntry();
+    if (!entry)
+        return false;
+    const auto turnedOn = [](const QCheckBox *box, bool stored) {
+        return !box->isHidden() && box->isEnabled() && box->isChecked() && !stored;
+    };
+    return turnedOn(m_ui->cb_enable, entry->IsEnabled()) || turnedOn(m_peds, m_filterRead && m_filter.GetPeople())
+        || turnedOn(m_vehc, m_filterRead && m_filter.GetVehicle())
+        || turnedOn(m_ui->cb_smartLight, entry->Link().GetSmartLightMode() > 1);
+}
+
 bool motionDetectEvent::beforeSave()
 {
-    // The smart plan runs motion detection itself: switching the filters on here takes it over.
-    const bool filters = (!m_peds->isHidden() && m_peds->isChecked()) || (!m_vehc->isHidden() && m_vehc->isChecked());
-    if (!filters || m_hosted || !planClaimsMotion())
-        return true;
-    const QString text = tr("K8658_SmartPlanTips")
-                             .arg(tr("K8662_SmartMotionDetection"), tr("K6062_MotionDetection"));
-    return askYesNo(text);
+    // Detection switched on where the device runs smart functions: the device's conflict check,
+    // naming motion detection too when its smart plan already claims it.
+    return !switchesOn() || conflictCheckPasses(planClaimsMotion());
 }
 
 bool motionDetectEvent::beforeWrite()
@@ -200,7 +274,17 @@ int motionDetectEvent::writeExtra(const IZRConfig &)
     int repeat = record.GetRepeat();
     PageForm::readNumber(m_repeat, &repeat, CZRMotionFilterCfg::MinRepeat, CZRMotionFilterCfg::MaxRepeat);
     record.SetRepeat(repeat);
-    return ZRDeviceIoControl(deviceHandle(), ZR_CMD_SET_MOTIONFILTER, &record, nullptr, kTimeoutMs);
+    if (m_lightSchedule)
+        record.WarningLightSchedule() = *m_lightSchedule;
+    if (m_whistleSchedule)
+        record.WhistleSchedule() = *m_whistleSchedule;
+    const int result = ZRDeviceIoControl(deviceHandle(), ZR_CMD_SET_MOTIONFILTER, &record, nullptr, kTimeoutMs);
+    if (result == ZR_ERR_BAD_ARGUMENT) {
+        // Periods the device refused are not offered again.
+        m_lightSchedule.reset();
+        m_whistleSchedule.reset();
+    }
+    return result;
 }
 
 QString motionDetectEvent::failureText(int code) const

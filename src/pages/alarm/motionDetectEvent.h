@@ -7,10 +7,12 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // Motion detection of each channel: the common alarm page with its region grid, plus the target
 // filters (people, vehicles, any motion) and the warning light and whistle of the filter record
-// (commands 190 and 191), checked against the device's smart plan and smart-function limits.
+// (commands 190 and 191) with the periods in which each may go off. On devices with a smart plan
+// switching detection on is checked against the device's smart functions first.
 class motionDetectEvent final : public AlarmEventPage
 {
     Q_OBJECT
@@ -29,6 +31,10 @@ public:
 public slots:
     void on_cb_audioFile_currentIndexChanged(int index);
     void OnPedsVehcChecked();
+    void on_cb_enable_stateChanged(int state);
+    void OnSmartLightChecked(bool checked);
+    void on_btn_warningLightPeriod_clicked();
+    void on_btn_whistlePeriod_clicked();
 
 protected:
     void loadExtras(const CZRAlarmInfo &entry) override;
@@ -36,10 +42,20 @@ protected:
     bool beforeWrite() override;
     int writeExtra(const IZRConfig &cfg) override;
     QString failureText(int code) const override;
+    bool hasPendingEdits() const override
+    {
+        return AlarmEventPage::hasPendingEdits() || m_lightSchedule || m_whistleSchedule;
+    }
 
 private:
     // Whether the device's smart plan already runs motion detection (ability 181 only).
     bool planClaimsMotion();
+    // The device's smart-function conflict check before motion detection goes on (ability 181
+    // only); false when the operator cancelled. Asked once per load.
+    bool conflictCheckPasses(bool withPlanTips);
+    // Whether the form switches on what the device has off: detection, a target filter or the
+    // smart light.
+    bool switchesOn() const;
     bool anyFilterVisible() const;
     void showFilterRecord(bool read);
 
@@ -47,7 +63,9 @@ private:
     QCheckBox *m_vehc;
     QCheckBox *m_motion;
     QCheckBox *m_warningLight;
+    QPushButton *m_warningLightPeriod;
     QCheckBox *m_whistle;
+    QPushButton *m_whistlePeriod;
     QLabel *m_audioLabel;
     QComboBox *m_audioFile;
     QLabel *m_repeatLabel;
@@ -56,4 +74,8 @@ private:
     CZRMotionFilterCfg m_filter;
     bool m_filterRead = false;
     bool m_hosted = false;
+    bool m_conflictAnswered = false;
+    // The warning light's and the whistle's periods as confirmed in their dialogs, until saved.
+    std::optional<CZRAlarmScheduleCfg> m_lightSchedule;
+    std::optional<CZRAlarmScheduleCfg> m_whistleSchedule;
 };

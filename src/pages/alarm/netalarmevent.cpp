@@ -3,6 +3,7 @@
 #include "ui_AlarmEventPage.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -13,9 +14,28 @@ netalarmevent::netalarmevent(QWidget *parent)
     addContactTypeRow();
     connect(m_input, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &netalarmevent::on_cb_alarmin_currentIndexChanged);
+    connect(m_ui->cb_enable, &QCheckBox::clicked, this, &netalarmevent::on_cb_enable_clicked);
+
+    // The input's own buttons: its arming schedule, its linkage, its defaults, copy.
+    m_ui->btn_period->setObjectName(QStringLiteral("btn_disarmingPeriod"));
+    m_ui->btn_period->setText(tr("K7039_ArmDisarmPeriod"));
+    const int after = m_ui->layout_buttons->indexOf(m_ui->btn_period) + 1;
+    m_linkage = addButton("btn_linkage", tr("K9706_Linkage"), after);
+    m_default = addButton("btn_defalt", tr("K6321_Default"), after + 1);
+    m_ui->btn_copy->setObjectName(QStringLiteral("btn_copyto"));
+    useLinkageDialog(m_linkage);
+    connect(m_default, &QPushButton::clicked, this, &netalarmevent::on_btn_defalt_clicked);
 }
 
 netalarmevent::~netalarmevent() = default;
+
+QPushButton *netalarmevent::addButton(const char *objectName, const QString &text, int index)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(QLatin1String(objectName));
+    m_ui->layout_buttons->insertWidget(index, button);
+    return button;
+}
 
 int netalarmevent::entryFor(int) const
 {
@@ -40,7 +60,38 @@ void netalarmevent::configRead(const CZRAlarmCfg &cfg)
     m_input->setCurrentIndex(again >= 0 ? again : 0);
 }
 
+void netalarmevent::loadExtras(const CZRAlarmInfo &)
+{
+    followEnable();
+}
+
+void netalarmevent::setEditing(bool enabled)
+{
+    AlarmEventPage::setEditing(enabled);
+    m_default->setEnabled(enabled);
+    followEnable();
+}
+
+void netalarmevent::followEnable()
+{
+    // An input that is off raises nothing: its schedule and linkage wait until it is on.
+    const bool on = m_ui->cb_enable->isChecked() && m_ui->btn_save->isEnabled();
+    m_ui->btn_period->setEnabled(on);
+    m_linkage->setEnabled(on && !m_ui->groupBox_link->isHidden());
+}
+
 void netalarmevent::on_cb_alarmin_currentIndexChanged(int)
 {
     initData();
+}
+
+void netalarmevent::on_cb_enable_clicked(bool)
+{
+    followEnable();
+}
+
+void netalarmevent::on_btn_defalt_clicked()
+{
+    showDeviceDefaults();
+    followEnable();
 }

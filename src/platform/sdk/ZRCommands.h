@@ -12,6 +12,7 @@ enum ZRCommand : int {
     ZR_CMD_SET_MOTIONFILTER = 191,    // in: CZRMotionFilterCfg
     ZR_CMD_GET_LIGHTDETER = 0x7C0001, // out: CZRLightDeterCfg (channel set first)
     ZR_CMD_SET_LIGHTDETER = 0x7C0002, // in: CZRLightDeterCfg
+    ZR_CMD_GET_ALARMDEFAULT = 0x7C0003, // out: CZRAlarmCfg, the factory settings (as for 17)
     ZR_CMD_GET_USERACCOUNT = 19,      // out: CZRUserAccount
     ZR_CMD_GET_URLINFO = 39,          // out: CZRUrlInfo (live stream address of a web login)
     ZR_CMD_GET_ABILITY = 49,          // out: CZRAbilityFunctionOption

@@ -34,7 +34,9 @@
 #include <QtTest>
 
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -94,7 +96,14 @@ private slots:
     void alarmOutputPortSettings();
     void exceptionKinds();
     void networkInputsPerChannel();
+    void networkInputLinkageDialog();
+    void networkInputDefaults();
     void networkInputCopyKeepsTheInput();
+    void copySaysWhatItLeftOut_data();
+    void copySaysWhatItLeftOut();
+    void occlusionWarningLight();
+    void motionConflictCheck_data();
+    void motionConflictCheck();
     void copyReportsFailedChannels();
     void copyKeepsChannelKinds();
     void deviceRejectsBadValues_data();
@@ -108,6 +117,8 @@ private:
     template<typename T> T *child(const char *name) const { return pageWidget<T>(m_page, name); }
     QString note() const { return child<QLabel>("labelNote")->text(); }
     void setAbilities(const QString &device, const QVector<int> &functions);
+    void editLinkage(const std::function<void()> &edit);
+    void putEntry(int type, int channel, const std::function<void(CZRAlarmInfo &)> &change);
 
     AlarmEventPage *m_page = nullptr;
     // One device session per opened page, as the container gives each page the session's facts.
@@ -140,6 +151,42 @@ void tst_alarm_pages::setAbilities(const QString &device, const QVector<int> &fu
             ab.SetSupport(ZRFUNCTION_OPTIONAL, n);
         ab.SetSupport(ZRFUNCTION_OPTIONAL_ALARM, 1);
         d.store(ZR_CMD_GET_ABILITY, 0, ab);
+    }));
+}
+
+// Runs `edit` on the linkage widgets where the page shows them: on the page, or in the linkage
+// dialog that its btn_linkage opens, confirmed with the dialog's OK.
+void tst_alarm_pages::editLinkage(const std::function<void()> &edit)
+{
+    auto *button = m_page->findChild<QPushButton *>(QStringLiteral("btn_linkage"));
+    if (!button) {
+        edit();
+        return;
+    }
+    DialogResponder dialogs;
+    dialogs.expect([&](QDialog *d) {
+        edit();
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btn_ok")), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(dialogs.pending(), 0);
+}
+
+// Changes the entry the device holds for an event type and channel.
+void tst_alarm_pages::putEntry(int type, int channel, const std::function<void(CZRAlarmInfo &)> &change)
+{
+    ZRHandle h = 0;
+    QCOMPARE(ZRDeviceOpen(&h, CZRUrl("emu://admin:admin@nvr/"), nullptr, nullptr), int(ZR_OK));
+    CZRAlarmCfg cfg(type);
+    cfg.SetRelatedChannel(channel);
+    QCOMPARE(ZRDeviceIoControl(h, ZR_CMD_GET_ALARMCFG, nullptr, &cfg, 5000), int(ZR_OK));
+    ZRDeviceClose(h);
+    QVERIFY(cfg.FindAlarmInfo(channel));
+    CZRAlarmInfo entry = *cfg.FindAlarmInfo(channel);
+    change(entry);
+    cfg.SetAlarmInfo(entry);
+    QVERIFY(Emu::Emulator::instance().withDevice(QStringLiteral("nvr"), [&](Emu::Device &d) {
+        d.store(ZR_CMD_GET_ALARMCFG, Emu::Alarm::storeIndex(type, channel), cfg);
     }));
 }
 
@@ -201,16 +248,19 @@ void tst_alarm_pages::saveWritesAndReloads()
     QFETCH(bool, sensitivity);
     auto page = open(type);
     QCOMPARE(!child<QComboBox>("cb_sensitive")->isHidden(), sensitivity);
-    child<QCheckBox>("cb_enable")->setChecked(true);
+    if (!child<QCheckBox>("cb_enable")->isChecked())
+        child<QCheckBox>("cb_enable")->click();
     if (sensitivity)
         child<QComboBox>("cb_sensitive")->setCurrentIndex(5);
-    auto *record = child<channelsPanel>("widget_record");
-    record->setBtnCheck(0, true);
-    record->setBtnCheck(7, true);
-    child<QLineEdit>("lineEdit_recordDelay")->setText(QStringLiteral("120"));
-    child<QCheckBox>("cb_email")->setChecked(true);
-    child<QCheckBox>("cb_alarmout")->setChecked(true);
-    child<channelsPanel>("widgetAlarmout")->setBtnCheck(3, true);
+    editLinkage([this] {
+        auto *record = child<channelsPanel>("widget_record");
+        record->setBtnCheck(0, true);
+        record->setBtnCheck(7, true);
+        child<QLineEdit>("lineEdit_recordDelay")->setText(QStringLiteral("120"));
+        child<QCheckBox>("cb_email")->setChecked(true);
+        child<QCheckBox>("cb_alarmout")->setChecked(true);
+        child<channelsPanel>("widgetAlarmout")->setBtnCheck(3, true);
+    });
     Emu::Emulator::instance().clearCommandLog();
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
 
@@ -299,8 +349,11 @@ void tst_alarm_pages::failedReadAndWrite()
     Emu::Emulator &emu = Emu::Emulator::instance();
     auto page = open(type);
     const CZRAlarmCfg before = stored(QStringLiteral("nvr"), type, 0);
+    const bool network = type == ZR_ALARM_NETWORK_INPUT;
     // A failed write changes nothing on the device and says so.
-    child<QCheckBox>("cb_email")->setChecked(true);
+    if (network)
+        child<QCheckBox>("cb_enable")->click();
+    editLinkage([this] { child<QCheckBox>("cb_email")->setChecked(true); });
     emu.failNext(ZR_CMD_SET_ALARMCFG, ZR_ERR_TIMEOUT);
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
     QCOMPARE(note(), QStringLiteral("K0645_SaveFailed"));
@@ -310,7 +363,10 @@ void tst_alarm_pages::failedReadAndWrite()
     // A failed read leaves the screen and disables the editing buttons.
     emu.failNext(ZR_CMD_GET_ALARMCFG, ZR_ERR_TIMEOUT);
     QTest::mouseClick(child<QPushButton>("btn_refresh"), Qt::LeftButton);
-    for (const char *name : {"btn_all", "btn_clear", "btn_copy", "btn_save"})
+    const std::vector<const char *> buttons = network
+        ? std::vector<const char *>{"btn_copyto", "btn_save", "btn_linkage", "btn_defalt", "btn_disarmingPeriod"}
+        : std::vector<const char *>{"btn_all", "btn_clear", "btn_copy", "btn_save"};
+    for (const char *name : buttons)
         QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
     QVERIFY(child<QCheckBox>("cb_email")->isChecked());
     QTest::mouseClick(child<QPushButton>("btn_refresh"), Qt::LeftButton);
@@ -369,14 +425,21 @@ void tst_alarm_pages::scheduleIsSavedWithThePage()
 
 void tst_alarm_pages::alarmInputPortSettings()
 {
+    putEntry(ZR_ALARM_INPUT, 2, [](CZRAlarmInfo &e) { e.SetMode(3); });
     auto page = open(ZR_ALARM_INPUT);
-    auto *port = child<QComboBox>("cb_channel");
+    auto *port = child<QComboBox>("cb_alarmin");
+    auto *event = child<QComboBox>("cb_eventtype");
     QCOMPARE(port->count(), 4);
+    QCOMPARE(event->count(), 4);
+    QCOMPARE(event->currentText(), QStringLiteral("K0631_Alarm"));
+    port->setCurrentIndex(2);
+    QCOMPARE(event->currentText(), QStringLiteral("K9207_DoorContact"));
     port->setCurrentIndex(3);
     QCOMPARE(child<QLineEdit>("lineEdit_name")->text(), QStringLiteral("AlarmIn-4"));
     QVERIFY(child<QPushButton>("btn_all")->isHidden());
     child<QLineEdit>("lineEdit_name")->setText(QStringLiteral("Back door"));
     child<QComboBox>("cb_type")->setCurrentIndex(1);
+    event->setCurrentIndex(1);
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
     const CZRAlarmCfg cfg = stored(QStringLiteral("nvr"), ZR_ALARM_INPUT, 3);
@@ -384,6 +447,8 @@ void tst_alarm_pages::alarmInputPortSettings()
     QVERIFY(e);
     QCOMPARE(e->GetName(), QStringLiteral("Back door"));
     QCOMPARE(e->GetContactType(), 1);
+    QCOMPARE(e->GetMode(), 1);
+    QCOMPARE(event->currentText(), QStringLiteral("K9205_Intrusion"));
 }
 
 void tst_alarm_pages::copyReportsFailedChannels()
@@ -592,10 +657,16 @@ void tst_alarm_pages::alarmOutputPortSettings()
 
     // Ports have no picture, and an output offers only save and refresh.
     QSignalSpy preview(page.get(), &CommonWidget::notePreview);
-    auto *port = child<QComboBox>("cb_channel");
+    auto *port = child<QComboBox>("cb_alarmout");
     QCOMPARE(port->count(), 4);
-    for (const char *name : {"btn_copy", "btn_period", "btn_all", "btn_clear", "widget_preview"})
+    for (const char *name : {"btn_copy", "btn_all", "btn_clear", "widget_preview"})
         QVERIFY2(child<QWidget>(name)->isHidden(), name);
+    // The schedule button is there while the output follows its schedule.
+    auto *mode = child<QComboBox>("cb_mode");
+    QCOMPARE(mode->currentText(), QStringLiteral("K6199_Schedule"));
+    QVERIFY(!child<QWidget>("btn_period")->isHidden());
+    mode->setCurrentIndex(0);
+    QVERIFY(child<QWidget>("btn_period")->isHidden());
     QVERIFY(child<QWidget>("groupBox_link")->isHidden());
     port->setCurrentIndex(1);
     QCOMPARE(preview.count(), 0);
@@ -617,12 +688,13 @@ void tst_alarm_pages::alarmOutputPortSettings()
     // The status is the device's: a save never changes it.
     QCOMPARE(e->GetStatus(), 1);
     QCOMPARE(child<QComboBox>("cb_mode")->currentText(), QStringLiteral("K6203_Stop"));
+    QVERIFY(child<QWidget>("btn_period")->isHidden());
 }
 
 void tst_alarm_pages::exceptionKinds()
 {
     auto page = open(ZR_ALARM_EXCEPTION);
-    auto *kind = child<QComboBox>("cb_channel");
+    auto *kind = child<QComboBox>("cb_eventtype");
     QCOMPARE(kind->count(), Emu::Alarm::ExceptionCount);
     QCOMPARE(kind->itemText(0), QStringLiteral("K6221_NoWritableDisk"));
     QCOMPARE(kind->itemText(2), QStringLiteral("K3562_NetworkDisconnection"));
@@ -663,7 +735,8 @@ void tst_alarm_pages::networkInputsPerChannel()
     input->setCurrentIndex(1);
     QCOMPARE(input->currentData().toInt(), 1);
     child<QComboBox>("cb_type")->setCurrentIndex(1);
-    child<QCheckBox>("cb_email")->setChecked(true);
+    child<QCheckBox>("cb_enable")->click();
+    editLinkage([this] { child<QCheckBox>("cb_email")->setChecked(true); });
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
     // The save stays on the chosen input; the camera's other input is left as it was.
@@ -671,6 +744,7 @@ void tst_alarm_pages::networkInputsPerChannel()
     const CZRAlarmCfg cfg = stored(QStringLiteral("nvr"), ZR_ALARM_NETWORK_INPUT, 2);
     QVERIFY(cfg.FindAlarmInfo(0) && cfg.FindAlarmInfo(1));
     QCOMPARE(cfg.FindAlarmInfo(1)->GetContactType(), 1);
+    QVERIFY(cfg.FindAlarmInfo(1)->IsEnabled());
     QVERIFY(cfg.FindAlarmInfo(1)->Link().GetEmailOn());
     QCOMPARE(cfg.FindAlarmInfo(0)->GetContactType(), 0);
     QVERIFY(!cfg.FindAlarmInfo(0)->Link().GetEmailOn());
@@ -680,15 +754,100 @@ void tst_alarm_pages::networkInputsPerChannel()
     QCOMPARE(child<QComboBox>("cb_type")->currentIndex(), 0);
 }
 
+void tst_alarm_pages::networkInputLinkageDialog()
+{
+    auto page = open(ZR_ALARM_NETWORK_INPUT);
+    // The linkage lives in its dialog; an input that is off offers neither it nor its schedule.
+    QVERIFY(!child<QWidget>("groupBox_link")->isVisibleTo(page.get()));
+    auto *linkage = child<QPushButton>("btn_linkage");
+    auto *period = child<QPushButton>("btn_disarmingPeriod");
+    QVERIFY(!child<QCheckBox>("cb_enable")->isChecked());
+    QVERIFY(!linkage->isEnabled());
+    QVERIFY(!period->isEnabled());
+    QVERIFY(child<QPushButton>("btn_copyto")->isVisibleTo(page.get()));
+    child<QCheckBox>("cb_enable")->click();
+    QVERIFY(linkage->isEnabled());
+    QVERIFY(period->isEnabled());
+
+    // Record switched on without a channel: the dialog says so and stays open until one is chosen.
+    DialogResponder dialogs;
+    MessageBoxResponder boxes;
+    dialogs.expect([&](QDialog *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("K9706_Linkage"));
+        child<QCheckBox>("cb_email")->setChecked(true);
+        child<QCheckBox>("cb_record")->setChecked(true);
+        child<channelsPanel>("widget_record")->setAllCheck(false);
+        boxes.expect(QStringLiteral("K6389_ActionRecordTip"));
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btn_ok")), Qt::LeftButton);
+        QVERIFY(d->isVisible());
+        child<channelsPanel>("widget_record")->setBtnCheck(4, true);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btn_ok")), Qt::LeftButton);
+    });
+    QTest::mouseClick(linkage, Qt::LeftButton);
+    QCOMPARE(dialogs.pending(), 0);
+    QVERIFY(page->hasUnsavedChanges());
+    // A cancelled dialog keeps what was confirmed before.
+    dialogs.expect([&](QDialog *d) {
+        child<QCheckBox>("cb_email")->setChecked(false);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btn_cancel")), Qt::LeftButton);
+    });
+    QTest::mouseClick(linkage, Qt::LeftButton);
+    QCOMPARE(dialogs.pending(), 0);
+    QVERIFY(child<QCheckBox>("cb_email")->isChecked());
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_NETWORK_INPUT, 0).FindAlarmInfo(0);
+    QVERIFY(e);
+    QVERIFY(e->IsEnabled());
+    QVERIFY(e->Link().GetEmailOn());
+    QVERIFY(e->Link().GetRecordOn());
+    QCOMPARE(e->Link().GetRecordmask(), quint64(1) << 4);
+}
+
+void tst_alarm_pages::networkInputDefaults()
+{
+    putEntry(ZR_ALARM_NETWORK_INPUT, 0, [](CZRAlarmInfo &e) {
+        e.SetEnabled(true);
+        e.SetContactType(1);
+        e.Link().SetEmailOn(true);
+        e.Link().SetRecordmask(0x3);
+        e.Link().AddPtzLink(CZRPTZLink(CZRPTZLink::GoToPreset, 4));
+        e.Schedule().GetPeriod(ZRWEEKDAY_MONDAY, 0)->SetFree();
+    });
+    auto page = open(ZR_ALARM_NETWORK_INPUT);
+    QVERIFY(child<QCheckBox>("cb_enable")->isChecked());
+    Emu::Emulator::instance().clearCommandLog();
+    QTest::mouseClick(child<QPushButton>("btn_defalt"), Qt::LeftButton);
+    // Shown, not yet written.
+    QCOMPARE(countCommands(ZR_CMD_SET_ALARMCFG), 0);
+    QCOMPARE(note(), QStringLiteral("K9204_DefaultsShown"));
+    QVERIFY(!child<QCheckBox>("cb_enable")->isChecked());
+    QCOMPARE(child<QComboBox>("cb_type")->currentIndex(), 0);
+    QVERIFY(!child<QPushButton>("btn_linkage")->isEnabled());
+    QVERIFY(page->hasUnsavedChanges());
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+
+    CZRAlarmCfg factory(ZR_ALARM_NETWORK_INPUT);
+    factory.SetRelatedChannel(0);
+    QCOMPARE(ZRDeviceIoControl(page->deviceHandle(), ZR_CMD_GET_ALARMDEFAULT, nullptr, &factory, 5000), int(ZR_OK));
+    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_NETWORK_INPUT, 0).FindAlarmInfo(0);
+    QVERIFY(e);
+    QVERIFY2(*e == *factory.FindAlarmInfo(0), qPrintable(stored(QStringLiteral("nvr"), ZR_ALARM_NETWORK_INPUT, 0).Dump()));
+}
+
 void tst_alarm_pages::networkInputCopyKeepsTheInput()
 {
     auto page = open(ZR_ALARM_NETWORK_INPUT);
     child<QComboBox>("cb_alarmin")->setCurrentIndex(1);
-    child<QCheckBox>("cb_email")->setChecked(true);
-    auto *record = child<channelsPanel>("widget_record");
-    record->setAllCheck(false);
-    record->setBtnCheck(0, true);
-    child<QCheckBox>("cb_record")->setChecked(true);
+    child<QCheckBox>("cb_enable")->click();
+    editLinkage([this] {
+        child<QCheckBox>("cb_email")->setChecked(true);
+        auto *record = child<channelsPanel>("widget_record");
+        record->setAllCheck(false);
+        record->setBtnCheck(0, true);
+        child<QCheckBox>("cb_record")->setChecked(true);
+    });
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
 
@@ -697,14 +856,144 @@ void tst_alarm_pages::networkInputCopyKeepsTheInput()
         d->channelButton(5)->click();
         d->onBtnOk();
     });
-    QTest::mouseClick(child<QPushButton>("btn_copy"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("btn_copyto"), Qt::LeftButton);
     QCOMPARE(dialogs.pending(), 0);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
     const CZRAlarmCfg cfg = stored(QStringLiteral("nvr"), ZR_ALARM_NETWORK_INPUT, 5);
     QVERIFY(cfg.FindAlarmInfo(1));
     QVERIFY(cfg.FindAlarmInfo(1)->Link().GetEmailOn());
     // The camera's own channel follows the camera.
     QCOMPARE(cfg.FindAlarmInfo(1)->Link().GetRecordmask(), quint64(1) << 5);
     QVERIFY(!cfg.FindAlarmInfo(0)->Link().GetEmailOn());
+}
+
+void tst_alarm_pages::copySaysWhatItLeftOut_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("otherSlots");
+    QTest::addColumn<bool>("otherGrid");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("schedule with other slots") << int(ZR_ALARM_VIDEO_LOSS) << true << false
+                                               << "K9201_CopiedExcept K9202_CopyKeptSchedule 3";
+    QTest::newRow("region of another grid") << int(ZR_ALARM_MOTION) << false << true
+                                            << "K9201_CopiedExcept K9203_CopyKeptRegion 3";
+    QTest::newRow("both") << int(ZR_ALARM_MOTION) << true << true
+                          << "K9201_CopiedExcept K9202_CopyKeptSchedule 3; K9203_CopyKeptRegion 3";
+    QTest::newRow("everything fits") << int(ZR_ALARM_MOTION) << false << false << "K0646_SaveSuccess";
+}
+
+void tst_alarm_pages::copySaysWhatItLeftOut()
+{
+    QFETCH(int, type);
+    QFETCH(bool, otherSlots);
+    QFETCH(bool, otherGrid);
+    QFETCH(QString, result);
+    // Channel 3 keeps three periods a day where the others keep two, or a 16 x 16 grid; channel 2
+    // is like the source.
+    putEntry(type, 2, [&](CZRAlarmInfo &e) {
+        if (otherSlots)
+            e.Schedule() = CZRAlarmScheduleCfg(3);
+        if (otherGrid)
+            e.Region().SetSize(16, 16);
+    });
+    auto page = open(type);
+    child<QCheckBox>("cb_email")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+
+    DialogResponder dialogs;
+    dialogs.expect<selectCopyChannelDlg>([](selectCopyChannelDlg *d) {
+        d->channelButton(1)->click();
+        d->channelButton(2)->click();
+        d->onBtnOk();
+    });
+    QTest::mouseClick(child<QPushButton>("btn_copy"), Qt::LeftButton);
+    QCOMPARE(dialogs.pending(), 0);
+    QCOMPARE(note(), result);
+    const CZRAlarmInfo source = *stored(QStringLiteral("nvr"), type, 0).FindAlarmInfo(0);
+    for (int c : {1, 2}) {
+        const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), type, c).FindAlarmInfo(c);
+        QVERIFY(e);
+        // What fits is copied everywhere; what does not stays as the channel had it.
+        QVERIFY(e->Link().GetEmailOn());
+        QCOMPARE(e->Schedule().HasSameSlots(source.Schedule()), c == 1 || !otherSlots);
+        QCOMPARE(e->Region().GetRows(), c == 2 && otherGrid ? 16 : source.Region().GetRows());
+    }
+}
+
+void tst_alarm_pages::occlusionWarningLight()
+{
+    auto page = open(ZR_ALARM_OCCLUSION);
+    auto *light = child<QCheckBox>("cb_warningLight");
+    auto *flicker = child<QComboBox>("cb_flicker");
+    QVERIFY(light->isVisibleTo(page.get()));
+    QCOMPARE(flicker->count(), 4);
+    QCOMPARE(flicker->currentText(), QStringLiteral("K7060_NormallyOn"));
+    light->setChecked(true);
+    flicker->setCurrentIndex(2);
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_OCCLUSION, 0).FindAlarmInfo(0);
+    QVERIFY(e);
+    QVERIFY(e->GetWarningLightOn());
+    QCOMPARE(e->GetFlicker(), 2);
+
+    // A camera without a warning light shows none of it.
+    putEntry(ZR_ALARM_OCCLUSION, 1, [](CZRAlarmInfo &e) {
+        e.SetFlags(e.GetFlags() & ~quint32(CZRAlarmInfo::WarningLightSupported));
+    });
+    child<QComboBox>("cb_channel")->setCurrentIndex(1);
+    QVERIFY(!light->isVisibleTo(page.get()));
+    QVERIFY(!flicker->isVisibleTo(page.get()));
+    QVERIFY(!child<QWidget>("btn_warningLightPeriod")->isVisibleTo(page.get()));
+}
+
+void tst_alarm_pages::motionConflictCheck_data()
+{
+    QTest::addColumn<bool>("atEnable"); // switched on with cb_enable, else with the people filter
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("enable, cancelled") << true << int(INFRA::MessageBox::Cancel) << false;
+    QTest::newRow("enable, accepted") << true << int(INFRA::MessageBox::Ok) << true;
+    QTest::newRow("filter at save, cancelled") << false << int(INFRA::MessageBox::Cancel) << false;
+    QTest::newRow("filter at save, accepted") << false << int(INFRA::MessageBox::Ok) << true;
+}
+
+void tst_alarm_pages::motionConflictCheck()
+{
+    QFETCH(bool, atEnable);
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    // The device runs smart functions (ability 181): its line crossing excludes smart motion
+    // detection on channel 1.
+    putEntry(ZR_ALARM_MOTION, 0, [&](CZRAlarmInfo &e) { e.SetEnabled(!atEnable); });
+    setAbilities(QStringLiteral("nvr"), {151, 181});
+    QVERIFY(Emu::Emulator::instance().withDevice(QStringLiteral("nvr"), [](Emu::Device &d) {
+        CZRSmartExclude exclusion;
+        exclusion.SetEntry(4, {0, 0, false});
+        d.store(ZR_CGI_SMART_EXCLUDE, 0, exclusion);
+    }));
+    auto page = open(ZR_ALARM_MOTION);
+    auto *motion = static_cast<motionDetectEvent *>(page.get());
+    auto *enable = child<QCheckBox>("cb_enable");
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("K8658_SmartPlanTips"), answer);
+    if (atEnable) {
+        enable->click();
+        // Cancelled, the box goes back off; no second question at the save.
+        QCOMPARE(enable->isChecked(), written);
+    } else {
+        motion->checkBoxPeds()->click();
+    }
+    Emu::Emulator::instance().clearCommandLog();
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(countCommands(ZR_CMD_SET_ALARMCFG), atEnable || written ? 1 : 0);
+    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_MOTION, 0).FindAlarmInfo(0);
+    QVERIFY(e);
+    QCOMPARE(e->IsEnabled(), atEnable ? written : true);
+    CZRMotionFilterCfg f;
+    Emu::Emulator::instance().storedObject(QStringLiteral("nvr"), ZR_CMD_GET_MOTIONFILTER, 0, &f);
+    QCOMPARE(f.GetPeople(), !atEnable && written);
 }
 
 QTEST_MAIN(tst_alarm_pages)

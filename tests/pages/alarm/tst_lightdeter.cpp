@@ -224,6 +224,10 @@ void tst_lightdeter::copyReportsCamerasWithoutLight()
     CZRLightDeterCfg none = read(m_handle, 2);
     none.SetSupported(false);
     put(none);
+    // Channel 4 keeps three periods a day where the others keep two: it takes all but the schedule.
+    CZRLightDeterCfg threeSlots = read(m_handle, 3);
+    threeSlots.Schedule() = CZRAlarmScheduleCfg(3);
+    put(threeSlots);
     open();
     child<QComboBox>("cb_lightType")->setCurrentIndex(1);
     child<QCheckBox>("cb_enable")->setChecked(true);
@@ -240,12 +244,14 @@ void tst_lightdeter::copyReportsCamerasWithoutLight()
     boxes.expect(QStringLiteral("K9310_CopyFailedChannels 3"));
     QTest::mouseClick(child<QPushButton>("btn_copy"), Qt::LeftButton);
     QCOMPARE(dialogs.pending(), 0);
+    QCOMPARE(note(), QStringLiteral("K9201_CopiedExcept K9202_CopyKeptSchedule 4"));
     for (int c : {1, 3}) {
         QVERIFY(stored(c).GetEnabled());
         QCOMPARE(stored(c).GetLightType(), int(CZRLightDeterCfg::LowFlicker));
         QCOMPARE(stored(c).GetChannel(), c);
     }
     QVERIFY(!stored(2).GetEnabled());
+    QCOMPARE(stored(3).Schedule().GetPeriodCount(ZRWEEKDAY_MONDAY), 3);
 }
 
 QTEST_MAIN(tst_lightdeter)

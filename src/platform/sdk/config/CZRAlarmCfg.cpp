@@ -54,6 +54,12 @@ IZRConfig::FieldList CZRAlarmCfg::Fields() const
         f.append({p + QStringLiteral("name"), e.GetName()});
         f.append({p + QStringLiteral("contactType"), QString::number(e.GetContactType())});
         f.append({p + QStringLiteral("mode"), QString::number(e.GetMode())});
+        if (e.HasFlag(CZRAlarmInfo::WarningLightSupported)) {
+            f.append({p + QStringLiteral("warningLight"), QString::number(e.GetWarningLightOn() ? 1 : 0)});
+            f.append({p + QStringLiteral("flicker"), QString::number(e.GetFlicker())});
+            for (const auto &sf : e.WarningLightSchedule().Fields())
+                f.append({p + QStringLiteral("warningLightSchedule.") + sf.first, sf.second});
+        }
     }
     return f;
 }

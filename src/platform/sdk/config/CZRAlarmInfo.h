@@ -19,6 +19,7 @@ public:
         Settable = 1u << 0,
         SensitivityShown = 1u << 1,
         RegionSupported = 1u << 2,
+        WarningLightSupported = 1u << 3, // the camera sets off a warning light on the event
     };
     static constexpr int MaxNameLength = 32;
     // What the device accepts for the linkage delays and the snapshot interval (seconds).
@@ -28,6 +29,8 @@ public:
     static constexpr Range BuzzerTimeRange{1, 300};
     static constexpr Range SmartLightDelayRange{5, 300};
     static constexpr Range SnapIntervalRange{1, 60};
+    // How the warning light lights: 0 steady, 1 low, 2 medium, 3 high flicker.
+    static constexpr Range FlickerRange{0, 3};
 
     explicit CZRAlarmInfo(int channel = 0) : m_channel(channel) {}
 
@@ -62,9 +65,19 @@ public:
     // Alarm inputs: 0 normally open, 1 normally closed. Alarm outputs: the contact type.
     int GetContactType() const { return m_contactType; }
     void SetContactType(int type) { m_contactType = type; }
-    // Alarm outputs: 0 manual, 1 by schedule, 2 stopped. Alarm inputs: the event the input raises.
+    // Alarm outputs: 0 manual, 1 by schedule, 2 stopped. Alarm inputs: the event the input raises
+    // (0 alarm, 1 intrusion, 2 fire, 3 door contact).
     int GetMode() const { return m_mode; }
     void SetMode(int mode) { m_mode = mode; }
+    // Events of the picture whose camera has a warning light (WarningLightSupported): whether
+    // the event sets it off, how it flickers and the weekly periods in which it may light.
+    bool GetWarningLightOn() const { return m_warningLightOn; }
+    void SetWarningLightOn(bool on) { m_warningLightOn = on; }
+    int GetFlicker() const { return m_flicker; }
+    void SetFlicker(int flicker) { m_flicker = flicker; }
+    const CZRAlarmScheduleCfg &WarningLightSchedule() const { return m_warningLightSchedule; }
+    CZRAlarmScheduleCfg &WarningLightSchedule() { return m_warningLightSchedule; }
+
     // Alarm outputs: 1 while the output is active (read only).
     int GetStatus() const { return m_status; }
     void SetStatus(int status) { m_status = status; }
@@ -85,4 +98,7 @@ private:
     int m_contactType = 0;
     int m_mode = 0;
     int m_status = 0;
+    bool m_warningLightOn = false;
+    int m_flicker = 0;
+    CZRAlarmScheduleCfg m_warningLightSchedule;
 };

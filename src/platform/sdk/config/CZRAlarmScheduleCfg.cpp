@@ -35,6 +35,14 @@ bool CZRAlarmScheduleCfg::AddPeriod(int day, const CZRTimePeriod &period)
     return true;
 }
 
+bool CZRAlarmScheduleCfg::HasSameSlots(const CZRAlarmScheduleCfg &other) const
+{
+    for (int day = 0; day < DayCount; ++day)
+        if (m_days[size_t(day)].size() != other.m_days[size_t(day)].size())
+            return false;
+    return true;
+}
+
 void CZRAlarmScheduleCfg::SetPeriodCount(int day, int count)
 {
     if (!IsValidDay(day))

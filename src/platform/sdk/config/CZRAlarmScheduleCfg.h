@@ -29,6 +29,9 @@ public:
     void SetPeriodCount(int day, int count);
 
     static bool IsValidDay(int day) { return day >= 0 && day < DayCount; }
+    // Every day holds as many slots as the same day of `other` (a schedule only fits a channel
+    // whose days hold the same slots).
+    bool HasSameSlots(const CZRAlarmScheduleCfg &other) const;
 
     bool operator==(const CZRAlarmScheduleCfg &o) const { return m_days == o.m_days; }
     bool operator!=(const CZRAlarmScheduleCfg &o) const { return !(*this == o); }

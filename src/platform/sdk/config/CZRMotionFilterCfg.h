@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/config/CZRAlarmScheduleCfg.h"
 #include "sdk/config/IZRConfig.h"
 
 #include <QStringList>
@@ -52,6 +53,11 @@ public:
     // How many times the whistle plays, 1..10.
     int GetRepeat() const { return m_repeat; }
     void SetRepeat(int times) { m_repeat = times; }
+    // The weekly periods in which the warning light and the whistle may go off.
+    const CZRAlarmScheduleCfg &WarningLightSchedule() const { return m_warningLightSchedule; }
+    CZRAlarmScheduleCfg &WarningLightSchedule() { return m_warningLightSchedule; }
+    const CZRAlarmScheduleCfg &WhistleSchedule() const { return m_whistleSchedule; }
+    CZRAlarmScheduleCfg &WhistleSchedule() { return m_whistleSchedule; }
 
     bool operator==(const CZRMotionFilterCfg &o) const;
     const char *GetTypeName() const override { return "CZRMotionFilterCfg"; }
@@ -66,4 +72,6 @@ private:
     QStringList m_audioFiles;
     int m_audioFile = 0;
     int m_repeat = 1;
+    CZRAlarmScheduleCfg m_warningLightSchedule;
+    CZRAlarmScheduleCfg m_whistleSchedule;
 };

@@ -3,6 +3,7 @@
 #include "ui_AlarmEventPage.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 #include <algorithm>
@@ -23,6 +24,12 @@ netalarmevent::netalarmevent(QWidget *parent)
     m_linkage = addButton("btn_linkage", tr("K9706_Linkage"), after);
     m_default = addButton("btn_defalt", tr("K6321_Default"), after + 1);
     m_ui->btn_copy->setObjectName(QStringLiteral("btn_copyto"));
+    // Four buttons do not fit beside the picture in one row: copy goes under them.
+    auto *secondRow = new QHBoxLayout;
+    m_ui->layout_buttons->removeWidget(m_ui->btn_copy);
+    secondRow->addWidget(m_ui->btn_copy);
+    secondRow->addStretch(1);
+    m_ui->layout_left->insertLayout(m_ui->layout_left->indexOf(m_ui->layout_buttons) + 1, secondRow);
     useLinkageDialog(m_linkage);
     connect(m_default, &QPushButton::clicked, this, &netalarmevent::on_btn_defalt_clicked);
 }

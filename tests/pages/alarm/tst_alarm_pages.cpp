@@ -796,7 +796,8 @@ void tst_alarm_pages::networkInputLinkageDialog()
     QVERIFY(child<QCheckBox>("cb_email")->isChecked());
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
-    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_NETWORK_INPUT, 0).FindAlarmInfo(0);
+    const CZRAlarmCfg held = stored(QStringLiteral("nvr"), ZR_ALARM_NETWORK_INPUT, 0);
+    const CZRAlarmInfo *e = held.FindAlarmInfo(0);
     QVERIFY(e);
     QVERIFY(e->IsEnabled());
     QVERIFY(e->Link().GetEmailOn());
@@ -831,9 +832,10 @@ void tst_alarm_pages::networkInputDefaults()
     CZRAlarmCfg factory(ZR_ALARM_NETWORK_INPUT);
     factory.SetRelatedChannel(0);
     QCOMPARE(ZRDeviceIoControl(page->deviceHandle(), ZR_CMD_GET_ALARMDEFAULT, nullptr, &factory, 5000), int(ZR_OK));
-    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_NETWORK_INPUT, 0).FindAlarmInfo(0);
+    const CZRAlarmCfg held = stored(QStringLiteral("nvr"), ZR_ALARM_NETWORK_INPUT, 0);
+    const CZRAlarmInfo *e = held.FindAlarmInfo(0);
     QVERIFY(e);
-    QVERIFY2(*e == *factory.FindAlarmInfo(0), qPrintable(stored(QStringLiteral("nvr"), ZR_ALARM_NETWORK_INPUT, 0).Dump()));
+    QVERIFY2(*e == *factory.FindAlarmInfo(0), qPrintable(held.Dump()));
 }
 
 void tst_alarm_pages::networkInputCopyKeepsTheInput()
@@ -912,7 +914,8 @@ void tst_alarm_pages::copySaysWhatItLeftOut()
     QCOMPARE(note(), result);
     const CZRAlarmInfo source = *stored(QStringLiteral("nvr"), type, 0).FindAlarmInfo(0);
     for (int c : {1, 2}) {
-        const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), type, c).FindAlarmInfo(c);
+        const CZRAlarmCfg held = stored(QStringLiteral("nvr"), type, c);
+        const CZRAlarmInfo *e = held.FindAlarmInfo(c);
         QVERIFY(e);
         // What fits is copied everywhere; what does not stays as the channel had it.
         QVERIFY(e->Link().GetEmailOn());
@@ -933,7 +936,8 @@ void tst_alarm_pages::occlusionWarningLight()
     flicker->setCurrentIndex(2);
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
-    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_OCCLUSION, 0).FindAlarmInfo(0);
+    const CZRAlarmCfg held = stored(QStringLiteral("nvr"), ZR_ALARM_OCCLUSION, 0);
+    const CZRAlarmInfo *e = held.FindAlarmInfo(0);
     QVERIFY(e);
     QVERIFY(e->GetWarningLightOn());
     QCOMPARE(e->GetFlicker(), 2);
@@ -988,7 +992,8 @@ void tst_alarm_pages::motionConflictCheck()
     Emu::Emulator::instance().clearCommandLog();
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
     QCOMPARE(countCommands(ZR_CMD_SET_ALARMCFG), atEnable || written ? 1 : 0);
-    const CZRAlarmInfo *e = stored(QStringLiteral("nvr"), ZR_ALARM_MOTION, 0).FindAlarmInfo(0);
+    const CZRAlarmCfg held = stored(QStringLiteral("nvr"), ZR_ALARM_MOTION, 0);
+    const CZRAlarmInfo *e = held.FindAlarmInfo(0);
     QVERIFY(e);
     QCOMPARE(e->IsEnabled(), atEnable ? written : true);
     CZRMotionFilterCfg f;

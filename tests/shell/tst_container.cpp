@@ -6,7 +6,9 @@
 #include "shell/NavigationTree.h"
 #include "shell/RemoteConfigContainer.h"
 #include "gates/GateDevices.h"
+#include "sdk/ZRBase.h"
 #include "sdk/ZRCommands.h"
+#include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
 #include "support/TestPaths.h"
 
@@ -180,8 +182,8 @@ void tst_container::rightsFilesFilterPages_data()
     QTest::newRow("empty part allows") << "Upgrade|" << op << false << true;
     // The file cannot judge a user it knows nothing of.
     QTest::newRow("no accounts") << "Upgrade" << op << true << true;
-    QTest::newRow("user not among the accounts")
-        << "Upgrade" << QByteArray("emu://operator:operator@nvr/authen=visitor/cloudid=7/") << false << true;
+    // A handle of the client's own, opened as the operator; the address names another user.
+    QTest::newRow("user not among the accounts") << "Upgrade" << QByteArray("emu://visitor@nvr/") << false << true;
 }
 
 void tst_container::rightsFilesFilterPages()
@@ -197,7 +199,10 @@ void tst_container::rightsFilesFilterPages()
     QVERIFY(enterRightsDir(dir, files));
     if (noAccounts)
         Emu::Emulator::instance().failNext(ZR_CMD_GET_USERACCOUNT, ZR_ERR_TIMEOUT);
-    QCOMPARE(open(address.constData()), 1);
+    RemoteConfigLoginInfo record = Gate::loginRecord(address);
+    if (!address.contains("operator"))
+        QCOMPARE(ZRDeviceOpen(&record.existingHandle, CZRUrl("emu://operator:operator@nvr/"), nullptr, nullptr), int(ZR_OK));
+    QCOMPARE(Gate::openSession(m_container, record, true), 1);
     QCOMPARE(item(9) != nullptr, shown);
     QVERIFY(item(11)); // a page without a key stays
 }

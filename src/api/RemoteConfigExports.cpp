@@ -18,8 +18,7 @@ RC_EXPORT bool initRemoteConfig(const RemoteConfigLoginInfo *info)
     RemoteConfigContainer *c = RemoteConfigContainer::instance();
     if (!c)
         return false;
-    c->initSession(info);
-    return true;
+    return c->initSession(info);
 }
 
 RC_EXPORT int32_t RemoteConfigSetCallback(RemoteConfigCallback callback, uint64_t user)

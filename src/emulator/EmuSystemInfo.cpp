@@ -222,6 +222,22 @@ int checkGeneral(const CommandContext &, const CZRGeneralCfg &cfg)
     return validGeneral(cfg) ? ZR_OK : ZR_ERR_BAD_ARGUMENT;
 }
 
+int compressionOf(Device &device)
+{
+    return static_cast<const CZRGeneralCfg &>(device.object(ZR_CMD_GET_GENERALCFG, 0, defaultGeneralCfg)).GetCompression();
+}
+
+// Another compression takes a restart: the device stores the settings, answers, and restarts,
+// which drops every session on it.
+int writeGeneral(CommandContext &ctx)
+{
+    const int before = compressionOf(ctx.device);
+    const int rc = writeStored(ctx);
+    if (rc == ZR_OK && compressionOf(ctx.device) != before)
+        Emulator::instance().reboot(ctx.session.deviceKey);
+    return rc;
+}
+
 } // namespace
 
 int queryCloudVersion(CommandContext &ctx)
@@ -310,13 +326,16 @@ void hostileHddCfg(IZRConfig &out)
 
 QVector<CommandRow> systemInfoRows()
 {
+    const auto general = stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG, ZR_CMD_SET_GENERALCFG)
+                             .right(GeneralRight)
+                             .defaults(defaultGeneralCfg)
+                             .keep(keepGeneralFacts)
+                             .validate(checkGeneral)
+                             .hostile(hostileGeneralCfg);
+    CommandRow generalWrite = general.writeRow();
+    generalWrite.handler = writeGeneral;
     RowList list;
-    list << stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG, ZR_CMD_SET_GENERALCFG)
-                .right(GeneralRight)
-                .defaults(defaultGeneralCfg)
-                .keep(keepGeneralFacts)
-                .validate(checkGeneral)
-                .hostile(hostileGeneralCfg)
+    list << general.readRow() << generalWrite
          << stored<CZRNetCfg>(ZR_CMD_GET_NETCFG, 0).defaults(defaultNetCfg)
          << stored<CZRHDDCfg>(ZR_CMD_GET_HDDCFG, 0).defaults(defaultHddCfg).hostile(hostileHddCfg)
          << command(ZR_CMD_CLOUD_QUERY, ArgPos::Both, ZR_CFG_CLOUD_UPGRADE, queryCloudVersion)

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QSettings>
 #include <QSplitter>
 #include <QStyle>
@@ -29,6 +30,8 @@
 namespace {
 
 RemoteConfigContainer *g_container = nullptr;
+// The container whose open procedure runs on this thread (its status callback runs there too).
+thread_local const RemoteConfigContainer *t_sessionWorker = nullptr;
 
 constexpr int kEventSessionOpened = 10;
 constexpr int kDescriptorTimeoutMs = 2000;
@@ -96,13 +99,24 @@ RemoteConfigContainer::~RemoteConfigContainer()
         g_container = nullptr;
 }
 
-void RemoteConfigContainer::initSession(const RemoteConfigLoginInfo *info)
+bool RemoteConfigContainer::initSession(const RemoteConfigLoginInfo *info)
 {
     // The worker reads only the container's own copy, never the caller's record.
+    if (onSessionWorker()) {
+        // From the status callback: the worker cannot wait for itself. The open it is running
+        // has reported; the new one starts on the same worker as soon as the callback returns.
+        CZRGuard guard(m_sessionLock);
+        if (info)
+            m_loginInfo = *info;
+        m_reopen = true;
+        return true;
+    }
     ThreadStop();
-    if (info)
+    if (info) {
+        CZRGuard guard(m_sessionLock);
         m_loginInfo = *info;
-    ThreadStart();
+    }
+    return ThreadStart();
 }
 
 void RemoteConfigContainer::setCallback(RemoteConfigCallback callback, uint64_t user)
@@ -119,10 +133,27 @@ void RemoteConfigContainer::requestShow()
 
 void RemoteConfigContainer::closeDevice()
 {
-    // Let an open in progress finish first, so the handle it produces is the one closed.
-    ThreadStop();
-    destroyCurrentPage();
+    const bool fromCallback = onSessionWorker();
+    if (!fromCallback) {
+        // Let an open in progress finish first, so the handle it produces is the one closed.
+        ThreadStop();
+        destroyCurrentPage();
+    }
     CZRGuard guard(m_sessionLock);
+    m_reopen = false; // a close after an open asked for in the same callback wins
+    if (fromCallback && m_currentPage) {
+        // Widgets belong to the GUI thread: the page lets go of the handle now and is destroyed
+        // there, unless another page has replaced it by then.
+        m_currentPage->setDeviceHandle(0);
+        const QPointer<CommonWidget> page(m_currentPage);
+        QMetaObject::invokeMethod(
+            this,
+            [this, page] {
+                if (page && page == m_currentPage)
+                    destroyCurrentPage();
+            },
+            Qt::QueuedConnection);
+    }
     if (m_handle)
         ZRDeviceClose(m_handle);
     m_handle = 0;
@@ -135,15 +166,46 @@ ZRHandle RemoteConfigContainer::deviceHandle()
     return m_handle;
 }
 
-QString RemoteConfigContainer::loginUser() const
+int RemoteConfigContainer::loginKind()
 {
+    CZRGuard guard(m_sessionLock);
+    return m_loginKind;
+}
+
+QString RemoteConfigContainer::loginUser()
+{
+    CZRGuard guard(m_sessionLock);
     return m_loginUser;
+}
+
+CZRUserAccount RemoteConfigContainer::userAccounts()
+{
+    CZRGuard guard(m_sessionLock);
+    return m_userAccounts;
+}
+
+SessionFacts RemoteConfigContainer::sessionFacts()
+{
+    CZRGuard guard(m_sessionLock);
+    return SessionFacts::copyOf(RemoteSessionState::instance());
+}
+
+bool RemoteConfigContainer::onSessionWorker() const
+{
+    return t_sessionWorker == this;
 }
 
 void RemoteConfigContainer::OnThreadStart()
 {
-    const int status = openSession();
-    report(status);
+    t_sessionWorker = this;
+    for (bool again = true; again;) {
+        report(openSession());
+        // An open asked for from the callback runs now, unless a stop came meanwhile.
+        CZRGuard guard(m_sessionLock);
+        again = m_reopen && !IsStopRequested();
+        m_reopen = false;
+    }
+    t_sessionWorker = nullptr;
 }
 
 // The open procedure, on the worker thread. Returns the callback status: 1 ready, 0 failed.
@@ -165,7 +227,11 @@ int RemoteConfigContainer::openSession()
         m_pageRightsStale = true;
     }
 
-    const RemoteConfigLoginInfo record = m_loginInfo;
+    RemoteConfigLoginInfo record;
+    {
+        CZRGuard guard(m_sessionLock);
+        record = m_loginInfo;
+    }
     const QString address = boundedAddress(record);
     const int loginKind = address.startsWith(QLatin1String("http")) ? kLoginKindWeb : 0;
 
@@ -305,12 +371,13 @@ void RemoteConfigContainer::rebuildTree()
     if (!deviceHandle())
         return;
 
-    const RemoteSessionState &state = RemoteSessionState::instance();
+    // The tree works on a copy: the worker may rewrite the descriptors meanwhile.
+    const SessionFacts facts = sessionFacts();
     TreeContext context;
-    context.ability = state.abilityValid ? state.ability : nullptr;
-    context.deviceInfo = state.deviceInfoValid ? state.deviceInfo : nullptr;
-    context.userAuth = state.userAuthValid ? state.userAuth : nullptr;
-    context.loginKind = m_loginKind;
+    context.ability = facts.abilityValid ? &facts.ability : nullptr;
+    context.deviceInfo = facts.deviceInfoValid ? &facts.deviceInfo : nullptr;
+    context.userAuth = facts.userAuthValid ? &facts.userAuth : nullptr;
+    context.loginKind = loginKind();
     context.pageAllowed = [this](int id) { return isPageAllowed(id); };
 
     for (const TreeNode &node : buildNavigationTree(context)) {
@@ -499,6 +566,9 @@ QSettings *RemoteConfigContainer::pageRights()
 
 bool RemoteConfigContainer::isPageAllowed(int pageId)
 {
+    // The rights file follows the device type, and the accounts and the user name the session;
+    // the worker rewrites all three under this lock.
+    CZRGuard guard(m_sessionLock);
     const QString value = pageRights()->value(QStringLiteral("Page/%1").arg(pageId)).toString();
     if (value.isEmpty())
         return true;
@@ -532,8 +602,7 @@ int IsFishEyeFunctionShown(ZRHandle handle, int channel, int function)
 {
     if (handle == 0)
         return 0;
-    const RemoteSessionState &state = RemoteSessionState::instance();
-    if (!state.abilityValid || !state.ability || !state.ability->IsSupport(ZRFUNCTION_OPTIONAL, 99))
+    if (!SessionFacts::current().hasAbility(ZRFUNCTION_OPTIONAL, 99))
         return 1;
     CZRDeviceInfo info;
     if (ZRDeviceIoControl(handle, ZR_CMD_GET_DEVICEINFO, nullptr, &info, 5000) != ZR_OK)

@@ -5,6 +5,7 @@
 #include "sdk/ZRBase.h"
 #include "sdk/ZRConfig.h"
 #include "sdk/ZRTypes.h"
+#include "shell/SessionFacts.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -29,20 +30,25 @@ public:
     static RemoteConfigContainer *instance();
 
     // initRemoteConfig: take a copy of the record (when given) and run the open procedure again.
-    void initSession(const RemoteConfigLoginInfo *info);
+    // From the status callback the new open starts once the running one has reported. False
+    // when no open could be started.
+    bool initSession(const RemoteConfigLoginInfo *info);
     void setCallback(RemoteConfigCallback callback, uint64_t user);
     // Run at the process end only; the client never destroys the container.
     ~RemoteConfigContainer() override;
     // RemoteConfigShow: build the tree and open the first page, on the GUI thread.
     void requestShow();
-    // RemoteConfigDeviceClose: destroy the page and close the handle, also a client's own.
+    // RemoteConfigDeviceClose: destroy the page and close the handle, also a client's own. From
+    // the status callback the page is handed to the GUI thread to be deleted there.
     void closeDevice();
 
-    // Session facts, for the GUI thread.
+    // Session facts for the GUI thread: copies taken under the session lock, since the worker
+    // rewrites them while a session opens.
     ZRHandle deviceHandle();
-    int loginKind() const { return m_loginKind; }
-    QString loginUser() const;
-    const CZRUserAccount &userAccounts() const { return m_userAccounts; }
+    int loginKind();
+    QString loginUser();
+    CZRUserAccount userAccounts();
+    SessionFacts sessionFacts();
     CommonWidget *currentPage() const { return m_currentPage; }
     int currentPageId() const { return m_currentPageId; }
 
@@ -75,6 +81,7 @@ protected:
 private:
     RemoteConfigContainer();
 
+    bool onSessionWorker() const;
     int openSession();
     int readDescriptors();
     void report(int status);
@@ -106,6 +113,8 @@ private:
     uint64_t m_callbackUser = 0;
     CZRMutex m_callbackLock;
     CZRMutex m_sessionLock;
+    // An open asked for from the status callback, run when the current one has reported.
+    bool m_reopen = false;
     bool m_suppressClick = false;
     QElapsedTimer m_doubleClickTime;
     // The tree's width: fitted to the entries until the operator drags the splitter, then the

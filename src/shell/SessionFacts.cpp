@@ -2,10 +2,18 @@
 
 #include "api/RemoteSessionState.h"
 #include "editors/EditorLimits.h"
+#include "shell/RemoteConfigContainer.h"
 
 SessionFacts SessionFacts::current()
 {
-    const RemoteSessionState &state = RemoteSessionState::instance();
+    // The session publishes from its worker thread, under the container's lock.
+    if (RemoteConfigContainer *container = RemoteConfigContainer::instance())
+        return container->sessionFacts();
+    return copyOf(RemoteSessionState::instance());
+}
+
+SessionFacts SessionFacts::copyOf(const RemoteSessionState &state)
+{
     SessionFacts facts;
     facts.deviceInfoValid = state.deviceInfoValid && state.deviceInfo;
     if (facts.deviceInfoValid)
@@ -13,6 +21,9 @@ SessionFacts SessionFacts::current()
     facts.abilityValid = state.abilityValid && state.ability;
     if (facts.abilityValid)
         facts.ability = *state.ability;
+    facts.userAuthValid = state.userAuthValid && state.userAuth;
+    if (facts.userAuthValid)
+        facts.userAuth = *state.userAuth;
     return facts;
 }
 

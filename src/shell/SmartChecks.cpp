@@ -1,10 +1,10 @@
 #include "shell/SmartChecks.h"
 
-#include "api/RemoteSessionState.h"
 #include "infra/MessageBox.h"
 #include "sdk/ZRConfig.h"
 #include "sdk/ZRNetCGI.h"
 #include "shell/CommonWidget.h"
+#include "shell/PageIds.h"
 
 #include <QCoreApplication>
 
@@ -131,12 +131,13 @@ int SmartRejectCheck(CommonWidget *page, int mode, int channel, SmartRejectVaria
     }
 
     CZRSmartReject::Reason reason = read ? flags.GetReason(mode) : CZRSmartReject::Allowed;
-    const RemoteSessionState &state = RemoteSessionState::instance();
-    if (state.deviceInfoValid && state.deviceInfo && state.deviceInfo->GetDeviceType() == 101) {
-        // Cameras answer through their abilities instead of the flags.
+    const SessionFacts &facts = page->session();
+    if (facts.deviceType() == toInt(DeviceType::Camera)) {
+        // Cameras answer through their abilities instead of the flags; the smart event needs
+        // both of its two.
         const bool allowed = variant == SmartRejectVariant::TargetFilter
-            ? state.hasAbility(ZRFUNCTION_OPTIONAL, 144)
-            : state.hasAbility(ZRFUNCTION_OPTIONAL, 142) || state.hasAbility(ZRFUNCTION_OPTIONAL, 161);
+            ? facts.hasAbility(ZRFUNCTION_OPTIONAL, 144)
+            : facts.hasAbility(ZRFUNCTION_OPTIONAL, 142) && facts.hasAbility(ZRFUNCTION_OPTIONAL, 161);
         reason = allowed ? CZRSmartReject::Allowed : CZRSmartReject::Other;
     }
     if (reason == CZRSmartReject::Allowed)

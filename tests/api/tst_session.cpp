@@ -11,11 +11,58 @@
 #include "gates/GateDevices.h"
 #include "support/TestPaths.h"
 
+#include <QMutex>
+#include <QPointer>
+#include <QThread>
 #include <QtTest>
+
+#include <functional>
 
 #include <cstring>
 
 using Gate::ProbePage;
+
+namespace {
+
+// A status callback that calls back into the module, as a client may: each report is recorded,
+// and the first one runs the action given on the worker thread it arrives on.
+class ReentrantClient
+{
+public:
+    void expect(std::function<void()> action)
+    {
+        QMutexLocker locker(&m_lock);
+        m_action = std::move(action);
+        m_statuses.clear();
+    }
+    QVector<int> statuses()
+    {
+        QMutexLocker locker(&m_lock);
+        return m_statuses;
+    }
+    static int report(uint64_t, int32_t, int32_t status, int32_t, int64_t);
+
+private:
+    std::function<void()> m_action;
+    QVector<int> m_statuses;
+    QMutex m_lock;
+};
+ReentrantClient g_client;
+
+int ReentrantClient::report(uint64_t, int32_t, int32_t status, int32_t, int64_t)
+{
+    std::function<void()> action;
+    {
+        QMutexLocker locker(&g_client.m_lock);
+        g_client.m_statuses << status;
+        std::swap(action, g_client.m_action);
+    }
+    if (action)
+        action();
+    return 0;
+}
+
+} // namespace
 
 class tst_session : public QObject
 {
@@ -31,6 +78,8 @@ private slots:
     void newSessionClearsTheShownPageHandleFirst();
     void fishEyeCheck_data();
     void fishEyeCheck();
+    void openFromTheCallbackRunsAfterTheRunningOne();
+    void closeFromTheCallbackLeavesWidgetsToTheGuiThread();
 
 private:
     int open(const char *address, const uint8_t *webAbilities = nullptr);
@@ -46,6 +95,7 @@ void tst_session::initTestCase()
 void tst_session::init()
 {
     m_container->closeDevice();
+    g_client.expect({});
     Emu::Emulator::instance().resetAll();
 }
 
@@ -156,10 +206,14 @@ void tst_session::fishEyeCheck_data()
     QTest::addColumn<bool>("noHandle");
     QTest::addColumn<int>("failing");
     QTest::addColumn<int>("expected");
-    QTest::newRow("no handle") << "emu://admin:admin@fisheye/" << true << 0 << 0;
-    QTest::newRow("no fish-eye ability") << "emu://admin:admin@nvr/" << false << 0 << 1;
-    QTest::newRow("device information fails") << "emu://admin:admin@fisheye/" << false << int(ZR_CMD_GET_DEVICEINFO) << 0;
-    QTest::newRow("request fails") << "emu://admin:admin@fisheye/" << false << int(ZR_CMD_GET_FISHEYE_CHNSHOW) << 0;
+    QTest::addColumn<int>("function");
+    QTest::newRow("no handle") << "emu://admin:admin@fisheye/" << true << 0 << 0 << 1;
+    QTest::newRow("no fish-eye ability") << "emu://admin:admin@nvr/" << false << 0 << 1 << 1;
+    QTest::newRow("device information fails") << "emu://admin:admin@fisheye/" << false << int(ZR_CMD_GET_DEVICEINFO) << 0 << 1;
+    QTest::newRow("request fails") << "emu://admin:admin@fisheye/" << false << int(ZR_CMD_GET_FISHEYE_CHNSHOW) << 0 << 1;
+    // The device's answer decides: it shows functions 0, 1 and 32 to 37 on channel 0.
+    QTest::newRow("function shown") << "emu://admin:admin@fisheye/" << false << 0 << 1 << 1;
+    QTest::newRow("function not shown") << "emu://admin:admin@fisheye/" << false << 0 << 0 << 2;
 }
 
 void tst_session::fishEyeCheck()
@@ -168,11 +222,62 @@ void tst_session::fishEyeCheck()
     QFETCH(bool, noHandle);
     QFETCH(int, failing);
     QFETCH(int, expected);
+    QFETCH(int, function);
     QCOMPARE(open(address.toUtf8().constData()), 1);
     if (failing)
         Emu::Emulator::instance().failNext(failing, ZR_ERR_FAILED);
     const ZRHandle handle = noHandle ? 0 : m_container->deviceHandle();
-    QCOMPARE(IsFishEyeFunctionShown(handle, 0, 1), expected);
+    QCOMPARE(IsFishEyeFunctionShown(handle, 0, function), expected);
+}
+
+// A client that opens again from inside the status callback gets the new session once the
+// running open has reported, on the same worker; the call says it started.
+void tst_session::openFromTheCallbackRunsAfterTheRunningOne()
+{
+    const RemoteConfigLoginInfo second = Gate::loginRecord("emu://admin:admin@ipc/");
+    bool started = false;
+    ZRHandle firstHandle = 0;
+    g_client.expect([&] {
+        firstHandle = m_container->deviceHandle();
+        started = m_container->initSession(&second);
+    });
+    m_container->setCallback(&ReentrantClient::report, 0);
+    const RemoteConfigLoginInfo first = Gate::loginRecord("emu://admin:admin@nvr/");
+    QVERIFY(m_container->initSession(&first));
+    QTRY_COMPARE(g_client.statuses().size(), 2);
+    QVERIFY(started);
+    QCOMPARE(g_client.statuses(), (QVector<int>{1, 1}));
+    QVERIFY(firstHandle != 0);
+    QVERIFY(!Emu::Emulator::instance().isOpen(firstHandle));
+    QVERIFY(Emu::Emulator::instance().isOpen(m_container->deviceHandle()));
+    QCOMPARE(RemoteSessionState::instance().deviceInfo->GetDeviceType(), 101); // the camera's
+}
+
+// A client that closes from inside the status callback: the device is closed at once, the shown
+// page lets go of its handle and is destroyed on the GUI thread, never on the worker.
+void tst_session::closeFromTheCallbackLeavesWidgetsToTheGuiThread()
+{
+    QCOMPARE(open("emu://admin:admin@nvr/"), 1);
+    QPointer<ProbePage> page(new ProbePage);
+    m_container->installPage(1, page);
+    QThread *destroyedOn = nullptr;
+    connect(page, &QObject::destroyed, this, [&] { destroyedOn = QThread::currentThread(); }, Qt::DirectConnection);
+
+    ZRHandle closed = 0;
+    g_client.expect([&] {
+        closed = m_container->deviceHandle();
+        m_container->closeDevice();
+    });
+    m_container->setCallback(&ReentrantClient::report, 0);
+    const RemoteConfigLoginInfo record = Gate::loginRecord("emu://admin:admin@nvr/");
+    QVERIFY(m_container->initSession(&record));
+    QTRY_COMPARE(g_client.statuses().size(), 1);
+    QTRY_VERIFY(page.isNull());
+    QCOMPARE(destroyedOn, QThread::currentThread());
+    QVERIFY(closed != 0);
+    QVERIFY(!Emu::Emulator::instance().isOpen(closed));
+    QCOMPARE(m_container->deviceHandle(), ZRHandle(0));
+    QVERIFY(!m_container->currentPage());
 }
 
 QTEST_MAIN(tst_session)

@@ -163,8 +163,14 @@ void tst_round_trip::everyFieldSaved()
     boxes.allowUnexpected(INFRA::MessageBox::Yes);
     QAbstractButton *save = Gate::saveButton(page.get());
     QVERIFY2(save, "no single save button");
+    QSignalSpy restarts(page.get(), &CommonWidget::noteReboot);
     save->click();
     QCoreApplication::processEvents();
+    if (!restarts.isEmpty()) {
+        // The device restarted with the new settings: read them back over a new session.
+        QCOMPARE(Gate::openSession(m_container, Gate::loginRecord(address), false), 1);
+        page->setDeviceHandle(m_container->deviceHandle());
+    }
 
     const QString note = page->noteLabel() ? page->noteLabel()->text() : QString();
     QVERIFY2(Gate::isSuccessKey(note), qPrintable(QStringLiteral("the note says \"%1\"").arg(note)));

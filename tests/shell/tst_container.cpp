@@ -6,6 +6,10 @@
 #include "shell/NavigationTree.h"
 #include "shell/RemoteConfigContainer.h"
 #include "gates/GateDevices.h"
+#include "sdk/ZRBase.h"
+#include "sdk/ZRCommands.h"
+#include "sdk/ZRCore.h"
+#include "sdk/ZRErrors.h"
 #include "support/TestPaths.h"
 
 #include <QSignalSpy>
@@ -32,6 +36,20 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// A rights directory "UA" beside the client with the files given (name -> INI text); it becomes
+// the current directory while the test runs (cleanup() goes back).
+bool enterRightsDir(const QTemporaryDir &dir, const QMap<QString, QString> &files)
+{
+    if (!dir.isValid() || !QDir(dir.path()).mkpath(QStringLiteral("UA")))
+        return false;
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        QFile ini(dir.filePath(QStringLiteral("UA/") + it.key()));
+        if (!ini.open(QIODevice::WriteOnly) || ini.write(it.value().toUtf8()) < 0)
+            return false;
+    }
+    return QDir::setCurrent(dir.path());
+}
+
 } // namespace
 
 class tst_container : public QObject
@@ -43,8 +61,12 @@ private slots:
     void cleanup();
     void everyEntryIsReachableOnSomeDevice();
     void noHandleLeavesTheTreeEmpty();
+    void showOpensTheFirstPage();
     void rightsFilesFilterPages_data();
     void rightsFilesFilterPages();
+    void rightsFileFollowsTheDeviceKind_data();
+    void rightsFileFollowsTheDeviceKind();
+    void openedPageIsLoadedShownThenPreviewed();
     void clickingTheShownEntryReloadsIt();
     void doubleClickTogglesAGroupOnce();
     void languageChangeRebuildsWithoutAPage();
@@ -132,36 +154,99 @@ void tst_container::noHandleLeavesTheTreeEmpty()
     QVERIFY(!m_container->currentPage());
 }
 
+void tst_container::showOpensTheFirstPage()
+{
+    QCOMPARE(open("emu://admin:admin@nvr/"), 1);
+    // The first entry of the first group: system information.
+    QCOMPARE(tree()->currentItem(), item(1));
+    QCOMPARE(m_container->currentPageId(), 1);
+    QVERIFY(m_container->currentPage());
+    QCOMPARE(m_container->currentPage()->metaObject()->className(), "systemInfo");
+    QVERIFY(m_container->currentPage()->deviceHandle() != 0);
+}
+
 void tst_container::rightsFilesFilterPages_data()
 {
     QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<bool>("noAccounts");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("no key") << QString() << true;
-    QTest::newRow("empty value") << "" << true;
-    QTest::newRow("right the user has") << "EncodeConfig" << true;
-    QTest::newRow("right the user lacks") << "Upgrade" << false;
-    QTest::newRow("either part") << "Upgrade|EncodeConfig" << true;
-    QTest::newRow("neither part") << "Upgrade|Account" << false;
-    QTest::newRow("empty part allows") << "Upgrade|" << true;
+    // The operator holds "EncodeConfig" (right 14) but neither "Upgrade" nor "Account".
+    const QByteArray op("emu://operator:operator@nvr/");
+    QTest::newRow("no key") << QString() << op << false << true;
+    QTest::newRow("empty value") << "" << op << false << true;
+    QTest::newRow("right the user has") << "EncodeConfig" << op << false << true;
+    QTest::newRow("right the user lacks") << "Upgrade" << op << false << false;
+    QTest::newRow("either part") << "Upgrade|EncodeConfig" << op << false << true;
+    QTest::newRow("neither part") << "Upgrade|Account" << op << false << false;
+    QTest::newRow("empty part allows") << "Upgrade|" << op << false << true;
+    // The file cannot judge a user it knows nothing of.
+    QTest::newRow("no accounts") << "Upgrade" << op << true << true;
+    // A handle of the client's own, opened as the operator; the address names another user.
+    QTest::newRow("user not among the accounts") << "Upgrade" << QByteArray("emu://visitor@nvr/") << false << true;
 }
 
 void tst_container::rightsFilesFilterPages()
 {
     QFETCH(QString, value);
+    QFETCH(QByteArray, address);
+    QFETCH(bool, noAccounts);
     QFETCH(bool, shown);
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("UA")));
-    if (!value.isNull()) {
-        QFile ini(dir.filePath(QStringLiteral("UA/N.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Page]\n9=%1\n").arg(value).toUtf8());
-    }
-    QDir::setCurrent(dir.path());
-    // The operator holds "EncodeConfig" (right 14) but neither "Upgrade" nor "Account".
-    QCOMPARE(open("emu://operator:operator@nvr/"), 1);
+    QMap<QString, QString> files;
+    if (!value.isNull())
+        files.insert(QStringLiteral("N.ini"), QStringLiteral("[Page]\n9=%1\n").arg(value));
+    QVERIFY(enterRightsDir(dir, files));
+    if (noAccounts)
+        Emu::Emulator::instance().failNext(ZR_CMD_GET_USERACCOUNT, ZR_ERR_TIMEOUT);
+    RemoteConfigLoginInfo record = Gate::loginRecord(address);
+    if (!address.contains("operator"))
+        QCOMPARE(ZRDeviceOpen(&record.existingHandle, CZRUrl("emu://operator:operator@nvr/"), nullptr, nullptr), int(ZR_OK));
+    QCOMPARE(Gate::openSession(m_container, record, true), 1);
     QCOMPARE(item(9) != nullptr, shown);
     QVERIFY(item(11)); // a page without a key stays
+}
+
+// Each kind of device reads its own rights file: a camera I.ini, a recorder that shows analog
+// and digital channels apart U.ini, any other N.ini. Each file hides one page of its own.
+void tst_container::rightsFileFollowsTheDeviceKind_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<int>("hidden");
+    QTest::newRow("camera") << QByteArray("emu://admin:admin@ipc/") << 1;
+    QTest::newRow("recorder with analog channels") << QByteArray("emu://admin:admin@dvr/") << 2;
+    QTest::newRow("network recorder") << QByteArray("emu://admin:admin@nvr/") << 3;
+}
+
+void tst_container::rightsFileFollowsTheDeviceKind()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(int, hidden);
+    QTemporaryDir dir;
+    QVERIFY(enterRightsDir(dir, {{QStringLiteral("I.ini"), QStringLiteral("[Page]\n1=NoSuchRight\n")},
+                                 {QStringLiteral("U.ini"), QStringLiteral("[Page]\n2=NoSuchRight\n")},
+                                 {QStringLiteral("N.ini"), QStringLiteral("[Page]\n3=NoSuchRight\n")}}));
+    QCOMPARE(open(address.constData()), 1);
+    for (int id : {1, 2, 3})
+        QVERIFY2((item(id) == nullptr) == (id == hidden), qPrintable(QString::number(id)));
+}
+
+// The page is handed the session, loaded, shown, and only then asked to preview channel 0.
+void tst_container::openedPageIsLoadedShownThenPreviewed()
+{
+    QCOMPARE(open("emu://admin:admin@nvr/"), 1);
+    auto *page = new ProbePage;
+    QVector<QString> previews;
+    connect(page, &CommonWidget::notePreview, page, [&](int channel, bool enable) {
+        previews << QStringLiteral("%1 %2 loads=%3 visible=%4 handle=%5")
+                        .arg(channel)
+                        .arg(enable)
+                        .arg(page->loads)
+                        .arg(!page->isHidden())
+                        .arg(page->deviceHandle() == m_container->deviceHandle());
+    });
+    m_container->installPage(2, page);
+    QCOMPARE(previews, QVector<QString>{QStringLiteral("0 1 loads=1 visible=1 handle=1")});
 }
 
 void tst_container::clickingTheShownEntryReloadsIt()
@@ -170,9 +255,14 @@ void tst_container::clickingTheShownEntryReloadsIt()
     auto *page = new ProbePage;
     m_container->installPage(1, page);
     QCOMPARE(page->loads, 1);
+    // A new session takes the handle from the shown page; selecting it again gives it the new one.
+    QCOMPARE(Gate::openSession(m_container, Gate::loginRecord("emu://admin:admin@nvr/"), false), 1);
+    QCOMPARE(page->deviceHandle(), ZRHandle(0));
     emit tree()->itemClicked(item(1), 0);
     QCOMPARE(m_container->currentPage(), page);
     QCOMPARE(page->loads, 2);
+    QVERIFY(page->deviceHandle() != 0);
+    QCOMPARE(page->deviceHandle(), m_container->deviceHandle());
     // A group never opens a page.
     emit tree()->itemClicked(item(8), 0);
     QCOMPARE(m_container->currentPage(), page);

@@ -4,6 +4,7 @@
 #include "shell/NavigationTree.h"
 #include "support/TreeDevice.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -28,6 +29,42 @@ void dropRight(TreeDevice &d, int right)
     d.auth = fresh;
 }
 
+// One change of the device or the login: "right-N", "ability-N" (or "ability+N" to add one),
+// "custom-N", "web-N", "alarm-N", "smart-N", "typeN", "web", "noalarmin", "noalarmout",
+// "nodigital", "nolocal", "ptz-only-9".
+void applyChange(TreeDevice &d, const QString &c)
+{
+    const auto number = [&c] { return c.mid(c.indexOf(QRegularExpression(QStringLiteral("[-+]"))) + 1).toInt(); };
+    const QHash<QString, ZRAbilityFamily> families = {
+        {QStringLiteral("ability"), ZRFUNCTION_OPTIONAL}, {QStringLiteral("custom"), ZRFUNCTION_OPTIONAL_CUSTOMABILITY},
+        {QStringLiteral("web"), ZRFUNCTION_OPTIONAL_CGI_ABILITY}, {QStringLiteral("alarm"), ZRFUNCTION_OPTIONAL_ALARM},
+        {QStringLiteral("smart"), ZRFUNCTION_OPTIONAL_SMART}};
+    const QString family = c.section(QRegularExpression(QStringLiteral("[-+]")), 0, 0);
+    if (c.startsWith(QLatin1String("right-")))
+        dropRight(d, number());
+    else if (families.contains(family) && family != c)
+        d.ability.SetSupport(families.value(family), number(), c.contains(QLatin1Char('+')));
+    else if (c == QLatin1String("web"))
+        d.loginKind = 7;
+    else if (c.startsWith(QLatin1String("type")))
+        d.info.SetDeviceType(c.mid(4).toInt());
+    else if (c == QLatin1String("noalarmin"))
+        d.info.SetAlarmInCount(0);
+    else if (c == QLatin1String("noalarmout"))
+        d.info.SetAlarmOutCount(0);
+    else if (c == QLatin1String("nodigital"))
+        d.info.SetDigitalChannelCount(0);
+    else if (c == QLatin1String("nolocal"))
+        d.info.SetLocalChannelCount(0);
+    else if (c == QLatin1String("ptz-only-9")) {
+        for (int n : {3, 4, 5, 6})
+            d.ability.SetSupport(ZRFUNCTION_OPTIONAL_CUSTOMABILITY, n, false);
+        d.ability.SetSupport(ZRFUNCTION_OPTIONAL, 113, false);
+        d.ability.SetSupport(ZRFUNCTION_OPTIONAL_CUSTOMABILITY, 9, true);
+    } else
+        qFatal("unknown change %s", qPrintable(c));
+}
+
 } // namespace
 
 class tst_navigation_tree : public QObject
@@ -35,6 +72,8 @@ class tst_navigation_tree : public QObject
     Q_OBJECT
 private slots:
     void everyEntryForAFullDevice();
+    void eachEntryNeedsItsOwnCondition_data();
+    void eachEntryNeedsItsOwnCondition();
     void conditions_data();
     void conditions();
     void textsFollowTheDevice();
@@ -50,6 +89,57 @@ void tst_navigation_tree::everyEntryForAFullDevice()
     // 111 stands in for 145 only when 145 is not there.
     for (const TreeRow &row : navigationTreeRows())
         QVERIFY2(shown.contains(toInt(row.id)) == (row.id != PageId::ChannelMode), qPrintable(QString::number(toInt(row.id))));
+}
+
+// Each row is one entry of the navigation table and the one right, ability or fact its condition
+// names: a device that may do everything shows the entry, and the same device with only that
+// switched the other way does not. The numbers come from the table of entries, not from the
+// tree's own rows.
+void tst_navigation_tree::eachEntryNeedsItsOwnCondition_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("change");
+    const struct { int id; const char *change; } rows[] = {
+        // System
+        {1, "right-7"}, {2, "right-13"}, {3, "right-13"}, {51, "right-20"}, {51, "type104"}, {38, "right-6"},
+        {147, "right-21"}, {6, "right-9"}, {165, "ability-29"}, {146, "ability-28"}, {7, "ability-96"},
+        {194, "ability-136"},
+        // Network
+        {150, "right-17"}, {151, "custom-2"}, {143, "ability-19"}, {109, "ability-40"}, {168, "ability-74"},
+        {167, "ability-76"}, {44, "ability+184"}, {57, "custom-1"}, {20, "ability-6"}, {14, "ability-4"},
+        {108, "ability-1"}, {17, "ability-2"}, {153, "ability-72"}, {154, "ability-30"},
+        // PTZ
+        {26, "custom-3"}, {26, "right-19"}, {27, "custom-5"}, {28, "custom-4"}, {29, "custom-6"},
+        {30, "ability-113"}, {182, "custom-9"},
+        // Channel management and channel zero
+        {145, "ability-25"}, {145, "type101"}, {9, "right-14"}, {142, "ability-17"}, {116, "ability-11"},
+        {159, "ability+193"}, {159, "nolocal"}, {113, "right-23"}, {113, "ability+196"}, {112, "nodigital"},
+        {75, "right-24"}, {197, "ability-171"}, {197, "ability+188"}, {114, "right-14"}, {115, "ability-99"},
+        {166, "ability-31"}, {118, "ability-94"},
+        // Alarm and smart events
+        {160, "alarm-1"}, {160, "right-18"}, {161, "alarm-2"}, {162, "alarm-3"}, {193, "web-7"},
+        {163, "alarm-0"}, {163, "right-8"}, {163, "noalarmin"}, {164, "noalarmout"}, {35, "ability-34"},
+        {183, "ability-130"}, {133, "right-26"}, {186, "web-1"}, {186, "web-8"}, {188, "web-2"}, {188, "web-9"},
+        // Face and licence plate
+        {176, "ability-126"}, {178, "ability-125"}, {179, "ability-127"}, {180, "smart-17"}, {191, "web-4"},
+        {190, "web-5"}, {192, "web-3"},
+        // Storage
+        {138, "right-4"}, {138, "ability-14"}, {139, "type101"}, {140, "custom-0"}, {19, "ability-12"},
+        {184, "web-0"}, {144, "ability-24"}, {11, "right-15"}, {39, "right-25"}, {37, "right-2"}, {37, "type101"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(row.id).arg(QLatin1String(row.change))))
+            << row.id << QString::fromLatin1(row.change);
+}
+
+void tst_navigation_tree::eachEntryNeedsItsOwnCondition()
+{
+    QFETCH(int, id);
+    QFETCH(QString, change);
+    TreeDevice d;
+    QVERIFY2(findTreeNode(d.build(), id), "not shown on a device that may do everything");
+    applyChange(d, change);
+    QVERIFY2(!findTreeNode(d.build(), id), "still shown");
 }
 
 void tst_navigation_tree::conditions_data()
@@ -77,26 +167,8 @@ void tst_navigation_tree::conditions()
     QFETCH(QList<int>, present);
     QFETCH(QList<int>, absent);
     TreeDevice d;
-    for (const QString &c : change.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (c.startsWith(QLatin1String("right-")))
-            dropRight(d, c.mid(6).toInt());
-        else if (c.startsWith(QLatin1String("ability-")))
-            d.ability.SetSupport(ZRFUNCTION_OPTIONAL, c.mid(8).toInt(), false);
-        else if (c.startsWith(QLatin1String("ability+")))
-            d.ability.SetSupport(ZRFUNCTION_OPTIONAL, c.mid(8).toInt(), true);
-        else if (c == QLatin1String("web"))
-            d.loginKind = 7;
-        else if (c.startsWith(QLatin1String("type")))
-            d.info.SetDeviceType(c.mid(4).toInt());
-        else if (c == QLatin1String("noalarmin"))
-            d.info.SetAlarmInCount(0);
-        else if (c == QLatin1String("ptz-only-9")) {
-            for (int n : {3, 4, 5, 6})
-                d.ability.SetSupport(ZRFUNCTION_OPTIONAL_CUSTOMABILITY, n, false);
-            d.ability.SetSupport(ZRFUNCTION_OPTIONAL, 113, false);
-            d.ability.SetSupport(ZRFUNCTION_OPTIONAL_CUSTOMABILITY, 9, true);
-        }
-    }
+    for (const QString &c : change.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        applyChange(d, c);
     const QList<int> shown = ids(d.build());
     for (int id : present)
         QVERIFY2(shown.contains(id), qPrintable(QStringLiteral("%1 missing").arg(id)));

@@ -1,6 +1,7 @@
 // What every page stands on: the live preview address, the overlay, the smart-function checks and
 // the steps of the page pattern (read, write and report, combos and number edits).
 
+#include "api/RemoteSessionState.h"
 #include "emulator/Emulator.h"
 #include "infra/DrawGraph.h"
 #include "infra/MessageBox.h"
@@ -103,6 +104,7 @@ private:
 void tst_page_base::init()
 {
     Emu::Emulator::instance().resetAll();
+    RemoteSessionState::instance() = RemoteSessionState(); // a row may have published a camera
     m_handle = 0;
 }
 
@@ -352,13 +354,24 @@ void tst_page_base::rejectCheck_data()
     QTest::addColumn<int>("reason");
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("result");
+    QTest::addColumn<QList<int>>("cameraAbilities"); // set: the session knows a camera with these
     const int filter = int(SmartRejectVariant::TargetFilter);
     const int event = int(SmartRejectVariant::SmartEvent);
-    QTest::newRow("no check") << "nvr" << filter << -1 << int(CZRSmartReject::FaceInUse) << "" << 1;
-    QTest::newRow("allowed") << "nvr" << filter << 1 << int(CZRSmartReject::Allowed) << "" << 1;
-    QTest::newRow("face in use") << "nvr" << filter << 1 << int(CZRSmartReject::FaceInUse) << "K8555_CheckFace" << 0;
-    QTest::newRow("mutex") << "nvr" << filter << 2 << int(CZRSmartReject::Mutex) << "K8540_SmartMutex" << 0;
-    QTest::newRow("event rejected") << "nvr" << event << 0 << int(CZRSmartReject::Other) << "K8557_SmartReject2" << 0;
+    const QList<int> none;
+    QTest::newRow("no check") << "nvr" << filter << -1 << int(CZRSmartReject::FaceInUse) << "" << 1 << none;
+    QTest::newRow("allowed") << "nvr" << filter << 1 << int(CZRSmartReject::Allowed) << "" << 1 << none;
+    QTest::newRow("face in use") << "nvr" << filter << 1 << int(CZRSmartReject::FaceInUse) << "K8555_CheckFace" << 0 << none;
+    QTest::newRow("mutex") << "nvr" << filter << 2 << int(CZRSmartReject::Mutex) << "K8540_SmartMutex" << 0 << none;
+    QTest::newRow("event rejected") << "nvr" << event << 0 << int(CZRSmartReject::Other) << "K8557_SmartReject2" << 0 << none;
+    // A camera (type 101) answers through its abilities, whatever its flags say: the target
+    // filter needs ability 144, the smart event both 142 and 161.
+    const int rejected = int(CZRSmartReject::FaceInUse);
+    const int allowed = int(CZRSmartReject::Allowed);
+    QTest::newRow("camera filter, 144") << "ipc" << filter << 1 << rejected << "" << 1 << QList<int>{144};
+    QTest::newRow("camera filter, 145 only") << "ipc" << filter << 1 << allowed << "K8557_SmartReject2" << 0 << QList<int>{145, 142, 161};
+    QTest::newRow("camera event, 142 and 161") << "ipc" << event << 0 << rejected << "" << 1 << QList<int>{142, 161};
+    QTest::newRow("camera event, 142 only") << "ipc" << event << 0 << allowed << "K8557_SmartReject2" << 0 << QList<int>{142, 144};
+    QTest::newRow("camera event, 161 only") << "ipc" << event << 0 << allowed << "K8557_SmartReject2" << 0 << QList<int>{161, 144};
 }
 
 void tst_page_base::rejectCheck()
@@ -369,6 +382,18 @@ void tst_page_base::rejectCheck()
     QFETCH(int, reason);
     QFETCH(QString, box);
     QFETCH(int, result);
+    QFETCH(QList<int>, cameraAbilities);
+    CZRDeviceInfo camera;
+    camera.SetDeviceType(101);
+    CZRAbilityFunctionOption abilities;
+    for (int n : cameraAbilities)
+        abilities.SetSupport(ZRFUNCTION_OPTIONAL, n);
+    if (!cameraAbilities.isEmpty()) {
+        RemoteSessionState &state = RemoteSessionState::instance();
+        state.deviceInfoValid = state.abilityValid = true;
+        state.deviceInfo = &camera;
+        state.ability = &abilities;
+    }
     PreviewPage page(false);
     page.setLoginInfo(record(QStringLiteral("emu://admin:admin@%1/").arg(device)));
     page.setDeviceHandle(openDevice(qPrintable(QStringLiteral("emu://admin:admin@%1/").arg(device))));

@@ -13,6 +13,8 @@ class tst_page_services : public QObject
 private slots:
     void resolutionLabel_data();
     void resolutionLabel();
+    void everyNamedSize_data();
+    void everyNamedSize();
     void devicePath_data();
     void devicePath();
     void ipv4_data();
@@ -51,6 +53,48 @@ void tst_page_services::resolutionLabel()
     QFETCH(bool, withSize);
     QFETCH(QString, label);
     QCOMPARE(ResolutionLabel(width, height, frameMode, withSize), label);
+}
+
+// The whole table of named picture sizes, row by row as the operator's documentation lists them:
+// the label with the size, and the name alone.
+void tst_page_services::everyNamedSize_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("frameMode");
+    QTest::addColumn<QString>("name"); // empty: the size has no name
+    const struct { int w, h, mode; const char *name; } rows[] = {
+        {1920, 1080, 0, "1080P"}, {1920, 1200, 0, "WUXGA"}, {1920, 2160, 0, "8M Lite"},
+        {960, 1080, 0, "1080N"}, {960, 1088, 0, "1080N"}, {960, 480, 0, "960H"}, {960, 576, 0, "960H"},
+        {1280, 720, 0, "720P"}, {1280, 800, 0, "WXGA"}, {1280, 1024, 0, "SXGA"}, {1280, 960, 0, "960P"},
+        {1280, 1440, 0, "4M Lite"}, {1280, 1944, 0, "5M Lite"},
+        {704, 480, 0, "D1"}, {704, 576, 0, "D1"}, {720, 480, 0, "D1"}, {720, 576, 0, "D1"},
+        {704, 240, 0, "BCIF"}, {704, 288, 0, "BCIF"}, {720, 240, 0, "BCIF"}, {720, 288, 0, "BCIF"},
+        {352, 480, 0, "HD1"}, {352, 576, 0, "HD1"}, {352, 240, 0, "CIF"}, {352, 288, 0, "CIF"},
+        {176, 120, 0, "QCIF"}, {176, 144, 0, "QCIF"}, {640, 480, 0, "VGA"}, {640, 1440, 0, "4MP LiteS"},
+        {640, 1944, 0, "5MP LiteS"}, {320, 240, 0, "QVGA"}, {480, 480, 0, ""}, {160, 128, 0, "QQVGA"},
+        {800, 592, 0, "SVGA"}, {1024, 768, 0, "XVGA"}, {1600, 1200, 0, "UXGA"}, {1600, 1024, 0, "WSXGA"},
+        {2048, 1536, 0, "3M"}, {2592, 1520, 0, "4M(4:3)"}, {2592, 1944, 0, "5M(4:3)"}, {2592, 2048, 0, "5M(4:3)"},
+        {2560, 1440, 0, "4M(16:9)"}, {2560, 1440, 1, "4M(NRT)"}, {2560, 1440, 2, "4M(RT)"},
+        {2688, 1520, 0, "4M(16:9)"}, {2688, 1520, 1, "4M(NRT)"}, {2688, 1520, 2, "4M(RT)"},
+        {2880, 1620, 0, "5M(16:9)"}, {3072, 1728, 0, "5M"}, {3200, 1800, 0, "6M"}, {3840, 2160, 0, "8M"},
+        {3520, 2160, 0, "8M"}, {1760, 2160, 0, "8M Lite"}, {4096, 2160, 0, "4K"}, {4000, 3000, 0, "12M"},
+        {1472, 1656, 0, "5M Lite(16:9)"},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(qPrintable(QStringLiteral("%1x%2 mode %3").arg(r.w).arg(r.h).arg(r.mode)))
+            << r.w << r.h << r.mode << QString::fromUtf8(r.name);
+}
+
+void tst_page_services::everyNamedSize()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, frameMode);
+    QFETCH(QString, name);
+    const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
+    QCOMPARE(ResolutionLabel(width, height, frameMode, true), name.isEmpty() ? size : size + QStringLiteral("(%1)").arg(name));
+    QCOMPARE(ResolutionLabel(width, height, frameMode, false), name.isEmpty() ? size : name);
 }
 
 void tst_page_services::devicePath_data()

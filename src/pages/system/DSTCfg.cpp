@@ -176,9 +176,9 @@ void DSTCfg::on_btn_save_clicked()
         m_record.SetEndWeek(dataOf(ui.cb_endWeek, 1));
         m_record.SetBegindstWeekDay(dataOf(ui.cb_beginDay));
         m_record.SetEnddstWeekDay(dataOf(ui.cb_endDay));
-        // A rule by week uses only the month of the date; day 1 keeps it a real date.
-        begin.SetDate(begin.GetYear(), dataOf(ui.cb_beginMonth, 1), 1);
-        end.SetDate(end.GetYear(), dataOf(ui.cb_endMonth, 1), 1);
+        // A rule by week sets only the month of the date; year and day stay as the device has them.
+        begin.SetDate(begin.GetYear(), dataOf(ui.cb_beginMonth, 1), begin.GetDay());
+        end.SetDate(end.GetYear(), dataOf(ui.cb_endMonth, 1), end.GetDay());
     } else {
         m_record.SetMode(CZRDSTCfg::ByDate);
         const QDate b = ui.de_beginDate->date();
@@ -186,8 +186,9 @@ void DSTCfg::on_btn_save_clicked()
         begin.SetDate(b.year(), b.month(), b.day());
         end.SetDate(e.year(), e.month(), e.day());
     }
-    begin.SetTime(dataOf(ui.cb_beginHour), dataOf(ui.cb_beginMin), 0);
-    end.SetTime(dataOf(ui.cb_endHour), dataOf(ui.cb_endMin), 0);
+    // The dialog has no seconds: the stored ones stay.
+    begin.SetTime(dataOf(ui.cb_beginHour), dataOf(ui.cb_beginMin), begin.GetSecond());
+    end.SetTime(dataOf(ui.cb_endHour), dataOf(ui.cb_endMin), end.GetSecond());
     m_record.SetBeginTime(begin);
     m_record.SetEndTime(end);
     done(1);

@@ -1,6 +1,5 @@
 #include "pages/system/systemInfo.h"
 
-#include "api/RemoteSessionState.h"
 #include "pages/system/UpgradeNote.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRCore.h"
@@ -70,22 +69,26 @@ void systemInfo::initData()
     m_ui->pushButton_Reflush->setEnabled(true);
 
     const CZRDeviceInfo &info = m_deviceInfo;
-    const RemoteSessionState &session = RemoteSessionState::instance();
+    // The rows of the device's facts follow the session: a device whose information the session
+    // could not read shows only its address and what its abilities tell.
+    const bool known = session().deviceInfoValid;
     const QString pair = QStringLiteral("%1/%2");
 
     addRow(QT_TR_NOOP("K6000_MACAddress"), net.GetMac(0));
-    if (!info.bIsUvr()) {
+    if (known && !info.bIsUvr()) {
         addRow(QT_TR_NOOP("K6001_Channels"), QString::number(info.GetChannelCount()));
-    } else {
+    } else if (known) {
         addRow(QT_TR_NOOP("K6005_AnalogChannels"), QString::number(info.GetAnalogChannelCount()));
         addRow(QT_TR_NOOP("K6006_DigitalChannel"), QString::number(info.GetDigitalChannelCount()));
     }
-    addRow(QT_TR_NOOP("K0509_DevAudio"), pair.arg(info.GetAudioCount()).arg(info.GetAudioOutCount()));
-    addRow(QT_TR_NOOP("K0510_DevAlarm"), pair.arg(info.GetAlarmInCount()).arg(info.GetAlarmOutCount()));
     const QString firmware = info.GetFirmwareVersion();
     const int build = firmware.indexOf(kBuildMark);
-    addRow(QT_TR_NOOP("K6007_SystemVersion"), firmware.left(build).trimmed());
-    if (session.hasAbility(ZRFUNCTION_OPTIONAL_SMART, kFaceAbility)) {
+    if (known) {
+        addRow(QT_TR_NOOP("K0509_DevAudio"), pair.arg(info.GetAudioCount()).arg(info.GetAudioOutCount()));
+        addRow(QT_TR_NOOP("K0510_DevAlarm"), pair.arg(info.GetAlarmInCount()).arg(info.GetAlarmOutCount()));
+        addRow(QT_TR_NOOP("K6007_SystemVersion"), firmware.left(build).trimmed());
+    }
+    if (session().hasAbility(ZRFUNCTION_OPTIONAL_SMART, kFaceAbility)) {
         const QString recognition = moduleVersion(info, ZR_VERSION_FACE_RECOGNITION);
         const QString capture = moduleVersion(info, ZR_VERSION_FACE_CAPTURE);
         if (!recognition.isEmpty())
@@ -94,15 +97,15 @@ void systemInfo::initData()
             addRow(QT_TR_NOOP("K6023_FaceCaptureVersion"), capture);
     }
     // Without a build mark there is no release date to show.
-    if (build >= 0)
+    if (known && build >= 0)
         addRow(QT_TR_NOOP("K6008_ReleaseDate"), firmware.mid(build + kBuildMark.size()).trimmed());
-    if (info.HasModelSerial()) {
+    if (known && info.HasModelSerial()) {
         if (!info.GetModel().isEmpty())
             addRow(QT_TR_NOOP("K0425_DevMode"), info.GetModel());
         if (!info.GetSerial().isEmpty())
             addRow("S/N", info.GetSerial());
     }
-    if (session.hasAbility(ZRFUNCTION_OPTIONAL, kCloudUpgradeAbility)) {
+    if (session().hasAbility(ZRFUNCTION_OPTIONAL, kCloudUpgradeAbility)) {
         m_statusRow = m_ui->tableWidget_SystemInfo->rowCount();
         addRow(QT_TR_NOOP("K6009_UpdatedVersion"), QString());
         m_statusCell = m_ui->tableWidget_SystemInfo->item(m_statusRow, 1);

@@ -7,6 +7,7 @@
 #include "pages/system/DSTCfg.h"
 #include "pages/system/generalInfo.h"
 #include "sdk/ZRCommands.h"
+#include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
 #include "support/DialogResponder.h"
 #include "support/MessageBoxResponder.h"
@@ -352,11 +353,51 @@ private slots:
             return;
         }
         QCOMPARE(writes(device), 1);
-        QCOMPARE(device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG).GetDeviceNo(), 77);
+        // The device holds the answer to the question with the rest of the settings.
+        const CZRGeneralCfg stored = device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG);
+        const int held = field == QLatin1String("cbLanguage") ? stored.GetLanguage()
+            : field == QLatin1String("cbVideoFormat")         ? stored.GetVideoStandard()
+                                                              : stored.GetCompression();
+        QCOMPARE(held, value);
+        QCOMPARE(stored.GetDeviceNo(), 77);
         QCOMPARE(child<QLabel>(page, "labelNote")->text(), QStringLiteral("K0646_SaveSuccess"));
         // The device restarts: the page says so instead of reading again.
         QCOMPARE(reboot.count(), 1);
         QCOMPARE(count(ZR_CMD_GET_GENERALCFG), 0);
+    }
+
+    // Another compression restarts the device, as the question warns: its sessions drop and the
+    // page says so. A save that leaves the compression alone restarts nothing.
+    void compressionChangeRestartsTheDevice_data()
+    {
+        QTest::addColumn<bool>("changeCompression");
+        QTest::newRow("compression changed") << true;
+        QTest::newRow("compression kept") << false;
+    }
+    void compressionChangeRestartsTheDevice()
+    {
+        QFETCH(bool, changeCompression);
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr")));
+        generalInfo page;
+        device.attach(page);
+        page.initData();
+        QComboBox *codec = child<QComboBox>(page, "m_cbEncode");
+        QCOMPARE(codec->count(), 2);
+        if (changeCompression)
+            codec->setCurrentIndex(1 - codec->currentIndex());
+        child<QLineEdit>(page, "lineEditLoackNum")->setText(QStringLiteral("12"));
+        MessageBoxResponder boxes;
+        if (changeCompression)
+            boxes.expect(QStringLiteral("K6113_NeedRestartDevice"), INFRA::MessageBox::Yes);
+        QSignalSpy reboot(&page, &CommonWidget::noteReboot);
+        child<QPushButton>(page, "btnSave")->click();
+        QCOMPARE(child<QLabel>(page, "labelNote")->text(), QStringLiteral("K0646_SaveSuccess"));
+        QCOMPARE(reboot.count(), changeCompression ? 1 : 0);
+        CZRGeneralCfg probe;
+        QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_GET_GENERALCFG, nullptr, &probe, 5000),
+                 changeCompression ? int(ZR_ERR_OFFLINE) : int(ZR_OK));
+        QCOMPARE(device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG).GetDeviceNo(), 12);
     }
 
     // Without analog channels the video standard is never asked about.
@@ -504,6 +545,58 @@ private slots:
         }
     }
 
+    // The dialog writes the fields of its mode and keeps every other field of the record as the
+    // device had it: by week the months, weeks, weekdays, hours and minutes; by date the dates,
+    // hours and minutes. It has no seconds.
+    void daylightDialogWritesOnlyItsFields_data()
+    {
+        QTest::addColumn<bool>("byWeek");
+        QTest::newRow("by week") << true;
+        QTest::newRow("by date") << false;
+    }
+    void daylightDialogWritesOnlyItsFields()
+    {
+        QFETCH(bool, byWeek);
+        CZRDSTCfg record;
+        record.SetMode(byWeek ? CZRDSTCfg::ByWeek : CZRDSTCfg::ByDate);
+        record.SetBeginWeek(2);
+        record.SetEndWeek(3);
+        record.SetBegindstWeekDay(4);
+        record.SetEnddstWeekDay(5);
+        record.SetBeginTime(CZRTime(2031, 5, 17, 4, 30, 45));
+        record.SetEndTime(CZRTime(2031, 9, 23, 5, 15, 50));
+        CZRDSTCfg expected = record;
+        DSTCfg dialog(record);
+        if (byWeek) {
+            choose(child<QComboBox>(dialog, "cb_beginMonth"), 3);
+            choose(child<QComboBox>(dialog, "cb_beginWeek"), 1);
+            choose(child<QComboBox>(dialog, "cb_beginDay"), 6);
+            choose(child<QComboBox>(dialog, "cb_endMonth"), 11);
+            choose(child<QComboBox>(dialog, "cb_endWeek"), -1);
+            choose(child<QComboBox>(dialog, "cb_endDay"), 2);
+            expected.SetBeginWeek(1);
+            expected.SetBegindstWeekDay(6);
+            expected.SetEndWeek(CZRDSTCfg::LastWeek);
+            expected.SetEnddstWeekDay(2);
+            expected.SetBeginTime(CZRTime(2031, 3, 17, 1, 2, 45));
+            expected.SetEndTime(CZRTime(2031, 11, 23, 22, 58, 50));
+        } else {
+            child<INFRA::DateEdit>(dialog, "de_beginDate")->setDate(QDate(2032, 3, 28));
+            child<INFRA::DateEdit>(dialog, "de_endDate")->setDate(QDate(2032, 10, 31));
+            expected.SetBeginTime(CZRTime(2032, 3, 28, 1, 2, 45));
+            expected.SetEndTime(CZRTime(2032, 10, 31, 22, 58, 50));
+        }
+        choose(child<QComboBox>(dialog, "cb_beginHour"), 1);
+        choose(child<QComboBox>(dialog, "cb_beginMin"), 2);
+        choose(child<QComboBox>(dialog, "cb_endHour"), 22);
+        choose(child<QComboBox>(dialog, "cb_endMin"), 58);
+        child<QPushButton>(dialog, "btn_save")->click();
+        QCOMPARE(dialog.result(), 1);
+        QVERIFY2(record == expected, qPrintable(record.ToText() + QStringLiteral(" != ") + expected.ToText()));
+        QCOMPARE(record.GetBeginTime().GetSecond(), 45);
+        QCOMPARE(record.GetEndTime().GetSecond(), 50);
+    }
+
     void weekModeFromADateRuleStartsFromTheFirstItems()
     {
         CZRDSTCfg record;
@@ -527,13 +620,24 @@ private slots:
     {
         PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
+        // A rule by week as the device holds it: the start on the third Thursday of April.
+        CZRGeneralCfg held;
+        QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_GET_GENERALCFG, nullptr, &held, 5000), int(ZR_OK));
+        CZRDSTCfg rule;
+        rule.SetBeginWeek(3);
+        rule.SetBegindstWeekDay(4);
+        rule.SetEndWeek(2);
+        rule.SetEnddstWeekDay(1);
+        rule.SetBeginTime(CZRTime(2024, 4, 9, 2, 0));
+        rule.SetEndTime(CZRTime(2024, 10, 9, 3, 0));
+        held.SetDST(rule);
+        device.put(ZR_CMD_GET_GENERALCFG, 0, held);
         generalInfo page;
         device.attach(page);
         page.initData();
         DialogResponder dialogs;
         dialogs.expect<DSTCfg>([](DSTCfg *d) {
-            child<QRadioButton>(*d, "rb_week")->click();
-            choose(child<QComboBox>(*d, "cb_beginMonth"), 4);
+            choose(child<QComboBox>(*d, "cb_beginDay"), 6);
             choose(child<QComboBox>(*d, "cb_endMonth"), 9);
             choose(child<QComboBox>(*d, "cb_endWeek"), -1);
             child<QPushButton>(*d, "btn_save")->click();
@@ -541,10 +645,12 @@ private slots:
         child<QPushButton>(page, "btnDaylightSetting")->click();
         QCOMPARE(writes(device), 0);
         child<QPushButton>(page, "btnSave")->click();
+        CZRDSTCfg expected = rule;
+        expected.SetBegindstWeekDay(6);
+        expected.SetEndWeek(CZRDSTCfg::LastWeek);
+        expected.SetEndTime(CZRTime(2024, 9, 9, 3, 0));
         const CZRDSTCfg stored = device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG).GetDST();
-        QCOMPARE(stored.GetBeginTime().GetMonth(), 4);
-        QCOMPARE(stored.GetEndTime().GetMonth(), 9);
-        QCOMPARE(stored.GetEndWeek(), int(CZRDSTCfg::LastWeek));
+        QVERIFY2(stored == expected, qPrintable(stored.ToText() + QStringLiteral(" != ") + expected.ToText()));
     }
 };
 

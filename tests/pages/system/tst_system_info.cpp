@@ -3,6 +3,7 @@
 // by hand, so the upgrade runs without waiting.
 
 #include "support/PageFixture.h"
+#include "api/RemoteSessionState.h"
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/Emulator.h"
 #include "pages/system/UpgradeNote.h"
@@ -117,6 +118,21 @@ private slots:
         page.initData();
         QCOMPARE(rows(page), expected);
         QCOMPARE(page.queryTimerId() != 0, expected.last().startsWith(QLatin1String("K6009")));
+    }
+
+    // Without the session's device information the page shows only what it reads besides.
+    void rowsFollowTheSessionDeviceInformation()
+    {
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr")));
+        RemoteSessionState::instance().deviceInfoValid = false;
+        systemInfo page;
+        device.attach(page);
+        page.initData();
+        QStringList labels;
+        for (const QString &r : rows(page))
+            labels << r.section(QLatin1Char('='), 0, 0);
+        QCOMPARE(labels, (QStringList{"K6000_MACAddress", "K6009_UpdatedVersion"}));
     }
 
     void failedReadLeavesTheTable_data()
@@ -291,6 +307,30 @@ private slots:
         QVERIFY(button(page, "pushButton_Reflush")->isEnabled());
     }
 
+    // The confirmed order asks the device once more; a download already running (2) or an
+    // answer that changes nothing (7) sends no order, every other state does.
+    void upgradeOrderFollowsTheLastAnswer_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("ordered");
+        QTest::newRow("2 downloading") << 2 << false;
+        QTest::newRow("4 new version") << 4 << true;
+        QTest::newRow("5 newest") << 5 << true;
+        QTest::newRow("7 no change") << 7 << false;
+    }
+    void upgradeOrderFollowsTheLastAnswer()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, ordered);
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr")));
+        QVERIFY(Emu::setCloudUpgrade(device.key(), offer()));
+        systemInfo page;
+        startUpgrade(device, page, state);
+        QCOMPARE(count(ZR_CMD_CLOUD_QUERY), 2);
+        QCOMPARE(count(ZR_CMD_CLOUD_UPGRADE), ordered ? 1 : 0);
+    }
+
     void cancelledUpgradeSendsNothing()
     {
         PageFixture device;
@@ -341,13 +381,19 @@ private slots:
     }
 
 private:
-    // Loads the page, takes the offer and confirms it.
-    void startUpgrade(const PageFixture &device, systemInfo &page)
+    // Loads the page, takes the offer and confirms it. `lastAnswer`, when given, is the state the
+    // device reports when the confirmed page asks once more.
+    void startUpgrade(const PageFixture &device, systemInfo &page, int lastAnswer = -1)
     {
         device.attach(page);
         page.initData();
         fire(page, page.queryTimerId());
         QCOMPARE(status(page), QStringLiteral("K6015_FindNewVersion"));
+        if (lastAnswer >= 0) {
+            Emu::CloudUpgradeScript answer = offer();
+            answer.queryState = lastAnswer;
+            QVERIFY(Emu::setCloudUpgrade(device.key(), answer));
+        }
         DialogResponder dialogs;
         dialogs.expect<UpgradeNote>([](UpgradeNote *note) { note->accept(); });
         button(page, "btn_Upgrade")->click();

@@ -440,7 +440,11 @@ void SettingsPage::initData()
 {
     if (!deviceHandle() || !m_object)
         return;
-    nameFields();
+    // Labels only change with the language (changeEvent names the fields again then).
+    if (!m_fieldsNamed) {
+        nameFields();
+        m_fieldsNamed = true;
+    }
     std::unique_ptr<IZRConfig> fresh;
     if (loadExtra())
         fresh = readStored();

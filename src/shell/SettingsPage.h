@@ -198,4 +198,5 @@ private:
     QAbstractButton *m_save = nullptr;
     QAbstractButton *m_refresh = nullptr;
     bool m_lastModified = false;
+    bool m_fieldsNamed = false;
 };

@@ -503,6 +503,170 @@
         </message>
     </context>
     <context>
+        <name>IPv6cfg</name>
+        <message>
+            <source>K0481_DHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>K6422_IPv6Adress</source>
+            <translation>IPv6 Address</translation>
+        </message>
+        <message>
+            <source>K6423_SubnetLength</source>
+            <translation>Subnet Prefix Length</translation>
+        </message>
+        <message>
+            <source>K0484_Gateway</source>
+            <translation>Gateway</translation>
+        </message>
+        <message>
+            <source>K9601_PreferredDns</source>
+            <translation>Preferred DNS</translation>
+        </message>
+        <message>
+            <source>K6271_SecondaryDNS</source>
+            <translation>Alternate DNS</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6424_IPAddressIllegal</source>
+            <translation>The IP address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6425_GatewayAddressIllegal</source>
+            <translation>The gateway address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6426_DNSAddressIllegal</source>
+            <translation>The DNS address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6427_StandbyDNSAddressIllegal</source>
+            <translation>The alternate DNS address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6347_EnableDHCPTip</source>
+            <translation>Enabling DHCP may change the IP address and disconnect the device. Continue?</translation>
+        </message>
+    </context>
+    <context>
+        <name>MulticatCfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6649_MulticastAddress</source>
+            <translation>Multicast Address</translation>
+        </message>
+        <message>
+            <source>K4512_LbPort</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K9602_MulticastAddressRange</source>
+            <translation>A multicast address lies between 224.0.0.0 and 239.255.255.255.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6555_PortConflicts</source>
+            <translation>The port is already in use.</translation>
+        </message>
+    </context>
+    <context>
+        <name>NtpCfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6330_Server</source>
+            <translation>Server</translation>
+        </message>
+        <message>
+            <source>K4512_LbPort</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>K6331_UpdateTime</source>
+            <translation>Update Time</translation>
+        </message>
+        <message>
+            <source>K6096_Minite</source>
+            <translation>Minutes</translation>
+        </message>
+        <message>
+            <source>K6321_Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6316_Custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>K6638_CannotBeNull</source>
+            <translation>Cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K6562_EnterNumbersEnglishTip</source>
+            <translation>Enter digits and English letters only.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PPPOECfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K6274_IPAddress</source>
+            <translation>IP Address</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
         <name>PeriodRowsEditor</name>
         <message>
             <source>K3762_Time</source>
@@ -549,6 +713,10 @@
         <message>
             <source>K9114_UnsavedChanges</source>
             <translation>This page has changes that are not saved yet.</translation>
+        </message>
+        <message>
+            <source>K6424_IPAddressIllegal</source>
+            <translation>The IP address is invalid.</translation>
         </message>
         <message>
             <source>K9112_DeviceAdjusted</source>
@@ -14593,15 +14761,15 @@
         </message>
         <message>
             <source>snmp.no_auth_no_priv</source>
-            <translation type="unfinished" />
+            <translation>No authentication, no encryption</translation>
         </message>
         <message>
             <source>snmp.auth_no_priv</source>
-            <translation type="unfinished" />
+            <translation>Authentication, no encryption</translation>
         </message>
         <message>
             <source>snmp.auth_priv</source>
-            <translation type="unfinished" />
+            <translation>Authentication and encryption</translation>
         </message>
         <message>
             <source>K0000_Exit_FullScreen</source>
@@ -16307,6 +16475,53 @@
         </message>
     </context>
     <context>
+        <name>UpnpCfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6276_HTTPPort</source>
+            <translation>HTTP Port</translation>
+        </message>
+        <message>
+            <source>K6440_HTTPSPort</source>
+            <translation>HTTPS Port</translation>
+        </message>
+        <message>
+            <source>K6450_RTSPPort</source>
+            <translation>RTSP Port</translation>
+        </message>
+        <message>
+            <source>K6244_MediaPort</source>
+            <translation>Media Port</translation>
+        </message>
+        <message>
+            <source>K6232_HandsetPort</source>
+            <translation>Mobile Port</translation>
+        </message>
+        <message>
+            <source>K6635_SNMPPort</source>
+            <translation>SNMP Port</translation>
+        </message>
+        <message>
+            <source>K6223_UpnpSettip</source>
+            <translation>Port mapping needs UPnP enabled on the router.</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6555_PortConflicts</source>
+            <translation>The port is already in use.</translation>
+        </message>
+    </context>
+    <context>
         <name>UpnpTm</name>
         <message>
             <source>K6235_Enable</source>
@@ -16824,6 +17039,113 @@
         <message>
             <source>K6458_TimePeriods</source>
             <translation>Time Periods</translation>
+        </message>
+    </context>
+    <context>
+        <name>snmpCfg</name>
+        <message>
+            <source>K6617_SNMPv1v2</source>
+            <translation>SNMP v1/v2</translation>
+        </message>
+        <message>
+            <source>K6618_EnableSNMPv1</source>
+            <translation>Enable SNMP v1</translation>
+        </message>
+        <message>
+            <source>K6619_EnableSNMPv2</source>
+            <translation>Enable SNMP v2</translation>
+        </message>
+        <message>
+            <source>K6620_ReadCommunity</source>
+            <translation>Read Community</translation>
+        </message>
+        <message>
+            <source>K6621_WriteCommunity</source>
+            <translation>Write Community</translation>
+        </message>
+        <message>
+            <source>K6622_TrapAddress</source>
+            <translation>Trap Address</translation>
+        </message>
+        <message>
+            <source>K6623_TrapPort</source>
+            <translation>Trap Port</translation>
+        </message>
+        <message>
+            <source>K6624_TrapCommunityName</source>
+            <translation>Trap Community</translation>
+        </message>
+        <message>
+            <source>K6625_SNMPv3</source>
+            <translation>SNMP v3</translation>
+        </message>
+        <message>
+            <source>K6626_EnableSNMPv3</source>
+            <translation>Enable SNMP v3</translation>
+        </message>
+        <message>
+            <source>K6627_ReadSecurityName</source>
+            <translation>Read Security Name</translation>
+        </message>
+        <message>
+            <source>K6633_WriteSecurityName</source>
+            <translation>Write Security Name</translation>
+        </message>
+        <message>
+            <source>K6628_SecurityLevel</source>
+            <translation>Security Level</translation>
+        </message>
+        <message>
+            <source>K6629_AuthenticationAlgorithm</source>
+            <translation>Authentication Algorithm</translation>
+        </message>
+        <message>
+            <source>K6630_AuthenticationPassword</source>
+            <translation>Authentication Password</translation>
+        </message>
+        <message>
+            <source>K6631_KeyAlgorithm</source>
+            <translation>Key Algorithm</translation>
+        </message>
+        <message>
+            <source>K6632_PrivateKeyPassword</source>
+            <translation>Private Key Password</translation>
+        </message>
+        <message>
+            <source>K6634_SNMPOtherConfiguration</source>
+            <translation>Other SNMP Settings</translation>
+        </message>
+        <message>
+            <source>K6635_SNMPPort</source>
+            <translation>SNMP Port</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>snmp.no_auth_no_priv</source>
+            <translation>No authentication, no encryption</translation>
+        </message>
+        <message>
+            <source>snmp.auth_no_priv</source>
+            <translation>Authentication, no encryption</translation>
+        </message>
+        <message>
+            <source>snmp.auth_priv</source>
+            <translation>Authentication and encryption</translation>
+        </message>
+        <message>
+            <source>K6638_CannotBeNull</source>
+            <translation>Cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K6637_PasswordLengthMustGreaterThan7</source>
+            <translation>The password must be at least 8 characters.</translation>
         </message>
     </context>
     <context>

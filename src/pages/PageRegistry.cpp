@@ -13,7 +13,13 @@
 #include "pages/alarm/videoOcclusion.h"
 #include "pages/network/BonjourCfg.h"
 #include "pages/network/CloudCfg.h"
+#include "pages/network/IPv6cfg.h"
+#include "pages/network/MulticatCfg.h"
+#include "pages/network/NtpCfg.h"
+#include "pages/network/PPPOECfg.h"
+#include "pages/network/UpnpCfg.h"
 #include "pages/network/UpnpTm.h"
+#include "pages/network/snmpCfg.h"
 #include "pages/system/DisplayCfg.h"
 #include "pages/system/generalInfo.h"
 #include "pages/system/systemInfo.h"
@@ -48,6 +54,12 @@ const QHash<int, PageEntry> &registry()
             {PageId::CloudCfg, page<CloudCfg>()},
             {PageId::UpnpTm, page<UpnpTm>()},
             {PageId::BonjourCfg, page<BonjourCfg>()},
+            {PageId::NtpCfg, page<NtpCfg>()},
+            {PageId::PPPOECfg, page<PPPOECfg>()},
+            {PageId::UpnpCfg, page<UpnpCfg>()},
+            {PageId::MulticatCfg, page<MulticatCfg>()},
+            {PageId::IPv6cfg, page<IPv6cfg>()},
+            {PageId::SnmpCfg, page<snmpCfg>()},
             // Alarm
             {PageId::MotionDetectEvent, page<motionDetectEvent>()},
             {PageId::VideoLossEvent, page<videoLossEvent>()},

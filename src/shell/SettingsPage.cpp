@@ -1,6 +1,8 @@
 #include "shell/SettingsPage.h"
 
+#include "infra/IPEditWidget.h"
 #include "infra/LineEditByLimit.h"
+#include "shell/TextConversions.h"
 #include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
 
@@ -221,6 +223,35 @@ private:
     ZRRange m_range;
 };
 
+// An IPv4 address field; the value is the address in network byte order.
+class AddressField final : public BoundField
+{
+public:
+    AddressField(INFRA::IPEditWidget *edit, FieldAccess access) : BoundField(edit, std::move(access)), m_edit(edit) {}
+    void show(const QVariant &value) override { m_edit->setText(addressToIpv4(value.toUInt())); }
+    bool read(QVariant *value) const override
+    {
+        uint32_t address = 0;
+        if (!ipv4ToAddress(m_edit->text(), &address))
+            return false;
+        *value = uint(address);
+        return true;
+    }
+    QVariant another(const QVariant &current) const override
+    {
+        // The same network, another host: the last octet steps within 1..254.
+        QStringList octets = addressToIpv4(current.toUInt()).split(QLatin1Char('.'));
+        const int last = octets.value(3).toInt();
+        octets[3] = QString::number(last >= 254 ? 1 : last + 1);
+        uint32_t address = 0;
+        return ipv4ToAddress(octets.join(QLatin1Char('.')), &address) ? QVariant(uint(address)) : QVariant();
+    }
+    QString describe(const QVariant &value) const override { return addressToIpv4(value.toUInt()); }
+
+private:
+    INFRA::IPEditWidget *m_edit;
+};
+
 // The label that names a field: its buddy, its form row's label, or the label left of it in a
 // grid or a row.
 QLabel *labelFor(const QWidget *page, const QWidget *field)
@@ -343,6 +374,8 @@ BoundField *SettingsPage::addField(std::unique_ptr<BoundField> field)
         connect(slider, &QAbstractSlider::valueChanged, this, changed);
     else if (auto *spin = qobject_cast<QSpinBox *>(w))
         connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, changed);
+    else if (auto *address = qobject_cast<INFRA::IPEditWidget *>(w))
+        connect(address, &INFRA::IPEditWidget::textchanged, this, changed);
     if (auto *radio = dynamic_cast<RadioField *>(f))
         for (const auto &b : radio->buttons())
             connect(b.first, &QAbstractButton::toggled, this, changed);
@@ -384,6 +417,11 @@ BoundField *SettingsPage::bindSlider(QAbstractSlider *slider, FieldAccess access
 BoundField *SettingsPage::bindSpin(QSpinBox *spin, FieldAccess access, ZRRange range)
 {
     return addField(std::make_unique<RangeField<QSpinBox>>(spin, std::move(access), range));
+}
+
+BoundField *SettingsPage::bindAddress(INFRA::IPEditWidget *edit, FieldAccess access)
+{
+    return addField(std::make_unique<AddressField>(edit, std::move(access)));
 }
 
 BoundField *SettingsPage::fieldOf(const QWidget *widget) const
@@ -535,8 +573,13 @@ bool SettingsPage::collect(IZRConfig &cfg)
 {
     for (BoundField *f : activeFields()) {
         QVariant v;
-        if (f->read(&v))
+        if (f->read(&v)) {
             f->storeIn(cfg, v);
+        } else if (auto *address = qobject_cast<INFRA::IPEditWidget *>(f->widget())) {
+            showNote(m_note, tr("K6424_IPAddressIllegal"));
+            address->setFocus();
+            return false;
+        }
     }
     return collectExtra(cfg);
 }

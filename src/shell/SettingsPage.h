@@ -15,6 +15,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+namespace INFRA {
+class IPEditWidget;
+}
 
 // A page that edits one device object through declared fields. Each field is bound once
 // (widget, getter, setter, range or length); the binding fills the widget, reads it back, sets
@@ -125,6 +128,14 @@ protected:
         return bindSpin(spin, fieldAccess(get, set), range);
     }
 
+    // An IPv4 address held in network byte order (as the SDK keeps it). An incomplete address
+    // stops the save with "The IP address is invalid." and the focus on it.
+    template<class C, typename G, typename S>
+    BoundField *bindAddress(INFRA::IPEditWidget *edit, G (C::*get)() const, void (C::*set)(S))
+    {
+        return bindAddress(edit, fieldAccess(get, set));
+    }
+
     BoundField *bindCombo(QComboBox *combo, FieldAccess access);
     BoundField *bindCheck(QAbstractButton *box, FieldAccess access);
     BoundField *bindNumber(QLineEdit *edit, FieldAccess access, ZRRange range, QLabel *rangeLabel);
@@ -133,6 +144,7 @@ protected:
     BoundField *bindRadio(std::vector<std::pair<QAbstractButton *, int>> buttons, FieldAccess access);
     BoundField *bindSlider(QAbstractSlider *slider, FieldAccess access, ZRRange range);
     BoundField *bindSpin(QSpinBox *spin, FieldAccess access, ZRRange range);
+    BoundField *bindAddress(INFRA::IPEditWidget *edit, FieldAccess access);
     BoundField *addField(std::unique_ptr<BoundField> field);
 
     // --- hooks ---------------------------------------------------------------------------------

@@ -33,4 +33,16 @@ enum ZRCommand : int {
     ZR_CMD_SET_UPNPTM = 46,  // in: CZRUpnpTmCfg
     ZR_CMD_GET_BONJOUR = 136, // out: CZRBonjourCfg
     ZR_CMD_SET_BONJOUR = 137, // in: CZRBonjourCfg
+    ZR_CMD_GET_NTP = 41,        // out: CZRNtpCfg
+    ZR_CMD_SET_NTP = 42,        // in: CZRNtpCfg
+    ZR_CMD_GET_PPPOE = 29,      // out: CZRPppoeCfg
+    ZR_CMD_SET_PPPOE = 30,      // in: CZRPppoeCfg
+    ZR_CMD_GET_UPNP = 43,       // out: CZRUpnpCfg
+    ZR_CMD_SET_UPNP = 44,       // in: CZRUpnpCfg
+    ZR_CMD_GET_MULTICAST = 134, // out: CZRMulticastCfg
+    ZR_CMD_SET_MULTICAST = 135, // in: CZRMulticastCfg (-4: the port is taken by another service)
+    ZR_CMD_GET_IPV6 = 140,      // out: CZRIPv6Cfg
+    ZR_CMD_SET_IPV6 = 141,      // in: CZRIPv6Cfg
+    ZR_CMD_GET_SNMP = 117,      // out: CZRSnmpCfg
+    ZR_CMD_SET_SNMP = 118,      // in: CZRSnmpCfg
 };

@@ -36,6 +36,12 @@ enum ZRConfigType : int {
     // Network services
     ZR_CFG_UPNPTM = 130,
     ZR_CFG_BONJOUR = 131,
+    ZR_CFG_NTP = 132,
+    ZR_CFG_PPPOE = 133,
+    ZR_CFG_UPNP = 134,
+    ZR_CFG_MULTICAST = 135,
+    ZR_CFG_IPV6 = 136,
+    ZR_CFG_SNMP = 137,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

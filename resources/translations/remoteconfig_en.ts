@@ -558,6 +558,57 @@
         </message>
     </context>
     <context>
+        <name>MobileNetCfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K9605_NetworkType</source>
+            <translation>Network Type</translation>
+        </message>
+        <message>
+            <source>K6252_AccessPoint</source>
+            <translation>Access Point</translation>
+        </message>
+        <message>
+            <source>K6270_DialNumber</source>
+            <translation>Dial Number</translation>
+        </message>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K6274_IPAddress</source>
+            <translation>IP Address</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6217_Connected</source>
+            <translation>Connected</translation>
+        </message>
+        <message>
+            <source>K6303_NotConnected</source>
+            <translation>Not Connected</translation>
+        </message>
+    </context>
+    <context>
         <name>MulticatCfg</name>
         <message>
             <source>K6235_Enable</source>
@@ -664,6 +715,33 @@
         <message>
             <source>K0009_Save</source>
             <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>Patrol</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6365_Interval</source>
+            <translation>Interval</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6820_PatrolInterval</source>
+            <translation>5 seconds|10 seconds|20 seconds</translation>
+        </message>
+        <message>
+            <source>K2357_SaveFailed</source>
+            <translation>Save failed.</translation>
         </message>
     </context>
     <context>
@@ -16538,6 +16616,105 @@
         <message>
             <source>K0009_Save</source>
             <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>WIFI</name>
+        <message>
+            <source>K6045_Wifi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K0020_Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>SSID</source>
+            <translation>SSID</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K6278_DHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>K6274_IPAddress</source>
+            <translation>IP Address</translation>
+        </message>
+        <message>
+            <source>K0480_SubnetMask</source>
+            <translation>Subnet Mask</translation>
+        </message>
+        <message>
+            <source>K6243_Gateway</source>
+            <translation>Gateway</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6368_Better</source>
+            <translation>Better</translation>
+        </message>
+        <message>
+            <source>K6314_Good</source>
+            <translation>Good</translation>
+        </message>
+        <message>
+            <source>K6367_Low</source>
+            <translation>Low</translation>
+        </message>
+        <message>
+            <source>K6315_Lowest</source>
+            <translation>Lowest</translation>
+        </message>
+        <message>
+            <source>K6237_DeviceDoesNotExist</source>
+            <translation>The device does not exist.</translation>
+        </message>
+        <message>
+            <source>K6284_Disable</source>
+            <translation>Disabled</translation>
+        </message>
+        <message>
+            <source>K6303_NotConnected</source>
+            <translation>Not Connected</translation>
+        </message>
+        <message>
+            <source>K6217_Connected</source>
+            <translation>Connected</translation>
+        </message>
+        <message>
+            <source>K6305_Auth</source>
+            <translation>Authentication</translation>
+        </message>
+        <message>
+            <source>K6416_SignalStrength</source>
+            <translation>Signal Strength</translation>
+        </message>
+        <message>
+            <source>K9603_WifiNotJoined</source>
+            <translation>Saved, but the device could not join the network. Check the network name and the password.</translation>
+        </message>
+        <message>
+            <source>K9604_SearchFailed</source>
+            <translation>The search for wireless networks failed.</translation>
         </message>
     </context>
     <context>

@@ -14,12 +14,15 @@
 #include "pages/network/BonjourCfg.h"
 #include "pages/network/CloudCfg.h"
 #include "pages/network/IPv6cfg.h"
+#include "pages/network/MobileNetCfg.h"
 #include "pages/network/MulticatCfg.h"
 #include "pages/network/NtpCfg.h"
 #include "pages/network/PPPOECfg.h"
 #include "pages/network/UpnpCfg.h"
 #include "pages/network/UpnpTm.h"
+#include "pages/network/WIFI.h"
 #include "pages/network/snmpCfg.h"
+#include "pages/system/Patrol.h"
 #include "pages/system/DisplayCfg.h"
 #include "pages/system/generalInfo.h"
 #include "pages/system/systemInfo.h"
@@ -50,6 +53,7 @@ const QHash<int, PageEntry> &registry()
             {PageId::SystemInfo, page<systemInfo>()},
             {PageId::GeneralInfo, page<generalInfo>()},
             {PageId::DisplayCfg, page<DisplayCfg>()},
+            {PageId::Patrol, page<Patrol>()},
             // Network
             {PageId::CloudCfg, page<CloudCfg>()},
             {PageId::UpnpTm, page<UpnpTm>()},
@@ -60,6 +64,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::MulticatCfg, page<MulticatCfg>()},
             {PageId::IPv6cfg, page<IPv6cfg>()},
             {PageId::SnmpCfg, page<snmpCfg>()},
+            {PageId::WIFI, page<WIFI>()},
+            {PageId::MobileNetCfg, page<MobileNetCfg>()},
             // Alarm
             {PageId::MotionDetectEvent, page<motionDetectEvent>()},
             {PageId::VideoLossEvent, page<videoLossEvent>()},

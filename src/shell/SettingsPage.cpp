@@ -419,6 +419,12 @@ BoundField *SettingsPage::bindSpin(QSpinBox *spin, FieldAccess access, ZRRange r
     return addField(std::make_unique<RangeField<QSpinBox>>(spin, std::move(access), range));
 }
 
+void SettingsPage::setObjectArgs(ObjectArg read, ObjectArg write)
+{
+    m_readArg = read;
+    m_writeArg = write;
+}
+
 BoundField *SettingsPage::bindAddress(INFRA::IPEditWidget *edit, FieldAccess access)
 {
     return addField(std::make_unique<AddressField>(edit, std::move(access)));
@@ -469,7 +475,10 @@ std::unique_ptr<IZRConfig> SettingsPage::readStored() const
         return nullptr;
     std::unique_ptr<IZRConfig> fresh(m_object->clone());
     const_cast<SettingsPage *>(this)->prepareRead(*fresh);
-    if (ZRDeviceIoControl(deviceHandle(), m_readCode, nullptr, fresh.get(), kTimeoutMs) != ZR_OK)
+    const bool intoInput = m_readArg == ObjectArg::Input;
+    if (ZRDeviceIoControl(deviceHandle(), m_readCode, intoInput ? fresh.get() : nullptr, intoInput ? nullptr : fresh.get(),
+                          m_readTimeoutMs)
+        != ZR_OK)
         return nullptr;
     return fresh;
 }
@@ -592,13 +601,16 @@ bool SettingsPage::save()
     }
     // Work on a copy: a "No", a refused write or a failed one leaves the page's object as loaded.
     std::unique_ptr<IZRConfig> edited(m_object->clone());
+    const QVector<BoundField *> sentFields = activeFields();
     if (!collect(*edited))
         return false;
     bool restarts = false;
     if (!confirmSave(*m_object, *edited, &restarts))
         return false;
     std::unique_ptr<IZRConfig> sent(edited->clone());
-    const int result = ZRDeviceIoControl(deviceHandle(), m_writeCode, sent.get(), nullptr, kTimeoutMs);
+    const bool fromOutput = m_writeArg == ObjectArg::Output;
+    const int result = ZRDeviceIoControl(deviceHandle(), m_writeCode, fromOutput ? nullptr : sent.get(),
+                                         fromOutput ? sent.get() : nullptr, kTimeoutMs);
     if (result != ZR_OK) {
         writeFailed(result);
         showNote(m_note, failureText(result));
@@ -624,11 +636,13 @@ bool SettingsPage::save()
         rememberShown();
         return true; // the write succeeded; the next load shows what the device holds
     }
+    // Only what the operator could set counts: a field that was disabled or hidden (addresses
+    // under DHCP) holds what the device decides.
     QVector<QPair<BoundField *, QVariant>> adjusted;
-    for (const auto &f : m_fields) {
+    for (BoundField *f : sentFields) {
         const QVariant device = f->valueIn(*stored);
         if (device != f->valueIn(*edited))
-            adjusted.append({f.get(), device});
+            adjusted.append({f, device});
     }
     m_object->assignFrom(*stored);
     setEditing(editable(*m_object));

@@ -45,4 +45,11 @@ enum ZRCommand : int {
     ZR_CMD_SET_IPV6 = 141,      // in: CZRIPv6Cfg
     ZR_CMD_GET_SNMP = 117,      // out: CZRSnmpCfg
     ZR_CMD_SET_SNMP = 118,      // in: CZRSnmpCfg
+    // Wireless links and the patrol
+    ZR_CMD_GET_WIFI = 27,   // out: CZRWifiCfg (with the networks in reach; the scan takes long)
+    ZR_CMD_SET_WIFI = 28,   // in: CZRWifiCfg
+    ZR_CMD_GET_MOBILE = 31, // out: CZRMobileCfg
+    ZR_CMD_SET_MOBILE = 32, // in: CZRMobileCfg
+    ZR_CMD_GET_PATROL = 164, // in (the record is filled in place): CZRPatrol
+    ZR_CMD_SET_PATROL = 165, // out (the record goes as the output argument): CZRPatrol
 };

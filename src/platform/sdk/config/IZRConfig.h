@@ -42,6 +42,10 @@ enum ZRConfigType : int {
     ZR_CFG_MULTICAST = 135,
     ZR_CFG_IPV6 = 136,
     ZR_CFG_SNMP = 137,
+    // Wireless links and the patrol
+    ZR_CFG_WIFI = 170,
+    ZR_CFG_MOBILE = 171,
+    ZR_CFG_PATROL = 172,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -1011,6 +1011,241 @@
         </message>
     </context>
     <context>
+        <name>SystemMaintain</name>
+        <message>
+            <source>K6207_Auto-RebootSystem</source>
+            <translation>Auto Reboot</translation>
+        </message>
+        <message>
+            <source>K9606_RebootTime</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>K8625_Reboot</source>
+            <translation>Reboot</translation>
+        </message>
+        <message>
+            <source>K0419_Upgrade</source>
+            <translation>Upgrade</translation>
+        </message>
+        <message>
+            <source>K0418_SelUpgrade</source>
+            <translation>Select Upgrade File</translation>
+        </message>
+        <message>
+            <source>K6607_RestoreDefaultSetting</source>
+            <translation>Restore Default Settings</translation>
+        </message>
+        <message>
+            <source>K6026_General</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.EncodeConfig</source>
+            <translation>Encoding Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.RecordConfig</source>
+            <translation>Recording Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetConfig</source>
+            <translation>Network Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.AlarmConfig</source>
+            <translation>Alarm Settings</translation>
+        </message>
+        <message>
+            <source>K6265_MotionDetect</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.PtzConfig</source>
+            <translation>PTZ Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.OutputConfig</source>
+            <translation>Output Settings</translation>
+        </message>
+        <message>
+            <source>K3725_ChnName</source>
+            <translation>Channel Name</translation>
+        </message>
+        <message>
+            <source>K6064_Abnormality</source>
+            <translation>Exceptions</translation>
+        </message>
+        <message>
+            <source>K6056_ImageSetting</source>
+            <translation>Image Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.DigitalConfig</source>
+            <translation>Digital Channel Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.SnapConfig</source>
+            <translation>Snapshot Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.SmartConfig</source>
+            <translation>Smart Settings</translation>
+        </message>
+        <message>
+            <source>K6539_RestoreDeactivationStatus</source>
+            <translation>Restore to Deactivated State</translation>
+        </message>
+        <message>
+            <source>K6317_StorageManage</source>
+            <translation>Storage Management</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.ChannelType</source>
+            <translation>Channel Mode</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.IPunConfig</source>
+            <translation>IP Channel Settings</translation>
+        </message>
+        <message>
+            <source>K8533_CloudPassword</source>
+            <translation>Cloud Password</translation>
+        </message>
+        <message>
+            <source>K6198_SelectAll</source>
+            <translation>Select All</translation>
+        </message>
+        <message>
+            <source>K6209_Execute</source>
+            <translation>Execute</translation>
+        </message>
+        <message>
+            <source>K6606_RestoreFactoryReset</source>
+            <translation>Factory Reset</translation>
+        </message>
+        <message>
+            <source>K6200_Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>K3723_Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>K0604_Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6333_Never</source>
+            <translation>Never</translation>
+        </message>
+        <message>
+            <source>K6334_Everyday</source>
+            <translation>Every Day</translation>
+        </message>
+        <message>
+            <source>K3748_Sunday</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>K3749_Monday</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>K3750_Tuesday</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>K3751_Wednesday</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>K3752_Thursday</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>K3753_Friday</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>K3754_Saturday</source>
+            <translation>Saturday</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K8626_TipRebootDevice</source>
+            <translation>Are you sure you want to reboot the device?</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6403_OperationSuccess</source>
+            <translation>Operation succeeded.</translation>
+        </message>
+        <message>
+            <source>K6798_RestoreDefaultConfigTip</source>
+            <translation>Restore the selected settings to their defaults?</translation>
+        </message>
+        <message>
+            <source>K6814_RestoreFactoryTip</source>
+            <translation>Restore factory settings? The device restarts.</translation>
+        </message>
+        <message>
+            <source>K9607_FactoryKeepsChecked</source>
+            <translation>The checked groups keep their settings.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K9608_ExportFile</source>
+            <translation>Export File</translation>
+        </message>
+        <message>
+            <source>K9609_ConfigFiles</source>
+            <translation>Configuration files (*.coi)</translation>
+        </message>
+        <message>
+            <source>K9610_ImportFile</source>
+            <translation>Import File</translation>
+        </message>
+        <message>
+            <source>K6793_ImportRebootTip</source>
+            <translation>The device restarts after the import. Continue?</translation>
+        </message>
+        <message>
+            <source>K9611_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K9612_UpgradeFiles</source>
+            <translation>Firmware files (*.upf)</translation>
+        </message>
+        <message>
+            <source>K6792_BeSureUpdate</source>
+            <translation>Are you sure you want to upgrade?</translation>
+        </message>
+        <message>
+            <source>K4723_UpFail</source>
+            <translation>Upgrade failed.</translation>
+        </message>
+    </context>
+    <context>
         <name>TRTEXT</name>
         <message>
             <source>K6033_Network</source>
@@ -17442,6 +17677,25 @@
         <message>
             <source>K6019_Upgrading</source>
             <translation>Upgrading...</translation>
+        </message>
+    </context>
+    <context>
+        <name>upgradeDlg</name>
+        <message>
+            <source>K0419_Upgrade</source>
+            <translation>Upgrade</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6018_UpdateSuccess</source>
+            <translation>Upgraded successfully.</translation>
+        </message>
+        <message>
+            <source>K4723_UpFail</source>
+            <translation>Upgrade failed.</translation>
         </message>
     </context>
     <context>

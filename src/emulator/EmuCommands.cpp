@@ -2,6 +2,7 @@
 #include "emulator/EmuOutputs.h"
 
 #include "emulator/EmuAlarm.h"
+#include "emulator/EmuMaintain.h"
 #include "emulator/EmuNetwork.h"
 #include "emulator/EmuWireless.h"
 
@@ -179,7 +180,7 @@ QVector<CommandRow> baseRows()
 // checks in a file of its own under emulator/ and reads extra profile fields from Profile::json.
 const QVector<CommandRow> &builtInRows()
 {
-    static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows() + wirelessRows();
+    static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows() + wirelessRows() + maintainRows();
     return rows;
 }
 

@@ -1,5 +1,7 @@
 #include "emulator/Emulator.h"
 
+#include "emulator/EmuMaintain.h"
+
 #include "emulator/EmuScene.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/base/CZRUrl.h"
@@ -60,6 +62,7 @@ Emulator &Emulator::instance()
 
 void Emulator::resetAll()
 {
+    endUpgrades(0);
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_devices.clear();
     m_handles.clear();
@@ -347,6 +350,7 @@ int Emulator::close(ZRHandle handle, HandleKind kind)
         return ZR_ERR_BAD_HANDLE;
     m_handles.erase(it);
     m_closed.append(handle);
+    endUpgrades(handle);
     return ZR_OK;
 }
 

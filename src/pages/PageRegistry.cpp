@@ -23,6 +23,7 @@
 #include "pages/network/WIFI.h"
 #include "pages/network/snmpCfg.h"
 #include "pages/system/Patrol.h"
+#include "pages/system/SystemMaintain.h"
 #include "pages/system/DisplayCfg.h"
 #include "pages/system/generalInfo.h"
 #include "pages/system/systemInfo.h"
@@ -54,6 +55,7 @@ const QHash<int, PageEntry> &registry()
             {PageId::GeneralInfo, page<generalInfo>()},
             {PageId::DisplayCfg, page<DisplayCfg>()},
             {PageId::Patrol, page<Patrol>()},
+            {PageId::SystemMaintain, page<SystemMaintain>()},
             // Network
             {PageId::CloudCfg, page<CloudCfg>()},
             {PageId::UpnpTm, page<UpnpTm>()},

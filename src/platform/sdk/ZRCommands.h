@@ -52,4 +52,13 @@ enum ZRCommand : int {
     ZR_CMD_SET_MOBILE = 32, // in: CZRMobileCfg
     ZR_CMD_GET_PATROL = 164, // in (the record is filled in place): CZRPatrol
     ZR_CMD_SET_PATROL = 165, // out (the record goes as the output argument): CZRPatrol
+    // Maintenance
+    ZR_CMD_GET_MAINTAIN = 23,            // out: CZRSystemMaintain
+    ZR_CMD_SET_MAINTAIN = 24,            // in: CZRSystemMaintain (the reboot schedule)
+    ZR_CMD_REBOOT = 120,                 // no object: restart now
+    ZR_CMD_RESTORE = 0x180003,           // in: CZRSystemMaintain (the chosen categories)
+    ZR_CMD_EXPORT_CONFIG = 0x170001,     // in: CZRSystemMaintain (the export file)
+    ZR_CMD_IMPORT_CONFIG = 0x180002,     // in: CZRSystemMaintain (the import file)
+    ZR_CMD_UPGRADE_START = 0x180001,     // in and out: CZRSystemMaintain (file, progress callback)
+    ZR_CMD_UPGRADE_END = 184,            // in and out: CZRSystemMaintain (ends the exchange)
 };

@@ -46,6 +46,8 @@ enum ZRConfigType : int {
     ZR_CFG_WIFI = 170,
     ZR_CFG_MOBILE = 171,
     ZR_CFG_PATROL = 172,
+    // Maintenance
+    ZR_CFG_SYSTEM_MAINTAIN = 173,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -442,6 +442,72 @@
         </message>
     </context>
     <context>
+        <name>DialogHddCfg</name>
+        <message>
+            <source>K6339_Disk</source>
+            <translation>Disk</translation>
+        </message>
+        <message>
+            <source>K6500_ATTR</source>
+            <translation>Attributes</translation>
+        </message>
+        <message>
+            <source>K6503_Group</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>K6453_Apply</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6505_HDDConfig</source>
+            <translation>HDD Settings</translation>
+        </message>
+        <message>
+            <source>K6370_RW</source>
+            <translation>Read/Write</translation>
+        </message>
+        <message>
+            <source>K6371_R</source>
+            <translation>Read Only</translation>
+        </message>
+        <message>
+            <source>K6372_Redundance</source>
+            <translation>Redundant</translation>
+        </message>
+        <message>
+            <source>K6178_Backup</source>
+            <translation>Backup</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogWithProgressBar</name>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K2356_Fail</source>
+            <translation>Failed.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K2354_Success</source>
+            <translation>Succeeded.</translation>
+        </message>
+    </context>
+    <context>
         <name>DisplayCfg</name>
         <message>
             <source>K0623_Name</source>
@@ -466,6 +532,268 @@
         <message>
             <source>K6204_Disable</source>
             <translation>Disabled</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDDAdvanceCfg</name>
+        <message>
+            <source>K9809_StorageMode</source>
+            <translation>Storage Mode</translation>
+        </message>
+        <message>
+            <source>K6503_Group</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>K9810_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K9811_AllChannels</source>
+            <translation>All Channels</translation>
+        </message>
+        <message>
+            <source>K9812_Quota</source>
+            <translation>Quota</translation>
+        </message>
+        <message>
+            <source>K9813_RecordQuotaGB</source>
+            <translation>Record Quota (GB)</translation>
+        </message>
+        <message>
+            <source>K9814_PictureQuotaGB</source>
+            <translation>Picture Quota (GB)</translation>
+        </message>
+        <message>
+            <source>K6512_FreeVolumes</source>
+            <translation>Free Volumes</translation>
+        </message>
+        <message>
+            <source>K6532_RecordQuota(Day)</source>
+            <translation>Record Quota (Days)</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6530_Quota(Capacity)</source>
+            <translation>Quota (Capacity)</translation>
+        </message>
+        <message>
+            <source>K6531_Quota(Time)</source>
+            <translation>Quota (Time)</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6519_TotalQuotaLargerTip</source>
+            <translation>The total quota is larger than the free capacity.</translation>
+        </message>
+        <message>
+            <source>K6808_SettingRestartTip</source>
+            <translation>The device restarts to apply this setting. Continue?</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDDBaseCfg</name>
+        <message>
+            <source>K9801_Format</source>
+            <translation>Format</translation>
+        </message>
+        <message>
+            <source>K0007_Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>K6505_HDDConfig</source>
+            <translation>HDD Settings</translation>
+        </message>
+        <message>
+            <source>K9802_TotalCapacity</source>
+            <translation>Total Capacity</translation>
+        </message>
+        <message>
+            <source>K9803_FreeCapacity</source>
+            <translation>Free Capacity</translation>
+        </message>
+        <message>
+            <source>K6710_TotalRecordDays</source>
+            <translation>Total Recording Days</translation>
+        </message>
+        <message>
+            <source>K9804_RemainingRecordDays</source>
+            <translation>Remaining Recording Days</translation>
+        </message>
+        <message>
+            <source>K9805_StorageSettings</source>
+            <translation>Storage Settings</translation>
+        </message>
+        <message>
+            <source>K9806_DiskSleep</source>
+            <translation>Disk Sleep</translation>
+        </message>
+        <message>
+            <source>K9807_AutoDeleteFiles</source>
+            <translation>Delete Old Files</translation>
+        </message>
+        <message>
+            <source>K6449_DaysAgo</source>
+            <translation>Days Ago</translation>
+        </message>
+        <message>
+            <source>K6660_ReserveAlarmRecord</source>
+            <translation>Keep Alarm Recordings</translation>
+        </message>
+        <message>
+            <source>K6590_Day</source>
+            <translation>Day</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6339_Disk</source>
+            <translation>Disk</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K6500_ATTR</source>
+            <translation>Attributes</translation>
+        </message>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>K6501_Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>K6502_Free</source>
+            <translation>Free</translation>
+        </message>
+        <message>
+            <source>K6503_Group</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>K6333_Never</source>
+            <translation>Never</translation>
+        </message>
+        <message>
+            <source>K6316_Custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>K3710_UnFormat</source>
+            <translation>Unformatted</translation>
+        </message>
+        <message>
+            <source>K0804_Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>K3782_Sleep</source>
+            <translation>Sleep</translation>
+        </message>
+        <message>
+            <source>K6178_Backup</source>
+            <translation>Backup</translation>
+        </message>
+        <message>
+            <source>Prepared</source>
+            <translation>Prepared</translation>
+        </message>
+        <message>
+            <source>K6665_VersionTooLow</source>
+            <translation>The version is too low.</translation>
+        </message>
+        <message>
+            <source>K3503_Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>K6372_Redundance</source>
+            <translation>Redundant</translation>
+        </message>
+        <message>
+            <source>K6370_RW</source>
+            <translation>Read/Write</translation>
+        </message>
+        <message>
+            <source>K6371_R</source>
+            <translation>Read Only</translation>
+        </message>
+        <message>
+            <source>K6570_BackupDisk</source>
+            <translation>Backup Disk</translation>
+        </message>
+        <message>
+            <source>K3511_Local</source>
+            <translation>Local</translation>
+        </message>
+        <message>
+            <source>K6033_Network</source>
+            <translation>Network</translation>
+        </message>
+        <message>
+            <source>K6513_eSATA</source>
+            <translation>eSATA</translation>
+        </message>
+        <message>
+            <source>other</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <source>K3564_Unknown</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <source>info_log.no_disk</source>
+            <translation>No Disk</translation>
+        </message>
+        <message>
+            <source>K6788_DaysRecorded</source>
+            <translation>Days Recorded</translation>
+        </message>
+        <message>
+            <source>K9808_AutoDeleteDaysRange</source>
+            <translation>Enter 1 to 31 days.</translation>
+        </message>
+        <message>
+            <source>K0008_Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K6522_OperationDeleteRecordingTipo</source>
+            <translation>This operation deletes all recordings on the disk. Continue?</translation>
         </message>
     </context>
     <context>

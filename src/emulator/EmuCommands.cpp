@@ -3,6 +3,7 @@
 
 #include "emulator/EmuAlarm.h"
 #include "emulator/EmuMaintain.h"
+#include "emulator/EmuStorage.h"
 #include "emulator/EmuNetwork.h"
 #include "emulator/EmuWireless.h"
 
@@ -180,7 +181,7 @@ QVector<CommandRow> baseRows()
 // checks in a file of its own under emulator/ and reads extra profile fields from Profile::json.
 const QVector<CommandRow> &builtInRows()
 {
-    static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows() + wirelessRows() + maintainRows();
+    static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows() + wirelessRows() + maintainRows() + storageRows();
     return rows;
 }
 

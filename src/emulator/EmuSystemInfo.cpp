@@ -188,25 +188,6 @@ IZRConfig *defaultGeneralCfg(const Profile &p, int)
     return cfg;
 }
 
-IZRConfig *defaultHddCfg(const Profile &p, int)
-{
-    auto *hdd = new CZRHDDCfg;
-    const QJsonValue disks = p.json.value(QLatin1String("disks"));
-    if (disks.isDouble()) {
-        const int count = qBound(0, disks.toInt(), int(CZRHDDCfg::MaxDisks));
-        for (int i = 0; i < count; ++i)
-            hdd->AddHDD({CZRHDDInfo::AttrReadWrite, CZRHDDInfo::StatusNormal});
-    }
-    for (const QJsonValue &v : disks.toArray()) {
-        const QJsonObject d = v.toObject();
-        const CZRHDDInfo disk{uint32_t(intIn(d, "attribute", 0, 0, 0x7FFFFFFF)),
-                              intIn(d, "status", CZRHDDInfo::StatusNormal, -0xFFFF, 0xFFFF)};
-        if (!hdd->AddHDD(disk))
-            break;
-    }
-    return hdd;
-}
-
 namespace {
 
 // What the device supports is its own to say; a name it does not take stays as it was.
@@ -316,14 +297,6 @@ void hostileGeneralCfg(IZRConfig &out)
     cfg.SetCompression(9);
 }
 
-void hostileHddCfg(IZRConfig &out)
-{
-    auto &hdd = static_cast<CZRHDDCfg &>(out);
-    hdd.Clear();
-    for (int i = 0; i < CZRHDDCfg::MaxDisks; ++i)
-        hdd.AddHDD({0xFFFFFFFFu, i});
-}
-
 QVector<CommandRow> systemInfoRows()
 {
     const auto general = stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG, ZR_CMD_SET_GENERALCFG)
@@ -337,7 +310,6 @@ QVector<CommandRow> systemInfoRows()
     RowList list;
     list << general.readRow() << generalWrite
          << stored<CZRNetCfg>(ZR_CMD_GET_NETCFG, 0).defaults(defaultNetCfg)
-         << stored<CZRHDDCfg>(ZR_CMD_GET_HDDCFG, 0).defaults(defaultHddCfg).hostile(hostileHddCfg)
          << command(ZR_CMD_CLOUD_QUERY, ArgPos::Both, ZR_CFG_CLOUD_UPGRADE, queryCloudVersion)
          << command(ZR_CMD_CLOUD_PROGRESS, ArgPos::Out, ZR_CFG_CLOUD_UPGRADE, readCloudProgress)
          << command(ZR_CMD_CLOUD_UPGRADE, ArgPos::In, ZR_CFG_CLOUD_UPGRADE, startCloudUpgrade, MaintenanceRight);

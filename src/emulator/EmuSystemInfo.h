@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The system information and general settings of the emulated device: network and disk facts,
+// The system information and general settings of the emulated device: network facts,
 // the general settings with the device's checks, and the cloud firmware upgrade.
 namespace Emu {
 
@@ -33,11 +33,9 @@ QVector<CommandRow> systemInfoRows();
 // Handlers, factory defaults and checks of the command table.
 IZRConfig *defaultNetCfg(const Profile &p, int index);
 IZRConfig *defaultGeneralCfg(const Profile &p, int index);
-IZRConfig *defaultHddCfg(const Profile &p, int index);
 int queryCloudVersion(CommandContext &ctx);
 int readCloudProgress(CommandContext &ctx);
 int startCloudUpgrade(CommandContext &ctx);
 void hostileGeneralCfg(IZRConfig &out);
-void hostileHddCfg(IZRConfig &out);
 
 } // namespace Emu

@@ -27,6 +27,8 @@
 #include "pages/system/DisplayCfg.h"
 #include "pages/system/generalInfo.h"
 #include "pages/system/systemInfo.h"
+#include "pages/storage/HDDAdvanceCfg.h"
+#include "pages/storage/HDDBaseCfg.h"
 
 #include <QHash>
 
@@ -77,6 +79,9 @@ const QHash<int, PageEntry> &registry()
             {PageId::AlarmOutEvent, page<alarmOutEvent>()},
             {PageId::ExceptionHandle, page<exceptionHandle>()},
             {PageId::Netalarmevent, page<netalarmevent>()},
+            // Storage
+            {PageId::HDDBaseCfg, page<HDDBaseCfg>()},
+            {PageId::HDDAdvanceCfg, page<HDDAdvanceCfg>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -61,4 +61,11 @@ enum ZRCommand : int {
     ZR_CMD_IMPORT_CONFIG = 0x180002,     // in: CZRSystemMaintain (the import file)
     ZR_CMD_UPGRADE_START = 0x180001,     // in and out: CZRSystemMaintain (file, progress callback)
     ZR_CMD_UPGRADE_END = 184,            // in and out: CZRSystemMaintain (ends the exchange)
+    // Disks
+    ZR_CMD_SET_HDDCFG = 58,              // in: CZRHDDCfg (attributes, groups, general storage settings)
+    ZR_CMD_HDD_FORMAT = 0x3a0003,        // in: CZRHDDCfg (the current disk is formatted)
+    ZR_CMD_HDD_ADD = 0x3a0002,           // in: CZRHDDCfg (a disk is added in the current slot)
+    ZR_CMD_HDD_DELETE = 0x3a0001,        // in: CZRHDDCfg (the current disk is removed)
+    ZR_CMD_GET_HDDADVANCED = 0x390001,   // out: CZRHDDAdvancedCfg (disks, channel shares, storage mode)
+    ZR_CMD_SET_HDDADVANCED = 0x3a0004,   // in: CZRHDDAdvancedCfg (another mode restarts the device)
 };

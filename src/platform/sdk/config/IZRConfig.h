@@ -48,6 +48,8 @@ enum ZRConfigType : int {
     ZR_CFG_PATROL = 172,
     // Maintenance
     ZR_CFG_SYSTEM_MAINTAIN = 173,
+    // Disks
+    ZR_CFG_HDD_ADVANCED = 180,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -1,0 +1,443 @@
+// The disk page as an operator uses it: the disk list, formatting with its wait, adding and
+// removing disks, the attribute dialog and the general storage settings.
+
+#include "emulator/EmuStorage.h"
+#include "emulator/Emulator.h"
+#include "infra/MessageBox.h"
+#include "pages/storage/DialogHddCfg.h"
+#include "pages/storage/DialogWithProgressBar.h"
+#include "pages/storage/HDDBaseCfg.h"
+#include "sdk/ZRCommands.h"
+#include "sdk/ZRCore.h"
+#include "sdk/ZRErrors.h"
+#include "sdk/config/CZRHDDCfg.h"
+#include "support/DialogResponder.h"
+#include "support/MessageBoxResponder.h"
+#include "support/PageFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+QTableWidget *table(const QWidget &page)
+{
+    return PageFixture::child<QTableWidget>(page, "tableWidget_hddCfg");
+}
+
+QStringList rowTexts(const QWidget &page, int row)
+{
+    QStringList out;
+    for (int col = 0; col < table(page)->columnCount(); ++col)
+        out << table(page)->item(row, col)->text();
+    return out;
+}
+
+void clickRow(const QWidget &page, int row)
+{
+    QTableWidget *t = table(page);
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(row, 1)).center());
+    QCOMPARE(t->selectedItems().first()->row(), row);
+}
+
+void click(const QWidget &page, const char *button)
+{
+    QPushButton *b = PageFixture::child<QPushButton>(page, button);
+    QVERIFY2(b->isEnabled(), button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void retype(QLineEdit *field, const QString &text)
+{
+    field->selectAll();
+    field->del();
+    QTest::keyClicks(field, text);
+}
+
+QJsonObject disk(int attr, int kind = 1, qint64 totalMB = 1024)
+{
+    return QJsonObject{{"attr", attr}, {"kind", kind}, {"totalMB", totalMB}, {"freeMB", 0}};
+}
+
+CZRHDDInfo storedDisk(const PageFixture &device, int id)
+{
+    const CZRHDDCfg hdd = device.stored<CZRHDDCfg>(ZR_CMD_GET_HDDCFG);
+    const CZRHDDInfo *d = hdd.FindHDD(id);
+    return d ? *d : CZRHDDInfo();
+}
+
+} // namespace
+
+class tst_hdd_base : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Emu::Emulator::instance().resetAll();
+        Emu::Emulator::instance().clock().setManual(false);
+        Progress_Thread::setDefaultPollInterval(-1);
+        PageFixture::clearSent();
+    }
+
+    void loadShowsEverySlot()
+    {
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr")));
+        auto page = device.load<HDDBaseCfg>();
+        QCOMPARE(table(*page)->rowCount(), 4);
+        QCOMPARE(rowTexts(*page, 0), (QStringList{"[1] ST4000VX", "K3503_Normal", "K6370_RW", "K3511_Local", "3.64TB",
+                                                  "1.82TB", "1"}));
+        QCOMPARE(rowTexts(*page, 1).mid(1, 2), (QStringList{"K3710_UnFormat", "K6371_R"}));
+        QCOMPARE(rowTexts(*page, 2).at(1), QStringLiteral("K0804_Error"));
+        QCOMPARE(rowTexts(*page, 3), (QStringList{"[4]", "info_log.no_disk", "--", "--", "--", "--", "--"}));
+        // The sums count the present disks: total of their capacities, free of their free space.
+        QCOMPARE(PageFixture::child<QLabel>(*page, "label_totalCapacity")->text(), QStringLiteral("5.91TB"));
+        QCOMPARE(PageFixture::child<QLabel>(*page, "label_freeCapacity")->text(), QStringLiteral("1.82TB"));
+        QCOMPARE(PageFixture::child<QLabel>(*page, "label_totalDays")->text(), QStringLiteral("42"));
+        QCOMPARE(PageFixture::child<QLabel>(*page, "label_remainDays")->text(), QStringLiteral("17"));
+        QVERIFY(PageFixture::child<QCheckBox>(*page, "cBox_dormant")->isChecked());
+        QCOMPARE(PageFixture::child<QLineEdit>(*page, "lineEdit_keeprecdays")->text(), QStringLiteral("7"));
+        QCOMPARE(PageFixture::child<QComboBox>(*page, "coBox_autoDeleteFile")->currentText(), QStringLiteral("K6333_Never"));
+        QVERIFY(!PageFixture::child<QLineEdit>(*page, "lineEdit_keepDaysValue")->isVisible());
+
+        // An empty slot offers Add and no format; a disk offers Delete and a format.
+        QPushButton *addOrDel = PageFixture::child<QPushButton>(*page, "button_addOrDel");
+        QPushButton *format = PageFixture::child<QPushButton>(*page, "button_format");
+        QCOMPARE(addOrDel->text(), QStringLiteral("K0007_Add"));
+        QVERIFY(!format->isEnabled());
+        clickRow(*page, 3);
+        QCOMPARE(addOrDel->text(), QStringLiteral("K0007_Add"));
+        QVERIFY(!format->isEnabled());
+        clickRow(*page, 0);
+        QCOMPARE(addOrDel->text(), QStringLiteral("K0008_Delete"));
+        QVERIFY(format->isEnabled());
+    }
+
+    void dvrShowsItsOwnCaptionsAndRows()
+    {
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("dvr")));
+        auto page = device.load<HDDBaseCfg>();
+        QCOMPARE(PageFixture::child<QLabel>(*page, "label_totalDaysName")->text(), QStringLiteral("K6788_DaysRecorded"));
+        QCOMPARE(rowTexts(*page, 1).mid(1, 3), (QStringList{"K6178_Backup", "K6570_BackupDisk", "K6513_eSATA"}));
+        QVERIFY(!PageFixture::child<QCheckBox>(*page, "cBox_dormant")->isVisible());
+        QVERIFY(!PageFixture::child<QLineEdit>(*page, "lineEdit_keeprecdays")->isVisible());
+        QCOMPARE(PageFixture::child<QLineEdit>(*page, "lineEdit_keepDaysValue")->text(), QStringLiteral("14"));
+    }
+
+    void capacityAndDayTexts_data()
+    {
+        QTest::addColumn<qint64>("mb");
+        QTest::addColumn<QString>("capacity");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("daysShown");
+        QTest::newRow("below a GB") << qint64(1023) << "1023.00MB" << 29999 << "29999";
+        QTest::newRow("one GB") << qint64(1024) << "1.00GB" << 30000 << ">30000";
+        QTest::newRow("one TB") << qint64(1048576) << "1.00TB" << 65534 << ">30000";
+        QTest::newRow("no figure") << qint64(0) << "0.00MB" << 65535 << "N/A";
+    }
+    void capacityAndDayTexts()
+    {
+        QFETCH(qint64, mb);
+        QFETCH(QString, capacity);
+        QFETCH(int, days);
+        QFETCH(QString, daysShown);
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr"), {{"disks", QJsonArray{disk(3, 1, mb)}},
+                                                    {"storage", QJsonObject{{"totalDays", days}, {"remainDays", days}}}}));
+        auto page = device.load<HDDBaseCfg>();
+        QCOMPARE(rowTexts(*page, 0).at(4), capacity);
+        QCOMPARE(PageFixture::child<QLabel>(*page, "label_totalCapacity")->text(), capacity);
+        QCOMPARE(PageFixture::child<QLabel>(*page, "label_totalDays")->text(), daysShown);
+        QCOMPARE(PageFixture::child<QLabel>(*page, "label_remainDays")->text(), daysShown);
+    }
+
+    void attributeChoiceIsSaved_data()
+    {
+        QTest::addColumn<int>("attr");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("read-only to read/write") << 0x1 << 1 << "K6370_RW" << 1 << 0x3;
+        QTest::newRow("read/write to read-only") << 0x3 << 1 << "K6371_R" << 2 << 0x1;
+        QTest::newRow("redundant keeps reading and writing") << 0x3 << 1 << "K6372_Redundance" << 1 << 0xB;
+        QTest::newRow("redundant back to read/write") << 0xB << 1 << "K6370_RW" << 1 << 0x3;
+        QTest::newRow("backup disk leaves backup") << 0x10 << 3 << "K6370_RW" << 1 << 0x3;
+        QTest::newRow("eSATA disk becomes backup") << 0x3 << 3 << "K6178_Backup" << 1 << 0x12;
+        QTest::newRow("group only") << 0x3 << 1 << "K6370_RW" << 3 << 0x3;
+    }
+    void attributeChoiceIsSaved()
+    {
+        QFETCH(int, attr);
+        QFETCH(int, kind);
+        QFETCH(QString, choice);
+        QFETCH(int, group);
+        QFETCH(int, stored);
+        PageFixture device;
+        QJsonObject other = disk(0x3);
+        other.insert("group", 2);
+        QVERIFY(device.open(QStringLiteral("nvr"),
+                            {{"disks", QJsonArray{other, disk(attr, kind)}}, {"storage", QJsonObject{{"ability", 0x38}}}}));
+        auto page = device.load<HDDBaseCfg>();
+        DialogResponder dialogs;
+        dialogs.expect<DialogHddCfg>([&](DialogHddCfg *d) {
+            auto *disks = PageFixture::child<QComboBox>(*d, "coBox_hddList");
+            QCOMPARE(disks->count(), 2);
+            disks->setCurrentIndex(1);
+            auto *property = PageFixture::child<QComboBox>(*d, "coBox_property");
+            QCOMPARE(property->findText(QStringLiteral("K6178_Backup")) >= 0, kind == 3);
+            property->setCurrentIndex(property->findText(choice));
+            auto *groups = PageFixture::child<QComboBox>(*d, "coBox_diskGroupList");
+            groups->setCurrentIndex(groups->findData(group));
+            QTest::mouseClick(PageFixture::child<QPushButton>(*d, "btn_confirm"), Qt::LeftButton);
+        });
+        click(*page, "button_HDDCfg");
+        QVERIFY(page->hasUnsavedChanges());
+        PageFixture::save(*page);
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+        QCOMPARE(int(storedDisk(device, 2).attr), stored);
+        QCOMPARE(storedDisk(device, 2).group, group);
+        // The disk the operator left alone keeps what it had.
+        QCOMPARE(int(storedDisk(device, 1).attr), 0x3);
+        QCOMPARE(storedDisk(device, 1).group, 2);
+    }
+
+    void cancelledAttributeDialogChangesNothing()
+    {
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr")));
+        auto page = device.load<HDDBaseCfg>();
+        DialogResponder dialogs;
+        dialogs.expect<DialogHddCfg>([](DialogHddCfg *d) {
+            auto *property = PageFixture::child<QComboBox>(*d, "coBox_property");
+            property->setCurrentIndex(property->findText(QStringLiteral("K6372_Redundance")));
+            QTest::mouseClick(PageFixture::child<QPushButton>(*d, "pushButton_apply"), Qt::LeftButton);
+            QTest::mouseClick(PageFixture::child<QPushButton>(*d, "btn_cancel"), Qt::LeftButton);
+        });
+        click(*page, "button_HDDCfg");
+        QVERIFY(!page->hasUnsavedChanges());
+    }
+
+    void autoDeleteAndReservedDays_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("reserved");
+        QTest::addColumn<int>("storedDays"); // -1: nothing written
+        QTest::newRow("never writes 0") << "K6333_Never" << "" << "7" << 0;
+        QTest::newRow("custom days") << "K6316_Custom" << "31" << "0" << 31;
+        QTest::newRow("custom without days") << "K6316_Custom" << "" << "7" << -1;
+        QTest::newRow("custom 0 days") << "K6316_Custom" << "0" << "7" << -1;
+        QTest::newRow("reserved 32 days") << "K6333_Never" << "" << "32" << -1;
+    }
+    void autoDeleteAndReservedDays()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, days);
+        QFETCH(QString, reserved);
+        QFETCH(int, storedDays);
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr"), {{"storage", QJsonObject{{"ability", 0x1400}, {"autoDeleteDays", 5},
+                                                                             {"reservedDays", 7}}}}));
+        auto page = device.load<HDDBaseCfg>();
+        auto *combo = PageFixture::child<QComboBox>(*page, "coBox_autoDeleteFile");
+        combo->setCurrentIndex(combo->findText(mode));
+        if (mode == QLatin1String("K6316_Custom"))
+            retype(PageFixture::child<QLineEdit>(*page, "lineEdit_keepDaysValue"), days);
+        retype(PageFixture::child<QLineEdit>(*page, "lineEdit_keeprecdays"), reserved);
+        PageFixture::clearSent();
+        device.boxes().allowUnexpected();
+        PageFixture::save(*page);
+        const CZRHDDCfg hdd = device.stored<CZRHDDCfg>(ZR_CMD_GET_HDDCFG);
+        if (reserved.toInt() > 31) {
+            QVERIFY(hdd.GetReservedDays() <= 31); // refused, whether by the field or by the save
+            return;
+        }
+        if (storedDays < 0) {
+            QCOMPARE(PageFixture::sent(ZR_CMD_SET_HDDCFG), 0);
+            QCOMPARE(hdd.GetAutoDeleteDays(), 5);
+            QCOMPARE(hdd.GetReservedDays(), 7);
+            return;
+        }
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+        QCOMPARE(hdd.GetAutoDeleteDays(), storedDays);
+        QCOMPARE(hdd.GetReservedDays(), reserved.toInt());
+    }
+
+    void failedReadAndWrite()
+    {
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr")));
+        Emu::Emulator::instance().failNext(ZR_CMD_GET_HDDCFG, ZR_ERR_FAILED);
+        auto page = device.load<HDDBaseCfg>();
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K9111_LoadFailed"));
+        QVERIFY(!PageFixture::child<QPushButton>(*page, "button_save")->isEnabled());
+        QVERIFY(!PageFixture::child<QPushButton>(*page, "button_HDDCfg")->isEnabled());
+
+        page->initData();
+        auto *sleep = PageFixture::child<QCheckBox>(*page, "cBox_dormant");
+        QTest::mouseClick(sleep, Qt::LeftButton);
+        Emu::Emulator::instance().failNext(ZR_CMD_SET_HDDCFG, ZR_ERR_FAILED);
+        PageFixture::save(*page);
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0645_SaveFailed"));
+        QVERIFY(device.stored<CZRHDDCfg>(ZR_CMD_GET_HDDCFG).GetSleep());
+    }
+
+    void addAndDeleteDisks()
+    {
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr")));
+        auto page = device.load<HDDBaseCfg>();
+        clickRow(*page, 3);
+        click(*page, "button_addOrDel");
+        QCOMPARE(PageFixture::sent(ZR_CMD_HDD_ADD), 1);
+        QVERIFY(storedDisk(device, 4).IsPresent());
+        QCOMPARE(rowTexts(*page, 3).mid(1, 4), (QStringList{"K3710_UnFormat", "K6370_RW", "K6033_Network", "1.00TB"}));
+
+        clickRow(*page, 0);
+        click(*page, "button_addOrDel");
+        QCOMPARE(PageFixture::sent(ZR_CMD_HDD_DELETE), 1);
+        QVERIFY(!storedDisk(device, 1).IsPresent());
+        QCOMPARE(rowTexts(*page, 0).at(1), QStringLiteral("info_log.no_disk"));
+
+        // A refused delete says so, and the same row is not sent again until it is chosen anew.
+        clickRow(*page, 1);
+        Emu::Emulator::instance().failNext(ZR_CMD_HDD_DELETE, ZR_ERR_FAILED);
+        click(*page, "button_addOrDel");
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K6404_OperationFail"));
+        QVERIFY(storedDisk(device, 2).IsPresent());
+        QVERIFY(!PageFixture::child<QPushButton>(*page, "button_addOrDel")->isEnabled());
+        clickRow(*page, 2);
+        QVERIFY(PageFixture::child<QPushButton>(*page, "button_addOrDel")->isEnabled());
+    }
+
+    void formatQuestion_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("formatsSent");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("cancel sends nothing") << 0 << int(INFRA::MessageBox::Cancel) << 0 << "";
+        QTest::newRow("refused format opens no wait") << 2 << int(INFRA::MessageBox::Ok) << 1 << "K6404_OperationFail";
+    }
+    void formatQuestion()
+    {
+        QFETCH(int, row);
+        QFETCH(int, answer);
+        QFETCH(int, formatsSent);
+        QFETCH(QString, note);
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr")));
+        auto page = device.load<HDDBaseCfg>();
+        clickRow(*page, row);
+        DialogResponder dialogs; // no dialog may open
+        device.answerNextBox(QStringLiteral("K6522_OperationDeleteRecordingTipo"), answer);
+        click(*page, "button_format");
+        QTest::qWait(HDDBaseCfg::ProgressDelayMs + 200);
+        QCOMPARE(PageFixture::sent(ZR_CMD_HDD_FORMAT), formatsSent);
+        QCOMPARE(dialogs.titles().size(), 0);
+        if (!note.isEmpty())
+            QCOMPARE(PageFixture::note(*page), note);
+    }
+
+    void formatWaitsForTheDevice()
+    {
+        Emu::Emulator::instance().clock().setManual(true);
+        Progress_Thread::setDefaultPollInterval(60000); // the test decides when the wait polls
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr")));
+        auto page = device.load<HDDBaseCfg>();
+        clickRow(*page, 0);
+        MessageBoxResponder &boxes = device.boxes();
+        boxes.expect(QStringLiteral("K6522_OperationDeleteRecordingTipo"), INFRA::MessageBox::Ok);
+        boxes.expect(QStringLiteral("K2354_Success"));
+        QVector<int> shown;
+        DialogResponder dialogs;
+        dialogs.expect<DialogWithProgressBar>([&shown](DialogWithProgressBar *d) {
+            QCOMPARE(d->size(), QSize(383, 151));
+            QCOMPARE(d->windowTitle(), QString());
+            QTRY_COMPARE(PageFixture::sent(ZR_CMD_GET_HDDCFG), 1); // the first poll failed: formatting
+            shown << d->progress();
+            d->pollNow();
+            QTRY_COMPARE(d->progress(), 10);
+            shown << d->progress();
+            d->pollNow();
+            QTRY_COMPARE(d->progress(), 20);
+            shown << d->progress();
+            Emu::Emulator::instance().clock().advance(Emu::DefaultFormatMs);
+            d->pollNow();
+        });
+        PageFixture::clearSent();
+        click(*page, "button_format");
+        QTRY_COMPARE(dialogs.pending(), 0);
+        QTRY_COMPARE(boxes.pending(), 0);
+        QCOMPARE(shown, (QVector<int>{0, 10, 20}));
+        // The page shows the formatted disk: empty again.
+        QTRY_COMPARE(rowTexts(*page, 0).at(5), QStringLiteral("3.64TB"));
+        QCOMPARE(PageFixture::sent(ZR_CMD_HDD_FORMAT), 1);
+    }
+
+    void formatThatNeverEnds()
+    {
+        Emu::Emulator::instance().clock().setManual(true); // the format never ends
+        Progress_Thread::setDefaultPollInterval(60000);
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr")));
+        auto page = device.load<HDDBaseCfg>();
+        clickRow(*page, 0);
+        MessageBoxResponder &boxes = device.boxes();
+        boxes.expect(QStringLiteral("K6522_OperationDeleteRecordingTipo"), INFRA::MessageBox::Ok);
+        boxes.expect(QStringLiteral("K2356_Fail"));
+        int reached = -1;
+        DialogResponder dialogs;
+        dialogs.expect<DialogWithProgressBar>([&reached](DialogWithProgressBar *d) {
+            for (int i = 0; i < 9; ++i)
+                d->pollNow();
+            QTRY_COMPARE(PageFixture::sent(ZR_CMD_GET_HDDCFG), 10);
+            QTRY_COMPARE(d->progress(), 80);
+            reached = d->progress();
+        });
+        PageFixture::clearSent();
+        click(*page, "button_format");
+        QTRY_COMPARE(dialogs.pending(), 0);
+        QTRY_COMPARE(boxes.pending(), 0);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(reached, 80);
+        QTest::qWait(50);
+        QCOMPARE(PageFixture::sent(ZR_CMD_GET_HDDCFG), 10); // ten polls, and no refresh after the failure
+    }
+
+    void closingTheWaitStopsItsWorker()
+    {
+        Emu::Emulator::instance().clock().setManual(true);
+        Progress_Thread::setDefaultPollInterval(60000);
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr")));
+        CZRHDDCfg request = device.stored<CZRHDDCfg>(ZR_CMD_GET_HDDCFG);
+        request.SetCurHdd(*request.GetHDD(0));
+        QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_HDD_FORMAT, &request, nullptr, 5000), int(ZR_OK));
+        PageFixture::clearSent();
+        QElapsedTimer clock;
+        clock.start();
+        auto dialog = std::make_unique<DialogWithProgressBar>(device.handle(), ZR_CMD_GET_HDDCFG);
+        QTRY_COMPARE(PageFixture::sent(ZR_CMD_GET_HDDCFG), 1);
+        dialog.reset(); // mid-wait: the worker stops and is joined
+        QVERIFY(clock.elapsed() < 10000);
+        QTest::qWait(50);
+        QCOMPARE(PageFixture::sent(ZR_CMD_GET_HDDCFG), 1);
+    }
+};
+
+QTEST_MAIN(tst_hdd_base)
+#include "tst_hdd_base.moc"

@@ -52,7 +52,7 @@ HDDBaseCfg::HDDBaseCfg(QWidget *parent) : SettingsPage(parent), m_ui(std::make_u
     setObject<H>(ZR_CMD_GET_HDDCFG, ZR_CMD_SET_HDDCFG);
     bind(m_ui->cBox_dormant, &H::GetSleep, &H::SetSleep);
     bindNumber(m_ui->lineEdit_keeprecdays, &H::GetReservedDays, &H::SetReservedDays, H::ReservedDaysRange);
-    setPageWidgets(m_ui->label_changeResult, m_ui->button_save, m_ui->button_refresh);
+    setPageWidgets(m_ui->labelNote, m_ui->button_save, m_ui->button_refresh);
     setButtonProperties();
 }
 

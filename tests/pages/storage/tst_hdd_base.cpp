@@ -424,7 +424,8 @@ private slots:
         Progress_Thread::setDefaultPollInterval(60000);
         PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
-        CZRHDDCfg request = device.stored<CZRHDDCfg>(ZR_CMD_GET_HDDCFG);
+        CZRHDDCfg request;
+        QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_GET_HDDCFG, nullptr, &request, 5000), int(ZR_OK));
         request.SetCurHdd(*request.GetHDD(0));
         QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_HDD_FORMAT, &request, nullptr, 5000), int(ZR_OK));
         PageFixture::clearSent();

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
     <context>
+        <name>AccessControlCfg</name>
+        <message>
+            <source>K6352_RestrictedType</source>
+            <translation>Restricted Type</translation>
+        </message>
+        <message>
+            <source>K6251_IPBlocked</source>
+            <translation>IP Blocked</translation>
+        </message>
+        <message>
+            <source>K4552_HvIP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>K6228_AddIP</source>
+            <translation>Add IP</translation>
+        </message>
+        <message>
+            <source>K6239_DeleteIP</source>
+            <translation>Delete IP</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6350_BlockedSites</source>
+            <translation>Blocklist</translation>
+        </message>
+        <message>
+            <source>K6351_TrustedSites</source>
+            <translation>Allowlist</translation>
+        </message>
+    </context>
+    <context>
         <name>AlarmEventPage</name>
         <message>
             <source>K0478_Channel</source>
@@ -415,6 +454,61 @@
         </message>
     </context>
     <context>
+        <name>DdnsCfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6280_DDNSType</source>
+            <translation>DDNS Type</translation>
+        </message>
+        <message>
+            <source>K6213_DomainName</source>
+            <translation>Domain Name</translation>
+        </message>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K6664_DDNSTest</source>
+            <translation>DDNS Test</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6488_TestFailed</source>
+            <translation>Test failed.</translation>
+        </message>
+        <message>
+            <source>K6268_TestPleaseWait</source>
+            <translation>Testing, please wait...</translation>
+        </message>
+        <message>
+            <source>K9722_TestNoResult</source>
+            <translation>The device gave no test result in time; the test failed.</translation>
+        </message>
+        <message>
+            <source>K6487_TestOK</source>
+            <translation>Test OK</translation>
+        </message>
+        <message>
+            <source>K9721_TestUnknownResult</source>
+            <translation>The test ended with a result the module does not know (%1).</translation>
+        </message>
+    </context>
+    <context>
         <name>DemoWindow</name>
         <message>
             <source>Remote configuration - %1</source>
@@ -466,6 +560,200 @@
         <message>
             <source>K6204_Disable</source>
             <translation>Disabled</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmailCfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K2301_SMTPServer</source>
+            <translation>SMTP Server</translation>
+        </message>
+        <message>
+            <source>K4512_LbPort</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K6264_Sender</source>
+            <translation>Sender</translation>
+        </message>
+        <message>
+            <source>K6396_Receiver</source>
+            <translation>Recipient</translation>
+        </message>
+        <message>
+            <source>K2311_Subject</source>
+            <translation>Subject</translation>
+        </message>
+        <message>
+            <source>K6650_CaptureTimeInterval</source>
+            <translation>Capture Time Interval</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6218_WeekDay</source>
+            <translation>Weekday</translation>
+        </message>
+        <message>
+            <source>K6216_MailTest</source>
+            <translation>Test Email</translation>
+        </message>
+        <message>
+            <source>K6268_TestPleaseWait</source>
+            <translation>Testing, please wait...</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6638_CannotBeNull</source>
+            <translation>Cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K8542_EmailAddressInvalid</source>
+            <translation>The email address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6306_TestMessageSentSuccessfully</source>
+            <translation>The test message was sent.</translation>
+        </message>
+        <message>
+            <source>K6258_MailConnectFailed</source>
+            <translation>Connecting to the mail server failed.</translation>
+        </message>
+        <message>
+            <source>K6308_E-mailError!</source>
+            <translation>Email error.</translation>
+        </message>
+        <message>
+            <source>K6554_OtherUserTesting</source>
+            <translation>Another user is testing.</translation>
+        </message>
+        <message>
+            <source>K6307_FailedToSendTestMessage</source>
+            <translation>Sending the test message failed.</translation>
+        </message>
+        <message>
+            <source>K9722_TestNoResult</source>
+            <translation>The device gave no test result in time; the test failed.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+    </context>
+    <context>
+        <name>FTPcfg</name>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6330_Server</source>
+            <translation>Server</translation>
+        </message>
+        <message>
+            <source>K4512_LbPort</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>K6242_Anonymous</source>
+            <translation>Anonymous</translation>
+        </message>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K6212_Directory</source>
+            <translation>Directory</translation>
+        </message>
+        <message>
+            <source>K6222_FileLength</source>
+            <translation>File Length</translation>
+        </message>
+        <message>
+            <source>K6277_FTPTest</source>
+            <translation>FTP Test</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6218_WeekDay</source>
+            <translation>Weekday</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6377_RecordFTP</source>
+            <translation>Record to FTP</translation>
+        </message>
+        <message>
+            <source>K6378_PictureFTP</source>
+            <translation>Picture to FTP</translation>
+        </message>
+        <message>
+            <source>K6477_FilenameContainTip</source>
+            <translation>A name must not contain any of these characters: \ / : * ? " &lt; &gt; |</translation>
+        </message>
+        <message>
+            <source>K6638_CannotBeNull</source>
+            <translation>Cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6310_FTPServerUnavailable</source>
+            <translation>The FTP server is not available.</translation>
         </message>
     </context>
     <context>

@@ -3,6 +3,7 @@
 
 #include "emulator/EmuAlarm.h"
 #include "emulator/EmuNetwork.h"
+#include "emulator/EmuMailFtp.h"
 
 #include "emulator/EmuSystemInfo.h"
 
@@ -178,7 +179,8 @@ QVector<CommandRow> baseRows()
 // checks in a file of its own under emulator/ and reads extra profile fields from Profile::json.
 const QVector<CommandRow> &builtInRows()
 {
-    static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows();
+    static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
+                                                 + mailFtpRows();
     return rows;
 }
 

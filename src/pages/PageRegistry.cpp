@@ -20,6 +20,10 @@
 #include "pages/network/UpnpCfg.h"
 #include "pages/network/UpnpTm.h"
 #include "pages/network/snmpCfg.h"
+#include "pages/network/AccessControlCfg.h"
+#include "pages/network/DdnsCfg.h"
+#include "pages/network/EmailCfg.h"
+#include "pages/network/FTPcfg.h"
 #include "pages/system/DisplayCfg.h"
 #include "pages/system/generalInfo.h"
 #include "pages/system/systemInfo.h"
@@ -60,6 +64,10 @@ const QHash<int, PageEntry> &registry()
             {PageId::MulticatCfg, page<MulticatCfg>()},
             {PageId::IPv6cfg, page<IPv6cfg>()},
             {PageId::SnmpCfg, page<snmpCfg>()},
+            {PageId::EmailCfg, page<EmailCfg>()},
+            {PageId::FTPcfg, page<FTPcfg>()},
+            {PageId::DdnsCfg, page<DdnsCfg>()},
+            {PageId::AccessControlCfg, page<AccessControlCfg>()},
             // Alarm
             {PageId::MotionDetectEvent, page<motionDetectEvent>()},
             {PageId::VideoLossEvent, page<videoLossEvent>()},

@@ -45,4 +45,17 @@ enum ZRCommand : int {
     ZR_CMD_SET_IPV6 = 141,      // in: CZRIPv6Cfg
     ZR_CMD_GET_SNMP = 117,      // out: CZRSnmpCfg
     ZR_CMD_SET_SNMP = 118,      // in: CZRSnmpCfg
+    // E-mail, FTP, DDNS and access control
+    ZR_CMD_GET_EMAIL = 35,            // out: CZREmailCfg
+    ZR_CMD_SET_EMAIL = 36,            // in: CZREmailCfg
+    ZR_CMD_EMAIL_TEST = 0x230001,     // in and out: CZREmailCfg (starts or follows a test; state out)
+    ZR_CMD_GET_FTP = 55,              // out: CZRFtpCfg
+    ZR_CMD_SET_FTP = 56,              // in: CZRFtpCfg
+    ZR_CMD_FTP_TEST = 0x370001,       // in: CZRFtpServerInfo; returns 0 available, 1 no connection, 2 refused login
+    ZR_CMD_GET_DDNS = 37,             // out: CZRDdnsCfg
+    ZR_CMD_SET_DDNS = 38,             // in: CZRDdnsCfg
+    ZR_CMD_DDNS_TEST_STATE = 0x250001, // out: CZRDDNSTESTInfo (the running test's state)
+    ZR_CMD_DDNS_TEST_START = 0x250002, // in: CZRDDNSTESTInfo (domain, user, password)
+    ZR_CMD_GET_IPACCESS = 47,         // out: CZRIpAccessCfg
+    ZR_CMD_SET_IPACCESS = 48,         // in: CZRIpAccessCfg
 };

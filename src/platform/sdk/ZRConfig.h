@@ -19,6 +19,7 @@
 #include "sdk/config/CZRNetCfg.h"
 #include "sdk/config/CZRNetServices.h"
 #include "sdk/config/CZRRightInfo.h"
+#include "sdk/config/CZRServerCfg.h"
 #include "sdk/config/CZRSmartCheck.h"
 #include "sdk/config/CZRTimePeriod.h"
 #include "sdk/config/CZRUrlInfo.h"

@@ -42,6 +42,14 @@ enum ZRConfigType : int {
     ZR_CFG_MULTICAST = 135,
     ZR_CFG_IPV6 = 136,
     ZR_CFG_SNMP = 137,
+    // E-mail, FTP, DDNS and access control
+    ZR_CFG_EMAIL = 150,
+    ZR_CFG_FTP = 151,
+    ZR_CFG_FTP_SERVER = 152,
+    ZR_CFG_DDNS = 153,
+    ZR_CFG_DDNS_TEST = 154,
+    ZR_CFG_IP_ACCESS = 155,
+    ZR_CFG_EMU_SERVER_TESTS = 156, // the emulated device's own record, never sent
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

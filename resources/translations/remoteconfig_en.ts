@@ -39,6 +39,22 @@
             <source>K6351_TrustedSites</source>
             <translation>Allowlist</translation>
         </message>
+        <message>
+            <source>K6354_IPAllowed</source>
+            <translation>Allowed IP</translation>
+        </message>
+        <message>
+            <source>K6424_IPAddressIllegal</source>
+            <translation>The IP address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6353_IPIsFull</source>
+            <translation>The address list is full.</translation>
+        </message>
+        <message>
+            <source>K9720_AddressInList</source>
+            <translation>The address is already in the list.</translation>
+        </message>
     </context>
     <context>
         <name>AlarmEventPage</name>
@@ -492,6 +508,18 @@
             <translation>Test failed.</translation>
         </message>
         <message>
+            <source>K6434_DomainNameInvalid</source>
+            <translation>The domain name is invalid.</translation>
+        </message>
+        <message>
+            <source>K1003_DevUserEmpty</source>
+            <translation>The device user name is empty.</translation>
+        </message>
+        <message>
+            <source>K6457_PasswordIsNotEmpty</source>
+            <translation>The password cannot be empty.</translation>
+        </message>
+        <message>
             <source>K6268_TestPleaseWait</source>
             <translation>Testing, please wait...</translation>
         </message>
@@ -754,6 +782,18 @@
         <message>
             <source>K6310_FTPServerUnavailable</source>
             <translation>The FTP server is not available.</translation>
+        </message>
+        <message>
+            <source>K6309_FTPServerAvailable</source>
+            <translation>The FTP server is available.</translation>
+        </message>
+        <message>
+            <source>K6259_ServerConnectionFails</source>
+            <translation>Connecting to the server failed.</translation>
+        </message>
+        <message>
+            <source>K6311_UserPwderror!</source>
+            <translation>Wrong user name or password.</translation>
         </message>
     </context>
     <context>

@@ -54,7 +54,7 @@ void AccessControlCfg::on_comboBox_Type_currentIndexChanged(int)
 void AccessControlCfg::showList()
 {
     const int type = shownType();
-    m_ui->label_List->setText(tr(type == CZRIpAccessCfg::Trusted ? "K6354_IPAllowed" : "K6251_IPBlocked"));
+    m_ui->label_List->setText(tr(type == CZRIpAccessCfg::Trusted ? QT_TR_NOOP("K6354_IPAllowed") : QT_TR_NOOP("K6251_IPBlocked")));
     m_ui->listWidget_IP->clear();
     for (const CZRIpAccessInfo &e : m_lists.GetList(type))
         m_ui->listWidget_IP->addItem(addressToIpv4(e.address));
@@ -69,12 +69,12 @@ void AccessControlCfg::on_pushButton_Add_clicked()
     const quint32 host = m_ui->ipEdit_IP->value();
     const char *problem = nullptr;
     if (!m_ui->ipEdit_IP->isValid() || host == 0 || host == 0xFFFFFFFFu)
-        problem = "K6424_IPAddressIllegal";
+        problem = QT_TR_NOOP("K6424_IPAddressIllegal");
     else if (list.size() >= CZRIpAccessCfg::MaxEntries)
-        problem = "K6353_IPIsFull";
+        problem = QT_TR_NOOP("K6353_IPIsFull");
     const CZRIpAccessInfo entry{qToBigEndian(host)};
     if (!problem && list.contains(entry))
-        problem = "K9720_AddressInList";
+        problem = QT_TR_NOOP("K9720_AddressInList");
     if (problem) {
         showNote(noteLabel(), tr(problem));
         m_ui->ipEdit_IP->setFocus();

@@ -35,13 +35,13 @@ void DdnsCfg::on_btn_ddnstest_clicked()
         return;
     const char *problem = nullptr;
     if (!deviceHandle())
-        problem = "K6488_TestFailed";
+        problem = QT_TR_NOOP("K6488_TestFailed");
     else if (m_ui->lineEdit_Domain->text().isEmpty())
-        problem = "K6434_DomainNameInvalid";
+        problem = QT_TR_NOOP("K6434_DomainNameInvalid");
     else if (m_ui->lineEdit_UserName->text().isEmpty())
-        problem = "K1003_DevUserEmpty";
+        problem = QT_TR_NOOP("K1003_DevUserEmpty");
     else if (m_ui->lineEdit_Password->text().isEmpty())
-        problem = "K6457_PasswordIsNotEmpty";
+        problem = QT_TR_NOOP("K6457_PasswordIsNotEmpty");
     if (problem) {
         showNote(noteLabel(), tr(problem));
         return;

@@ -229,11 +229,11 @@ void FTPcfg::on_pushButton_Test_clicked()
     CZRFtpCfg typed = m_draft;
     readShownEntry(typed);
     CZRFtpServerInfo entry = *typed.FindFtp(m_type);
-    const char *key = "K6310_FTPServerUnavailable";
+    const char *key = QT_TR_NOOP("K6310_FTPServerUnavailable");
     switch (ZRDeviceIoControl(deviceHandle(), ZR_CMD_FTP_TEST, &entry, nullptr, 5000)) {
-    case CZRFtpServerInfo::Available: key = "K6309_FTPServerAvailable"; break;
-    case CZRFtpServerInfo::ConnectFailed: key = "K6259_ServerConnectionFails"; break;
-    case CZRFtpServerInfo::LoginFailed: key = "K6311_UserPwderror!"; break;
+    case CZRFtpServerInfo::Available: key = QT_TR_NOOP("K6309_FTPServerAvailable"); break;
+    case CZRFtpServerInfo::ConnectFailed: key = QT_TR_NOOP("K6259_ServerConnectionFails"); break;
+    case CZRFtpServerInfo::LoginFailed: key = QT_TR_NOOP("K6311_UserPwderror!"); break;
     default: break;
     }
     INFRA::MessageBox::Information(this, tr("K4705_Message"), tr(key));

@@ -28,7 +28,11 @@ const CZRFtpServerInfo *CZRFtpCfg::FindFtp(int type) const
 
 CZRFtpServerInfo *CZRFtpCfg::FindFtp(int type)
 {
-    return const_cast<CZRFtpServerInfo *>(static_cast<const CZRFtpCfg *>(this)->FindFtp(type));
+    // Through the non-const index, so that an entry written to is this object's own copy.
+    for (int i = 0; i < m_servers.size(); ++i)
+        if (m_servers[i].GetUploadType() == type)
+            return &m_servers[i];
+    return nullptr;
 }
 
 IZRConfig::FieldList CZRFtpCfg::Fields() const

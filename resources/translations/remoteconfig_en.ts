@@ -16326,6 +16326,109 @@
         </message>
     </context>
     <context>
+        <name>UserAccount</name>
+        <message>
+            <source>K6143_AddUser</source>
+            <translation>Add User</translation>
+        </message>
+        <message>
+            <source>K6146_ModifyUser</source>
+            <translation>Modify User</translation>
+        </message>
+        <message>
+            <source>K6145_DeleteUser</source>
+            <translation>Delete User</translation>
+        </message>
+        <message>
+            <source>K6144_ModifyPassword</source>
+            <translation>Modify Password</translation>
+        </message>
+        <message>
+            <source>K6147_AddGroup</source>
+            <translation>Add Group</translation>
+        </message>
+        <message>
+            <source>K6149_ModifyGroup</source>
+            <translation>Modify Group</translation>
+        </message>
+        <message>
+            <source>K6148_DeleteGroup</source>
+            <translation>Delete Group</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6142_Reuseable</source>
+            <translation>Reusable</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6151_NoAccountPri</source>
+            <translation>You have no right to manage user accounts.</translation>
+        </message>
+        <message>
+            <source>K6156_ConfirmDelete</source>
+            <translation>Are you sure you want to delete it?</translation>
+        </message>
+        <message>
+            <source>K6169_UserTooMany</source>
+            <translation>There are too many users.</translation>
+        </message>
+        <message>
+            <source>K6152_AddUserSuccess</source>
+            <translation>The user was added.</translation>
+        </message>
+        <message>
+            <source>K6153_AddUserFailed</source>
+            <translation>Adding the user failed.</translation>
+        </message>
+        <message>
+            <source>K6154_ModifyUserSuccess</source>
+            <translation>The user was modified.</translation>
+        </message>
+        <message>
+            <source>K6155_ModifyUserFailed</source>
+            <translation>Modifying the user failed.</translation>
+        </message>
+        <message>
+            <source>K6157_DeleteUserSuccess</source>
+            <translation>The user was deleted.</translation>
+        </message>
+        <message>
+            <source>K6158_DeleteUserFailed</source>
+            <translation>Deleting the user failed.</translation>
+        </message>
+        <message>
+            <source>K6159_ModifyPasswordSuccess</source>
+            <translation>The password was changed.</translation>
+        </message>
+        <message>
+            <source>K6160_ModifyPasswordFailed</source>
+            <translation>Changing the password failed.</translation>
+        </message>
+        <message>
+            <source>K6161_AddGroupSuccess</source>
+            <translation>The group was added.</translation>
+        </message>
+        <message>
+            <source>K3745_Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>K0646_SaveSuccess</source>
+            <translation>Saved successfully.</translation>
+        </message>
+        <message>
+            <source>K6164_DeleteGroupSuccess</source>
+            <translation>The group was deleted.</translation>
+        </message>
+    </context>
+    <context>
         <name>alarmInEvent</name>
         <message>
             <source>K0050_AlarmIn</source>
@@ -16554,6 +16657,65 @@
         </message>
     </context>
     <context>
+        <name>groupDlg</name>
+        <message>
+            <source>K6175_GroupName</source>
+            <translation>Group Name</translation>
+        </message>
+        <message>
+            <source>K6166_Memo</source>
+            <translation>Memo</translation>
+        </message>
+        <message>
+            <source>K6167_Authority</source>
+            <translation>Rights</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6147_AddGroup</source>
+            <translation>Add Group</translation>
+        </message>
+        <message>
+            <source>K6149_ModifyGroup</source>
+            <translation>Modify Group</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6294_OperationFailedUserAuthority</source>
+            <translation>Operation failed: the user has no right for it.</translation>
+        </message>
+        <message>
+            <source>K6168_OperationFailed</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K9403_GroupTooMany</source>
+            <translation>There are too many groups.</translation>
+        </message>
+        <message>
+            <source>K9404_GroupNameExists</source>
+            <translation>The group name already exists.</translation>
+        </message>
+        <message>
+            <source>K9402_MemoCharacters</source>
+            <translation>The memo contains characters the device cannot store.</translation>
+        </message>
+    </context>
+    <context>
         <name>lightdeter</name>
         <message>
             <source>K0478_Channel</source>
@@ -16610,6 +16772,61 @@
         <message>
             <source>K7063_HighFlicker</source>
             <translation>High Flicker</translation>
+        </message>
+    </context>
+    <context>
+        <name>modifyUserPwdDlg</name>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K6165_Group</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>K0002_OldPassword</source>
+            <translation>Old Password</translation>
+        </message>
+        <message>
+            <source>K0004_NewPassword</source>
+            <translation>New Password</translation>
+        </message>
+        <message>
+            <source>K0003_ConfirmPassword</source>
+            <translation>Confirm Password</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6144_ModifyPassword</source>
+            <translation>Modify Password</translation>
+        </message>
+        <message>
+            <source>K6174_PasswordRule</source>
+            <translation>The password combines at least 2 kinds of characters (digits, lower-case letters, upper-case letters, others) in at least 6 characters.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6173_PasswordNotEqual</source>
+            <translation>The passwords do not match.</translation>
+        </message>
+        <message>
+            <source>K6176_InvalidOldpassword</source>
+            <translation>The old password is wrong.</translation>
+        </message>
+        <message>
+            <source>K9401_PasswordCharacters</source>
+            <translation>The password may contain only Latin letters, digits and symbols.</translation>
         </message>
     </context>
     <context>
@@ -16943,6 +17160,97 @@
         <message>
             <source>K6019_Upgrading</source>
             <translation>Upgrading...</translation>
+        </message>
+    </context>
+    <context>
+        <name>userDlg</name>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K0003_ConfirmPassword</source>
+            <translation>Confirm Password</translation>
+        </message>
+        <message>
+            <source>K6165_Group</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>K6166_Memo</source>
+            <translation>Memo</translation>
+        </message>
+        <message>
+            <source>K6142_Reuseable</source>
+            <translation>Reusable</translation>
+        </message>
+        <message>
+            <source>K6167_Authority</source>
+            <translation>Rights</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6143_AddUser</source>
+            <translation>Add User</translation>
+        </message>
+        <message>
+            <source>K6146_ModifyUser</source>
+            <translation>Modify User</translation>
+        </message>
+        <message>
+            <source>K6174_PasswordRule</source>
+            <translation>The password combines at least 2 kinds of characters (digits, lower-case letters, upper-case letters, others) in at least 6 characters.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6168_OperationFailed</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6169_UserTooMany</source>
+            <translation>There are too many users.</translation>
+        </message>
+        <message>
+            <source>K6170_UserNameExists</source>
+            <translation>The user name already exists.</translation>
+        </message>
+        <message>
+            <source>K6171_SelectGroup</source>
+            <translation>Select Group</translation>
+        </message>
+        <message>
+            <source>K6172_UsernameRule</source>
+            <translation>The user name needs at least this many characters:</translation>
+        </message>
+        <message>
+            <source>K9401_PasswordCharacters</source>
+            <translation>The password may contain only Latin letters, digits and symbols.</translation>
+        </message>
+        <message>
+            <source>K6173_PasswordNotEqual</source>
+            <translation>The passwords do not match.</translation>
+        </message>
+        <message>
+            <source>K9402_MemoCharacters</source>
+            <translation>The memo contains characters the device cannot store.</translation>
         </message>
     </context>
     <context>

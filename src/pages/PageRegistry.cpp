@@ -15,6 +15,7 @@
 #include "pages/network/CloudCfg.h"
 #include "pages/network/UpnpTm.h"
 #include "pages/system/DisplayCfg.h"
+#include "pages/system/UserAccount.h"
 #include "pages/system/generalInfo.h"
 #include "pages/system/systemInfo.h"
 
@@ -57,6 +58,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::AlarmOutEvent, page<alarmOutEvent>()},
             {PageId::ExceptionHandle, page<exceptionHandle>()},
             {PageId::Netalarmevent, page<netalarmevent>()},
+            // User accounts
+            {PageId::UserAccount, page<UserAccount>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -33,4 +33,14 @@ enum ZRCommand : int {
     ZR_CMD_SET_UPNPTM = 46,  // in: CZRUpnpTmCfg
     ZR_CMD_GET_BONJOUR = 136, // out: CZRBonjourCfg
     ZR_CMD_SET_BONJOUR = 137, // in: CZRBonjourCfg
+    // User accounts: each change carries a CZRGroupInfo of the group concerned; a user command's
+    // group holds only the user concerned.
+    ZR_CMD_ADD_GROUP = 0x140001,      // in: CZRGroupInfo
+    ZR_CMD_DELETE_GROUP = 0x140002,   // in: CZRGroupInfo
+    ZR_CMD_MODIFY_GROUP = 0x140003,   // in: CZRGroupInfo
+    ZR_CMD_ADD_USER = 0x140004,       // in: CZRGroupInfo with the new user (its password in clear)
+    ZR_CMD_DELETE_USER = 0x140005,    // in: CZRGroupInfo with the user
+    ZR_CMD_MODIFY_USER = 0x140006,    // in: CZRGroupInfo with the user (its password is kept)
+    ZR_CMD_MODIFY_PASSWORD = 0x140007, // in: CZRGroupInfo with the user (the new password in clear)
+    ZR_CMD_GET_PASSWORDRULE = 180,    // out: CZRPasswordRule (with function ability 110)
 };

@@ -18,6 +18,7 @@
 #include "sdk/config/CZRMotionFilterCfg.h"
 #include "sdk/config/CZRNetCfg.h"
 #include "sdk/config/CZRNetServices.h"
+#include "sdk/config/CZRPasswordRule.h"
 #include "sdk/config/CZRRightInfo.h"
 #include "sdk/config/CZRSmartCheck.h"
 #include "sdk/config/CZRTimePeriod.h"

@@ -14,6 +14,9 @@ enum ZRConfigType : int {
     ZR_CFG_USER_ACCOUNT = 4,
     ZR_CFG_FISHEYE_CHNSHOW = 5,
     ZR_CFG_URL_INFO = 6,
+    // User accounts
+    ZR_CFG_GROUP_INFO = 7,
+    ZR_CFG_PASSWORD_RULE = 8,
     ZR_CFG_ALARM_SCHEDULE = 30,
     ZR_CFG_ALARM_LINK = 31,
     // Page services

@@ -16273,6 +16273,237 @@
         </message>
     </context>
     <context>
+        <name>TcpIp</name>
+        <message>
+            <source>K6599_Lan</source>
+            <translation>LAN</translation>
+        </message>
+        <message>
+            <source>K6598_DefaultRoute</source>
+            <translation>Default Route</translation>
+        </message>
+        <message>
+            <source>K6000_MACAddress</source>
+            <translation>MAC Address</translation>
+        </message>
+        <message>
+            <source>K6278_DHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>K6274_IPAddress</source>
+            <translation>IP Address</translation>
+        </message>
+        <message>
+            <source>K8699_IPConflictTest</source>
+            <translation>IP Conflict Detection</translation>
+        </message>
+        <message>
+            <source>K0480_SubnetMask</source>
+            <translation>Subnet Mask</translation>
+        </message>
+        <message>
+            <source>K6243_Gateway</source>
+            <translation>Gateway</translation>
+        </message>
+        <message>
+            <source>K6523_InternalIP</source>
+            <translation>Internal IP</translation>
+        </message>
+        <message>
+            <source>K6616_NetworkConnectionType</source>
+            <translation>Network Connection Type</translation>
+        </message>
+        <message>
+            <source>K6783_POEWorkingMode</source>
+            <translation>PoE Working Mode</translation>
+        </message>
+        <message>
+            <source>K8575_AutoDNS</source>
+            <translation>Obtain DNS Automatically</translation>
+        </message>
+        <message>
+            <source>K9301_PreferredDns</source>
+            <translation>Preferred DNS</translation>
+        </message>
+        <message>
+            <source>K6271_SecondaryDNS</source>
+            <translation>Alternate DNS</translation>
+        </message>
+        <message>
+            <source>K9302_PortsAndConnections</source>
+            <translation>Ports and Connections</translation>
+        </message>
+        <message>
+            <source>K6225_TransferMode</source>
+            <translation>Transfer Mode</translation>
+        </message>
+        <message>
+            <source>K6276_HTTPPort</source>
+            <translation>HTTP Port</translation>
+        </message>
+        <message>
+            <source>K6244_MediaPort</source>
+            <translation>Media Port</translation>
+        </message>
+        <message>
+            <source>K6440_HTTPSPort</source>
+            <translation>HTTPS Port</translation>
+        </message>
+        <message>
+            <source>K6232_HandsetPort</source>
+            <translation>Mobile Port</translation>
+        </message>
+        <message>
+            <source>K6206_MaxUsers</source>
+            <translation>Maximum Connections</translation>
+        </message>
+        <message>
+            <source>RTSP</source>
+            <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>K6450_RTSPPort</source>
+            <translation>RTSP Port</translation>
+        </message>
+        <message>
+            <source>K6743_ExplanationRtspURL</source>
+            <translation>RTSP URL Format</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6609_10MHalfDuplex</source>
+            <translation>10M Half Duplex</translation>
+        </message>
+        <message>
+            <source>K6610_10MFullDuplex</source>
+            <translation>10M Full Duplex</translation>
+        </message>
+        <message>
+            <source>K6611_100MHalfDuplex</source>
+            <translation>100M Half Duplex</translation>
+        </message>
+        <message>
+            <source>K6612_100MFullDuplex</source>
+            <translation>100M Full Duplex</translation>
+        </message>
+        <message>
+            <source>K6613_1000MHalfDuplex</source>
+            <translation>1000M Half Duplex</translation>
+        </message>
+        <message>
+            <source>K6614_1000MFullDuplex</source>
+            <translation>1000M Full Duplex</translation>
+        </message>
+        <message>
+            <source>K6608_AutoNegotiation</source>
+            <translation>Auto-Negotiation</translation>
+        </message>
+        <message>
+            <source>K6615_10000MFullDuplex</source>
+            <translation>10000M Full Duplex</translation>
+        </message>
+        <message>
+            <source>K6785_VLAN</source>
+            <translation>VLAN</translation>
+        </message>
+        <message>
+            <source>K6786_SWITCH</source>
+            <translation>Switch</translation>
+        </message>
+        <message>
+            <source>K6787_HUB</source>
+            <translation>Hub</translation>
+        </message>
+        <message>
+            <source>K6401_QualityPreferred</source>
+            <translation>Quality Preferred</translation>
+        </message>
+        <message>
+            <source>K6402_FluencyPreferred</source>
+            <translation>Smoothness Preferred</translation>
+        </message>
+        <message>
+            <source>K6344_Adaptive</source>
+            <translation>Adaptive</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K6555_PortConflicts</source>
+            <translation>The port is already in use.</translation>
+        </message>
+        <message>
+            <source>K6424_IPAddressIllegal</source>
+            <translation>The IP address is invalid.</translation>
+        </message>
+        <message>
+            <source>K9303_SubnetMaskIllegal</source>
+            <translation>The subnet mask is invalid.</translation>
+        </message>
+        <message>
+            <source>K6425_GatewayAddressIllegal</source>
+            <translation>The gateway address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6182_IPConfilict</source>
+            <translation>IP Conflict</translation>
+        </message>
+        <message>
+            <source>K6426_DNSAddressIllegal</source>
+            <translation>The DNS address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6427_StandbyDNSAddressIllegal</source>
+            <translation>The alternate DNS address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6600_ChangePortTip</source>
+            <translation>Changing the port restarts the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K6346_ChangeIPTip</source>
+            <translation>Changing the IP address disconnects the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K6347_EnableDHCPTip</source>
+            <translation>Enabling DHCP may change the IP address and disconnect the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K6784_POETip</source>
+            <translation>Changing the PoE working mode restarts the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K9304_SavedRestartFailed</source>
+            <translation>The settings were saved, but the device did not restart. Restart it to apply the new ports or PoE mode.</translation>
+        </message>
+        <message>
+            <source>K2356_Fail</source>
+            <translation>Failed.</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6809_Conflict</source>
+            <translation>Conflict</translation>
+        </message>
+        <message>
+            <source>K6810_NoConflict</source>
+            <translation>No Conflict</translation>
+        </message>
+    </context>
+    <context>
         <name>TimeTableView</name>
         <message>
             <source>K8801_ScheduleHourSet</source>

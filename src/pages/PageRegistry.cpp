@@ -13,6 +13,7 @@
 #include "pages/alarm/videoOcclusion.h"
 #include "pages/network/BonjourCfg.h"
 #include "pages/network/CloudCfg.h"
+#include "pages/network/TcpIp.h"
 #include "pages/network/UpnpTm.h"
 #include "pages/system/DisplayCfg.h"
 #include "pages/system/generalInfo.h"
@@ -57,6 +58,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::AlarmOutEvent, page<alarmOutEvent>()},
             {PageId::ExceptionHandle, page<exceptionHandle>()},
             {PageId::Netalarmevent, page<netalarmevent>()},
+            // Network (continued)
+            {PageId::TcpIp, page<TcpIp>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

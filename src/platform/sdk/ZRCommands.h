@@ -33,4 +33,8 @@ enum ZRCommand : int {
     ZR_CMD_SET_UPNPTM = 46,  // in: CZRUpnpTmCfg
     ZR_CMD_GET_BONJOUR = 136, // out: CZRBonjourCfg
     ZR_CMD_SET_BONJOUR = 137, // in: CZRBonjourCfg
+    // TCP/IP
+    ZR_CMD_SET_NETCFG = 8,                // in: CZRNetCfg
+    ZR_CMD_TEST_IP_CONFLICT = 0x70001,    // in and out: CZRTestIPConflict (the result filled in)
+    ZR_CMD_REBOOT = 120,                  // no object: the device restarts
 };

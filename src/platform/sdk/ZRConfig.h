@@ -20,6 +20,7 @@
 #include "sdk/config/CZRNetServices.h"
 #include "sdk/config/CZRRightInfo.h"
 #include "sdk/config/CZRSmartCheck.h"
+#include "sdk/config/CZRTestIPConflict.h"
 #include "sdk/config/CZRTimePeriod.h"
 #include "sdk/config/CZRUrlInfo.h"
 #include "sdk/config/CZRUserAccount.h"

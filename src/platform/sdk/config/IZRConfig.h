@@ -36,6 +36,7 @@ enum ZRConfigType : int {
     // Network services
     ZR_CFG_UPNPTM = 130,
     ZR_CFG_BONJOUR = 131,
+    ZR_CFG_TEST_IP_CONFLICT = 132,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -208,6 +208,7 @@ void TcpIp::beforeFill(const IZRConfig &object)
     m_ui->GroupBox_RTSP->setVisible(cfg.GetRtspSupported());
     m_ui->LineEdit_RTSP_URL->setText(cfg.GetRtspUrl().left(CZRTestIPConflict::MaxAddressBytes));
     m_ui->LineEdit_RTSP_URL->setCursorPosition(0);
+    m_ui->LineEdit_RTSP_URL->setToolTip(m_ui->LineEdit_RTSP_URL->text());
     m_ui->labelPOEMode->setVisible(showsPoe());
     m_ui->comboBoxPOEMode->setVisible(showsPoe());
 }

@@ -214,6 +214,9 @@ private slots:
         QTest::newRow("HTTPS port, No") << "https" << QStringList{"K6600_ChangePortTip"} << int(INFRA::MessageBox::No) << false;
         QTest::newRow("address, Yes") << "address" << QStringList{"K6346_ChangeIPTip"} << int(INFRA::MessageBox::Yes) << false;
         QTest::newRow("address, No") << "address" << QStringList{"K6346_ChangeIPTip"} << int(INFRA::MessageBox::No) << false;
+        // A new default route does not make a new address any less of a lost connection.
+        QTest::newRow("address and default route, Yes") << "address+route" << QStringList{"K6346_ChangeIPTip"}
+                                                        << int(INFRA::MessageBox::Yes) << false;
         QTest::newRow("DHCP on, Yes") << "dhcp" << QStringList{"K6347_EnableDHCPTip"} << int(INFRA::MessageBox::Yes) << false;
         QTest::newRow("PoE mode, Yes") << "poe" << QStringList{"K6784_POETip"} << int(INFRA::MessageBox::Yes) << true;
         QTest::newRow("PoE mode, No") << "poe" << QStringList{"K6784_POETip"} << int(INFRA::MessageBox::No) << false;
@@ -238,8 +241,10 @@ private slots:
             w<QLineEdit>(*page, "lineEdit_httpsPort")->setText(QStringLiteral("8443"));
         if (edit.contains(QLatin1String("poe")))
             w<QComboBox>(*page, "comboBoxPOEMode")->setCurrentIndex(2);
-        if (edit == QLatin1String("address") || edit == QLatin1String("both"))
+        if (edit.startsWith(QLatin1String("address")) || edit == QLatin1String("both"))
             w<Ip>(*page, "MyIpAddr_IP_Addr")->setText(QStringLiteral("192.168.1.150"));
+        if (edit.contains(QLatin1String("route")))
+            w<QComboBox>(*page, "ComboBox_LanDefault")->setCurrentIndex(1);
         if (edit == QLatin1String("both")) {
             w<QComboBox>(*page, "ComboBox_Lan")->setCurrentIndex(1);
             w<Ip>(*page, "MyIpAddr_IP_Addr")->setText(QStringLiteral("192.168.2.150"));
@@ -268,8 +273,10 @@ private slots:
             QCOMPARE(after.GetHttpsPort(), 8443);
         if (edit == QLatin1String("poe"))
             QCOMPARE(after.GetInterface(0).GetPoeMode(), 2);
-        if (edit == QLatin1String("address"))
+        if (edit.startsWith(QLatin1String("address")))
             QCOMPARE(after.GetInterface(0).GetIpAddress(), QStringLiteral("192.168.1.150"));
+        if (edit.contains(QLatin1String("route")))
+            QCOMPARE(after.GetDefaultRoute(), 1);
         if (edit == QLatin1String("dhcp"))
             QVERIFY(after.GetInterface(0).HasFlag(CZRNetInterface::DhcpOn));
     }

@@ -5,6 +5,7 @@
 #include "emulator/EmuNetwork.h"
 
 #include "emulator/EmuSystemInfo.h"
+#include "emulator/EmuClockUsers.h"
 
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
@@ -178,7 +179,8 @@ QVector<CommandRow> baseRows()
 // checks in a file of its own under emulator/ and reads extra profile fields from Profile::json.
 const QVector<CommandRow> &builtInRows()
 {
-    static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows();
+    static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
+                                                 + clockUserRows();
     return rows;
 }
 

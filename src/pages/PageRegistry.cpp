@@ -15,8 +15,11 @@
 #include "pages/network/CloudCfg.h"
 #include "pages/network/UpnpTm.h"
 #include "pages/system/DisplayCfg.h"
+#include "pages/system/OnlineUserCfg.h"
+#include "pages/system/RecordStatus.h"
 #include "pages/system/generalInfo.h"
 #include "pages/system/systemInfo.h"
+#include "pages/system/timeCfg.h"
 
 #include <QHash>
 
@@ -57,6 +60,10 @@ const QHash<int, PageEntry> &registry()
             {PageId::AlarmOutEvent, page<alarmOutEvent>()},
             {PageId::ExceptionHandle, page<exceptionHandle>()},
             {PageId::Netalarmevent, page<netalarmevent>()},
+            // System: clock, online clients, record state
+            {PageId::TimeCfg, page<timeCfg>()},
+            {PageId::OnlineUserCfg, page<OnlineUserCfg>()},
+            {PageId::RecordStatus, page<RecordStatus>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -33,4 +33,10 @@ enum ZRCommand : int {
     ZR_CMD_SET_UPNPTM = 46,  // in: CZRUpnpTmCfg
     ZR_CMD_GET_BONJOUR = 136, // out: CZRBonjourCfg
     ZR_CMD_SET_BONJOUR = 137, // in: CZRBonjourCfg
+    // Device clock, online clients, record state
+    ZR_CMD_GET_TIMECFG = 5,          // out: CZRTimeCfg
+    ZR_CMD_SET_TIMECFG = 6,          // in: CZRTimeCfg
+    ZR_CMD_GET_ONLINEUSER = 126,     // out: CZROnlineUserCfg
+    ZR_CMD_ONLINEUSER_ACTION = 127,  // out: the whole CZROnlineUserCfg, one entry marked by its action
+    ZR_CMD_GET_RECORDSTATUS = 128,   // out: CZRRecordStatusCfg
 };

@@ -36,6 +36,11 @@ enum ZRConfigType : int {
     // Network services
     ZR_CFG_UPNPTM = 130,
     ZR_CFG_BONJOUR = 131,
+    // Device clock, online clients, record state
+    ZR_CFG_TIME = 170,
+    ZR_CFG_ONLINE_USER = 171,
+    ZR_CFG_RECORD_STATUS = 172,
+    ZR_CFG_EMU_CLOCK_MARK = 173, // the emulated device's own record, never sent
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -23,7 +23,9 @@ RecordStatus::RecordStatus(QWidget *parent)
     , m_ui(std::make_unique<Ui::RecordStatus>())
 {
     m_ui->setupUi(this);
-    m_ui->tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its longest text, so no state or size is cut short.
+    m_ui->tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
     // Read only: the device reports, nothing is written.
     setObject<CZRRecordStatusCfg>(ZR_CMD_GET_RECORDSTATUS, 0);
     setPageWidgets(m_ui->label_note, nullptr, m_ui->btnRefresh);

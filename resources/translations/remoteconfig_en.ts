@@ -691,6 +691,53 @@
         </message>
     </context>
     <context>
+        <name>OnlineUserCfg</name>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K4552_HvIP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>K0061_LoginType</source>
+            <translation>Login Type</translation>
+        </message>
+        <message>
+            <source>K0061_LoginTime</source>
+            <translation>Login Time</translation>
+        </message>
+        <message>
+            <source>K9503_Duration</source>
+            <translation>Duration</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K6557_Disconnect</source>
+            <translation>Disconnect</translation>
+        </message>
+        <message>
+            <source>K6558_Mask</source>
+            <translation>Mask</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K9502_TimeRange</source>
+            <translation>Enter a time of 0 to %1 seconds.</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+    </context>
+    <context>
         <name>PPPOECfg</name>
         <message>
             <source>K6235_Enable</source>
@@ -757,6 +804,69 @@
         <message>
             <source>K4754_ErrMsgAboutTime</source>
             <translation>The end time must be later than the start time.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordStatus</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K4702_StreamType</source>
+            <translation>Stream Type</translation>
+        </message>
+        <message>
+            <source>K3735_FPS</source>
+            <translation>FPS</translation>
+        </message>
+        <message>
+            <source>K6245_BitRate(Kb/S)</source>
+            <translation>Bit Rate (Kb/s)</translation>
+        </message>
+        <message>
+            <source>K6261_Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>K6372_Redundance</source>
+            <translation>Redundant</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K4523_BtnStartServer</source>
+            <translation>Recording</translation>
+        </message>
+        <message>
+            <source>K6556_OFF</source>
+            <translation>Off</translation>
+        </message>
+        <message>
+            <source>K3564_Unknown</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <source>K6460_VideoStreaming</source>
+            <translation>Video Streaming</translation>
+        </message>
+        <message>
+            <source>K6461_CompositeFlows</source>
+            <translation>Composite Stream</translation>
+        </message>
+        <message>
+            <source>K6432_Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>K8318_No</source>
+            <translation>No</translation>
         </message>
     </context>
     <context>
@@ -17677,6 +17787,177 @@
         <message>
             <source>K6019_Upgrading</source>
             <translation>Upgrading...</translation>
+        </message>
+    </context>
+    <context>
+        <name>timeCfg</name>
+        <message>
+            <source>K6135_TimeZone</source>
+            <translation>Time Zone</translation>
+        </message>
+        <message>
+            <source>K6136_SystemTime</source>
+            <translation>System Time</translation>
+        </message>
+        <message>
+            <source>K6139_AutoSyncPCTime</source>
+            <translation>Sync with PC Time Automatically</translation>
+        </message>
+        <message>
+            <source>K6138_SyncPC</source>
+            <translation>Sync with PC</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6137_SaveTime</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+00</source>
+            <translation>GMT+00:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+01</source>
+            <translation>GMT+01:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+02</source>
+            <translation>GMT+02:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+03</source>
+            <translation>GMT+03:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+03:30</source>
+            <translation>GMT+03:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+04</source>
+            <translation>GMT+04:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+04:30</source>
+            <translation>GMT+04:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+05</source>
+            <translation>GMT+05:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+05:30</source>
+            <translation>GMT+05:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+05:45</source>
+            <translation>GMT+05:45</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+06</source>
+            <translation>GMT+06:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+06:30</source>
+            <translation>GMT+06:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+07</source>
+            <translation>GMT+07:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+08</source>
+            <translation>GMT+08:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+09</source>
+            <translation>GMT+09:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+09:30</source>
+            <translation>GMT+09:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+10</source>
+            <translation>GMT+10:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+11</source>
+            <translation>GMT+11:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+12</source>
+            <translation>GMT+12:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+13</source>
+            <translation>GMT+13:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-01</source>
+            <translation>GMT-01:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-02</source>
+            <translation>GMT-02:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-03</source>
+            <translation>GMT-03:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-03:30</source>
+            <translation>GMT-03:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-04</source>
+            <translation>GMT-04:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-05</source>
+            <translation>GMT-05:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-06</source>
+            <translation>GMT-06:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-07</source>
+            <translation>GMT-07:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-08</source>
+            <translation>GMT-08:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-09</source>
+            <translation>GMT-09:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-10</source>
+            <translation>GMT-10:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-11</source>
+            <translation>GMT-11:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-12</source>
+            <translation>GMT-12:00</translation>
+        </message>
+        <message>
+            <source>K9501_DeviceTimeInvalid</source>
+            <translation>The device reports no valid date and time; set it before saving.</translation>
+        </message>
+        <message>
+            <source>K6141_SynFailed</source>
+            <translation>Synchronization failed.</translation>
+        </message>
+        <message>
+            <source>K6140_SynSuccess</source>
+            <translation>Synchronized successfully.</translation>
         </message>
     </context>
     <context>

@@ -7,6 +7,7 @@
 #include "emulator/EmuWireless.h"
 
 #include "emulator/EmuSystemInfo.h"
+#include "emulator/EmuClockUsers.h"
 
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
@@ -180,7 +181,8 @@ QVector<CommandRow> baseRows()
 // checks in a file of its own under emulator/ and reads extra profile fields from Profile::json.
 const QVector<CommandRow> &builtInRows()
 {
-    static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows() + wirelessRows() + maintainRows();
+    static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
+                                                 + wirelessRows() + maintainRows() + clockUserRows();
     return rows;
 }
 

@@ -25,8 +25,11 @@
 #include "pages/system/Patrol.h"
 #include "pages/system/SystemMaintain.h"
 #include "pages/system/DisplayCfg.h"
+#include "pages/system/OnlineUserCfg.h"
+#include "pages/system/RecordStatus.h"
 #include "pages/system/generalInfo.h"
 #include "pages/system/systemInfo.h"
+#include "pages/system/timeCfg.h"
 
 #include <QHash>
 
@@ -77,6 +80,10 @@ const QHash<int, PageEntry> &registry()
             {PageId::AlarmOutEvent, page<alarmOutEvent>()},
             {PageId::ExceptionHandle, page<exceptionHandle>()},
             {PageId::Netalarmevent, page<netalarmevent>()},
+            // System: clock, online clients, record state
+            {PageId::TimeCfg, page<timeCfg>()},
+            {PageId::OnlineUserCfg, page<OnlineUserCfg>()},
+            {PageId::RecordStatus, page<RecordStatus>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -61,4 +61,10 @@ enum ZRCommand : int {
     ZR_CMD_IMPORT_CONFIG = 0x180002,     // in: CZRSystemMaintain (the import file)
     ZR_CMD_UPGRADE_START = 0x180001,     // in and out: CZRSystemMaintain (file, progress callback)
     ZR_CMD_UPGRADE_END = 184,            // in and out: CZRSystemMaintain (ends the exchange)
+    // Device clock, online clients, record state
+    ZR_CMD_GET_TIMECFG = 5,          // out: CZRTimeCfg
+    ZR_CMD_SET_TIMECFG = 6,          // in: CZRTimeCfg
+    ZR_CMD_GET_ONLINEUSER = 126,     // out: CZROnlineUserCfg
+    ZR_CMD_ONLINEUSER_ACTION = 127,  // out: the whole CZROnlineUserCfg, one entry marked by its action
+    ZR_CMD_GET_RECORDSTATUS = 128,   // out: CZRRecordStatusCfg
 };

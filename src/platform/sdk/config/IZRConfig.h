@@ -48,6 +48,11 @@ enum ZRConfigType : int {
     ZR_CFG_PATROL = 172,
     // Maintenance
     ZR_CFG_SYSTEM_MAINTAIN = 173,
+    // Device clock, online clients, record state
+    ZR_CFG_TIME = 176,
+    ZR_CFG_ONLINE_USER = 177,
+    ZR_CFG_RECORD_STATUS = 178,
+    ZR_CFG_EMU_CLOCK_MARK = 179, // the emulated device's own record, never sent
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

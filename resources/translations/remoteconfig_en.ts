@@ -200,6 +200,21 @@
         </message>
     </context>
     <context>
+        <name>ChannelRecordControl</name>
+        <message>
+            <source>K6199_Schedule</source>
+            <translation>Schedule</translation>
+        </message>
+        <message>
+            <source>K6233_Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>K6203_Stop</source>
+            <translation>Stop</translation>
+        </message>
+    </context>
+    <context>
         <name>CloudCfg</name>
         <message>
             <source>K6208_Status</source>
@@ -804,6 +819,104 @@
         <message>
             <source>K4754_ErrMsgAboutTime</source>
             <translation>The end time must be later than the start time.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordCfg</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K9613_RecordMode</source>
+            <translation>Record Mode</translation>
+        </message>
+        <message>
+            <source>K6199_Schedule</source>
+            <translation>Schedule</translation>
+        </message>
+        <message>
+            <source>K6233_Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>K6203_Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>K6240_Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>K6202_MD</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>K0631_Alarm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>K0435_MainStream</source>
+            <translation>Main Stream</translation>
+        </message>
+        <message>
+            <source>K0436_SubStream</source>
+            <translation>Substream</translation>
+        </message>
+        <message>
+            <source>K6659_LocalSubEventMain</source>
+            <translation>Local Substream, Event Main Stream</translation>
+        </message>
+        <message>
+            <source>K6210_PackDuration</source>
+            <translation>Recording File Duration</translation>
+        </message>
+        <message>
+            <source>K6262_Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>K6214_Pre-Record</source>
+            <translation>Pre-Record</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K6372_Redundance</source>
+            <translation>Redundant</translation>
+        </message>
+        <message>
+            <source>K6742_ANR</source>
+            <translation>ANR</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordControl</name>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
         </message>
     </context>
     <context>

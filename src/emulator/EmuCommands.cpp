@@ -4,6 +4,7 @@
 #include "emulator/EmuAlarm.h"
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuNetwork.h"
+#include "emulator/EmuRecord.h"
 #include "emulator/EmuWireless.h"
 
 #include "emulator/EmuSystemInfo.h"
@@ -182,7 +183,7 @@ QVector<CommandRow> baseRows()
 const QVector<CommandRow> &builtInRows()
 {
     static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
-                                                 + wirelessRows() + maintainRows() + clockUserRows();
+                                                 + wirelessRows() + maintainRows() + clockUserRows() + recordRows();
     return rows;
 }
 

@@ -22,6 +22,8 @@
 #include "pages/network/UpnpTm.h"
 #include "pages/network/WIFI.h"
 #include "pages/network/snmpCfg.h"
+#include "pages/storage/RecordCfg.h"
+#include "pages/storage/RecordControl.h"
 #include "pages/system/Patrol.h"
 #include "pages/system/SystemMaintain.h"
 #include "pages/system/DisplayCfg.h"
@@ -71,6 +73,9 @@ const QHash<int, PageEntry> &registry()
             {PageId::SnmpCfg, page<snmpCfg>()},
             {PageId::WIFI, page<WIFI>()},
             {PageId::MobileNetCfg, page<MobileNetCfg>()},
+            // Storage
+            {PageId::RecordCfg, page<RecordCfg>()},
+            {PageId::RecordControl, page<RecordControl>()},
             // Alarm
             {PageId::MotionDetectEvent, page<motionDetectEvent>()},
             {PageId::VideoLossEvent, page<videoLossEvent>()},

@@ -67,4 +67,9 @@ enum ZRCommand : int {
     ZR_CMD_GET_ONLINEUSER = 126,     // out: CZROnlineUserCfg
     ZR_CMD_ONLINEUSER_ACTION = 127,  // out: the whole CZROnlineUserCfg, one entry marked by its action
     ZR_CMD_GET_RECORDSTATUS = 128,   // out: CZRRecordStatusCfg
+    // Recording
+    ZR_CMD_GET_RECORDCTRL = 95,  // out: CZRRecordCtrl
+    ZR_CMD_SET_RECORDCTRL = 96,  // in: CZRRecordCtrl
+    ZR_CMD_GET_RECORDCFG = 99,   // out: CZRRecordCfg (related channel set first)
+    ZR_CMD_SET_RECORDCFG = 100,  // in: CZRRecordCfg (with the channel's record mode)
 };

@@ -53,6 +53,9 @@ enum ZRConfigType : int {
     ZR_CFG_ONLINE_USER = 177,
     ZR_CFG_RECORD_STATUS = 178,
     ZR_CFG_EMU_CLOCK_MARK = 179, // the emulated device's own record, never sent
+    // Recording
+    ZR_CFG_RECORD_CTRL = 174,
+    ZR_CFG_RECORD = 175,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

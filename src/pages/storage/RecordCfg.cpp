@@ -79,14 +79,7 @@ RecordCfg::RecordCfg(QWidget *parent)
 
     ShowTimePeriodWidget *week = m_ui->widget_time;
     week->setDayCount(ShowTimePeriodWidget::MaxDays);
-    const struct
-    {
-        QCheckBox *box;
-        QLabel *legend;
-        int kind;
-    } kinds[] = {{m_ui->cb_normal, m_ui->label_normal_color, ZRDEFENSE_NORMAL},
-                 {m_ui->cb_detection, m_ui->label_detection_color, ZRDEFENSE_MOTION},
-                 {m_ui->cb_alarm, m_ui->label_alarm_color, ZRDEFENSE_ALARM}};
+    const auto kinds = kindRows();
     for (const auto &k : kinds) {
         const QString colour = kindColour(k.kind);
         k.legend->setStyleSheet(QStringLiteral("background-color: ") + colour);
@@ -104,6 +97,13 @@ RecordCfg::RecordCfg(QWidget *parent)
 }
 
 RecordCfg::~RecordCfg() = default;
+
+std::array<RecordCfg::KindRow, 3> RecordCfg::kindRows() const
+{
+    return {{{m_ui->cb_normal, m_ui->label_normal_color, ZRDEFENSE_NORMAL},
+             {m_ui->cb_detection, m_ui->label_detection_color, ZRDEFENSE_MOTION},
+             {m_ui->cb_alarm, m_ui->label_alarm_color, ZRDEFENSE_ALARM}}};
+}
 
 QString RecordCfg::kindColour(int kind)
 {
@@ -151,14 +151,7 @@ void RecordCfg::afterFill(const IZRConfig &cfg)
     m_ui->btn_copy->setVisible(record.GetCopyOffered());
 
     // The kinds the device records: their legend rows and lanes.
-    const struct
-    {
-        QCheckBox *box;
-        QLabel *legend;
-        int kind;
-    } kinds[] = {{m_ui->cb_normal, m_ui->label_normal_color, ZRDEFENSE_NORMAL},
-                 {m_ui->cb_detection, m_ui->label_detection_color, ZRDEFENSE_MOTION},
-                 {m_ui->cb_alarm, m_ui->label_alarm_color, ZRDEFENSE_ALARM}};
+    const auto kinds = kindRows();
     ShowTimePeriodWidget *week = m_ui->widget_time;
     int firstKind = 0;
     for (const auto &k : kinds) {

@@ -2,9 +2,11 @@
 
 #include "shell/ChannelPage.h"
 
+#include <array>
 #include <memory>
 
 class QCheckBox;
+class QLabel;
 
 namespace Ui {
 class RecordCfg;
@@ -32,6 +34,14 @@ protected:
     bool copyInto(IZRConfig &target, const IZRConfig &source, int channel) const override;
 
 private:
+    // A recording kind's check box, legend and schedule kind.
+    struct KindRow
+    {
+        QCheckBox *box;
+        QLabel *legend;
+        int kind;
+    };
+    std::array<KindRow, 3> kindRows() const;
     void chooseKind(int kind);
     void streamClicked(QCheckBox *box);
     void showModeGroup();

@@ -21,11 +21,6 @@
     FIELD(int, PoeMode, poeMode, 0)                                                                                    \
     FIELD(int, AutoDns, autoDns, 1) /* 1 off, 2 on */
 
-inline QString zrFieldText(uint32_t v)
-{
-    return QString::number(v);
-}
-
 class CZRNetInterface
 {
 public:

@@ -3,9 +3,13 @@
 
 #include "emulator/EmuAccounts.h"
 #include "emulator/EmuAlarm.h"
+#include "emulator/EmuMaintain.h"
 #include "emulator/EmuNetwork.h"
+#include "emulator/EmuRecord.h"
+#include "emulator/EmuWireless.h"
 
 #include "emulator/EmuSystemInfo.h"
+#include "emulator/EmuClockUsers.h"
 
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
@@ -137,7 +141,8 @@ QVector<CommandRow> baseRows()
 const QVector<CommandRow> &builtInRows()
 {
     static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
-                                           + accountRows();
+                                                 + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
+                                                 + accountRows();
     return rows;
 }
 
@@ -162,7 +167,8 @@ bool addressable(const CommandContext &ctx)
 
 int readStored(CommandContext &ctx)
 {
-    IZRConfig *target = ctx.row.pos == ArgPos::In ? nullptr : ctx.out;
+    // Most reads fill the output; a command that takes its record as input fills that.
+    IZRConfig *target = ctx.row.pos == ArgPos::In ? ctx.in : ctx.out;
     if (!target || !ctx.row.factory)
         return ZR_ERR_BAD_ARGUMENT;
     if (!addressable(ctx))

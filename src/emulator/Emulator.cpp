@@ -1,6 +1,8 @@
 #include "emulator/Emulator.h"
 
 #include "emulator/EmuAccounts.h"
+#include "emulator/EmuMaintain.h"
+
 #include "emulator/EmuScene.h"
 #include "sdk/config/CZRUserAccount.h"
 #include "sdk/ZRErrors.h"
@@ -62,6 +64,7 @@ Emulator &Emulator::instance()
 
 void Emulator::resetAll()
 {
+    endUpgrades(0);
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_devices.clear();
     m_handles.clear();
@@ -348,6 +351,7 @@ int Emulator::close(ZRHandle handle, HandleKind kind)
         return ZR_ERR_BAD_HANDLE;
     m_handles.erase(it);
     m_closed.append(handle);
+    endUpgrades(handle);
     return ZR_OK;
 }
 
@@ -432,18 +436,25 @@ int Emulator::ioControl(ZRHandle handle, HandleKind kind, int code, int channel,
         if (--f.times <= 0)
             m_faults.remove(code);
     }
+    // A stored setting whose commands take the record the other way round: the read fills the
+    // input, the write carries the record as output.
+    const bool storedRead = row.storeKey && row.code == row.storeKey;
+    const bool writesFromOutput = row.storeKey && !storedRead && row.pos == ArgPos::Out;
     std::unique_ptr<IZRConfig> adjusted;
-    if (rc == ZR_OK && in && row.pos == ArgPos::In && m_adjust.contains(code)) {
-        adjusted.reset(in->clone());
+    IZRConfig *written = row.pos == ArgPos::In ? in : writesFromOutput ? out : nullptr;
+    if (rc == ZR_OK && written && m_adjust.contains(code)) {
+        adjusted.reset(written->clone());
         m_adjust.take(code)(*adjusted);
-        in = adjusted.get();
+        (written == in ? in : out) = adjusted.get();
     }
     if (rc == ZR_OK) {
         if (row.pos == ArgPos::Both && in != out)
             out->assignFrom(*in);
         CommandContext ctx{row, *findDevice(it->session.deviceKey), it->session, qMax(index, 0), in, out, m_hostile};
         rc = row.handler ? row.handler(ctx) : ZR_ERR_NOT_SUPPORTED;
-        IZRConfig *answer = row.pos == ArgPos::In || row.pos == ArgPos::None ? nullptr : out;
+        IZRConfig *answer = row.pos == ArgPos::None || writesFromOutput ? nullptr
+            : row.pos == ArgPos::In                                      ? (storedRead ? in : nullptr)
+                                                                         : out;
         if (rc == ZR_OK && m_hostile && row.hostile && answer)
             row.hostile(*answer);
     }

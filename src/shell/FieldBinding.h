@@ -2,6 +2,7 @@
 
 #include "sdk/base/CZRString.h"
 #include "sdk/config/IZRConfig.h"
+#include "sdk/config/ZRFields.h"
 #include "sdk/config/ZRRange.h"
 
 #include <QPointer>
@@ -30,15 +31,21 @@ inline QVariant to(bool v) { return v; }
 inline QVariant to(int v) { return v; }
 inline QVariant to(const QString &v) { return v; }
 inline QVariant to(const CZRString &v) { return v.toQString(); }
+inline QVariant to(unsigned v) { return v; }
+inline QVariant to(const ZRSecret &v) { return v.text(); }
 
 template<typename T> T from(const QVariant &v)
 {
     if constexpr (std::is_same_v<T, CZRString>)
         return CZRString(v.toString());
+    else if constexpr (std::is_same_v<T, ZRSecret>)
+        return ZRSecret(v.toString());
     else if constexpr (std::is_same_v<T, QString>)
         return v.toString();
     else if constexpr (std::is_same_v<T, bool>)
         return v.toBool();
+    else if constexpr (std::is_unsigned_v<T>)
+        return T(v.toUInt());
     else
         return T(v.toInt());
 }

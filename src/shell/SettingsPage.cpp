@@ -1,6 +1,8 @@
 #include "shell/SettingsPage.h"
 
+#include "infra/IPEditWidget.h"
 #include "infra/LineEditByLimit.h"
+#include "shell/TextConversions.h"
 #include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
 
@@ -91,17 +93,28 @@ private:
 class NumberField final : public BoundField
 {
 public:
-    NumberField(QLineEdit *edit, FieldAccess access, ZRRange range)
-        : BoundField(edit, std::move(access)), m_edit(edit), m_range(range)
+    NumberField(QLineEdit *edit, FieldAccess access, ZRRange range, bool keepOutside)
+        : BoundField(edit, std::move(access)), m_edit(edit), m_keepOutside(keepOutside)
     {
-        if (auto *limited = qobject_cast<LineEditByLimit *>(edit))
+        setRange(range);
+    }
+    void setRange(ZRRange range)
+    {
+        m_range = range;
+        if (auto *limited = qobject_cast<LineEditByLimit *>(m_edit))
             limited->setRange(range.min, range.max);
+        else if (auto *validator = const_cast<QIntValidator *>(qobject_cast<const QIntValidator *>(m_edit->validator())))
+            validator->setRange(range.min, range.max);
         else
-            edit->setValidator(new QIntValidator(range.min, range.max, edit));
+            m_edit->setValidator(new QIntValidator(range.min, range.max, m_edit));
     }
     void show(const QVariant &value) override { m_edit->setText(QString::number(value.toInt())); }
     bool read(QVariant *value) const override
     {
+        bool ok = false;
+        const int typed = m_edit->text().trimmed().toInt(&ok);
+        if (m_keepOutside && ok && !m_range.contains(typed))
+            return false; // a value outside the range is not stored
         int v = 0;
         if (!PageForm::readNumber(m_edit, &v, m_range.min, m_range.max))
             return false;
@@ -112,7 +125,8 @@ public:
 
 private:
     QLineEdit *m_edit;
-    ZRRange m_range;
+    ZRRange m_range{0, 0};
+    bool m_keepOutside;
 };
 
 class TextField final : public BoundField
@@ -219,6 +233,35 @@ public:
 private:
     W *m_w;
     ZRRange m_range;
+};
+
+// An IPv4 address field; the value is the address in network byte order.
+class AddressField final : public BoundField
+{
+public:
+    AddressField(INFRA::IPEditWidget *edit, FieldAccess access) : BoundField(edit, std::move(access)), m_edit(edit) {}
+    void show(const QVariant &value) override { m_edit->setText(addressToIpv4(value.toUInt())); }
+    bool read(QVariant *value) const override
+    {
+        uint32_t address = 0;
+        if (!ipv4ToAddress(m_edit->text(), &address))
+            return false;
+        *value = uint(address);
+        return true;
+    }
+    QVariant another(const QVariant &current) const override
+    {
+        // The same network, another host: the last octet steps within 1..254.
+        QStringList octets = addressToIpv4(current.toUInt()).split(QLatin1Char('.'));
+        const int last = octets.value(3).toInt();
+        octets[3] = QString::number(last >= 254 ? 1 : last + 1);
+        uint32_t address = 0;
+        return ipv4ToAddress(octets.join(QLatin1Char('.')), &address) ? QVariant(uint(address)) : QVariant();
+    }
+    QString describe(const QVariant &value) const override { return addressToIpv4(value.toUInt()); }
+
+private:
+    INFRA::IPEditWidget *m_edit;
 };
 
 // The label that names a field: its buddy, its form row's label, or the label left of it in a
@@ -343,6 +386,8 @@ BoundField *SettingsPage::addField(std::unique_ptr<BoundField> field)
         connect(slider, &QAbstractSlider::valueChanged, this, changed);
     else if (auto *spin = qobject_cast<QSpinBox *>(w))
         connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, changed);
+    else if (auto *address = qobject_cast<INFRA::IPEditWidget *>(w))
+        connect(address, &INFRA::IPEditWidget::textchanged, this, changed);
     if (auto *radio = dynamic_cast<RadioField *>(f))
         for (const auto &b : radio->buttons())
             connect(b.first, &QAbstractButton::toggled, this, changed);
@@ -359,11 +404,18 @@ BoundField *SettingsPage::bindCheck(QAbstractButton *box, FieldAccess access)
     return addField(std::make_unique<CheckField>(box, std::move(access)));
 }
 
-BoundField *SettingsPage::bindNumber(QLineEdit *edit, FieldAccess access, ZRRange range, QLabel *rangeLabel)
+BoundField *SettingsPage::bindNumber(QLineEdit *edit, FieldAccess access, ZRRange range, QLabel *rangeLabel,
+                                     OutOfRange outside)
 {
     if (rangeLabel)
         rangeLabel->setText(QStringLiteral("(%1~%2)").arg(range.min).arg(range.max));
-    return addField(std::make_unique<NumberField>(edit, std::move(access), range));
+    return addField(std::make_unique<NumberField>(edit, std::move(access), range, outside == OutOfRange::KeepStored));
+}
+
+void SettingsPage::setNumberRange(BoundField *field, ZRRange range)
+{
+    if (auto *number = dynamic_cast<NumberField *>(field))
+        number->setRange(range);
 }
 
 BoundField *SettingsPage::bindText(QLineEdit *edit, FieldAccess access, int limit, bool keepWhenEmpty, TextLimit unit)
@@ -384,6 +436,17 @@ BoundField *SettingsPage::bindSlider(QAbstractSlider *slider, FieldAccess access
 BoundField *SettingsPage::bindSpin(QSpinBox *spin, FieldAccess access, ZRRange range)
 {
     return addField(std::make_unique<RangeField<QSpinBox>>(spin, std::move(access), range));
+}
+
+void SettingsPage::setObjectArgs(ObjectArg read, ObjectArg write)
+{
+    m_readArg = read;
+    m_writeArg = write;
+}
+
+BoundField *SettingsPage::bindAddress(INFRA::IPEditWidget *edit, FieldAccess access)
+{
+    return addField(std::make_unique<AddressField>(edit, std::move(access)));
 }
 
 BoundField *SettingsPage::fieldOf(const QWidget *widget) const
@@ -431,7 +494,10 @@ std::unique_ptr<IZRConfig> SettingsPage::readStored() const
         return nullptr;
     std::unique_ptr<IZRConfig> fresh(m_object->clone());
     const_cast<SettingsPage *>(this)->prepareRead(*fresh);
-    if (ZRDeviceIoControl(deviceHandle(), m_readCode, nullptr, fresh.get(), kTimeoutMs) != ZR_OK)
+    const bool intoInput = m_readArg == ObjectArg::Input;
+    if (ZRDeviceIoControl(deviceHandle(), m_readCode, intoInput ? fresh.get() : nullptr, intoInput ? nullptr : fresh.get(),
+                          m_readTimeoutMs)
+        != ZR_OK)
         return nullptr;
     return fresh;
 }
@@ -522,9 +588,16 @@ bool SettingsPage::isModified() const
 
 void SettingsPage::setEditing(bool enabled)
 {
-    for (const auto &f : m_fields)
+    for (const auto &f : m_fields) {
+        // Radio buttons each: their parent may hold more than the field (the page's buttons).
+        if (auto *radio = dynamic_cast<RadioField *>(f.get())) {
+            for (const auto &b : radio->buttons())
+                b.first->setEnabled(enabled);
+            continue;
+        }
         if (QWidget *w = f->widget())
             w->setEnabled(enabled);
+    }
     if (m_save)
         m_save->setEnabled(enabled);
 }
@@ -535,8 +608,13 @@ bool SettingsPage::collect(IZRConfig &cfg)
 {
     for (BoundField *f : activeFields()) {
         QVariant v;
-        if (f->read(&v))
+        if (f->read(&v)) {
             f->storeIn(cfg, v);
+        } else if (auto *address = qobject_cast<INFRA::IPEditWidget *>(f->widget())) {
+            showNote(m_note, tr("K6424_IPAddressIllegal"));
+            address->setFocus();
+            return false;
+        }
     }
     return collectExtra(cfg);
 }
@@ -549,13 +627,16 @@ bool SettingsPage::save()
     }
     // Work on a copy: a "No", a refused write or a failed one leaves the page's object as loaded.
     std::unique_ptr<IZRConfig> edited(m_object->clone());
+    const QVector<BoundField *> sentFields = activeFields();
     if (!collect(*edited))
         return false;
     bool restarts = false;
     if (!confirmSave(*m_object, *edited, &restarts))
         return false;
     std::unique_ptr<IZRConfig> sent(edited->clone());
-    const int result = ZRDeviceIoControl(deviceHandle(), m_writeCode, sent.get(), nullptr, kTimeoutMs);
+    const bool fromOutput = m_writeArg == ObjectArg::Output;
+    const int result = ZRDeviceIoControl(deviceHandle(), m_writeCode, fromOutput ? nullptr : sent.get(),
+                                         fromOutput ? sent.get() : nullptr, kTimeoutMs);
     if (result != ZR_OK) {
         writeFailed(result);
         showNote(m_note, failureText(result));
@@ -581,11 +662,13 @@ bool SettingsPage::save()
         rememberShown();
         return true; // the write succeeded; the next load shows what the device holds
     }
+    // Only what the operator could set counts: a field that was disabled or hidden (addresses
+    // under DHCP) holds what the device decides.
     QVector<QPair<BoundField *, QVariant>> adjusted;
-    for (const auto &f : m_fields) {
+    for (BoundField *f : sentFields) {
         const QVariant device = f->valueIn(*stored);
         if (device != f->valueIn(*edited))
-            adjusted.append({f.get(), device});
+            adjusted.append({f, device});
     }
     m_object->assignFrom(*stored);
     setEditing(editable(*m_object));

@@ -7,7 +7,7 @@ enum ZRError : int {
     ZR_ERR_FAILED = -1,        // the device refused or failed the request
     ZR_ERR_TIMEOUT = -2,       // no answer within the caller's time-out
     ZR_ERR_BAD_HANDLE = -3,    // closed or unknown handle
-    // -4 is left free: some pages read it as a command's own answer (multicast test).
+    ZR_ERR_PORT_CONFLICT = -4, // the port is taken by another service of the device
     ZR_ERR_NOT_SUPPORTED = -5, // unknown command, or an address scheme nobody answers
     ZR_ERR_BAD_ARGUMENT = -6,  // wrong object type or position, value out of range
     ZR_ERR_AUTH = -7,          // wrong user name or password

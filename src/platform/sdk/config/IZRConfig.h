@@ -39,6 +39,27 @@ enum ZRConfigType : int {
     // Network services
     ZR_CFG_UPNPTM = 130,
     ZR_CFG_BONJOUR = 131,
+    ZR_CFG_TEST_IP_CONFLICT = 138,
+    ZR_CFG_NTP = 132,
+    ZR_CFG_PPPOE = 133,
+    ZR_CFG_UPNP = 134,
+    ZR_CFG_MULTICAST = 135,
+    ZR_CFG_IPV6 = 136,
+    ZR_CFG_SNMP = 137,
+    // Wireless links and the patrol
+    ZR_CFG_WIFI = 170,
+    ZR_CFG_MOBILE = 171,
+    ZR_CFG_PATROL = 172,
+    // Maintenance
+    ZR_CFG_SYSTEM_MAINTAIN = 173,
+    // Device clock, online clients, record state
+    ZR_CFG_TIME = 176,
+    ZR_CFG_ONLINE_USER = 177,
+    ZR_CFG_RECORD_STATUS = 178,
+    ZR_CFG_EMU_CLOCK_MARK = 179, // the emulated device's own record, never sent
+    // Recording
+    ZR_CFG_RECORD_CTRL = 174,
+    ZR_CFG_RECORD = 175,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -18,6 +18,24 @@
 // Fields() returns), SameFields() (equality) and InRange() (every ranged field within its range,
 // the device's check). Fields with irregular accessors stay hand-written beside them.
 
+// A password, key or community string: kept as typed, never shown in a field text (the text
+// goes to logs, dumps and test messages). An empty secret shows as empty, any other as "***".
+class ZRSecret
+{
+public:
+    ZRSecret() = default;
+    ZRSecret(const QString &text) : m_text(text) {} // NOLINT: a secret is typed as text
+    const QString &text() const { return m_text; }
+    bool isEmpty() const { return m_text.isEmpty(); }
+    bool operator==(const ZRSecret &o) const { return m_text == o.m_text; }
+    bool operator!=(const ZRSecret &o) const { return m_text != o.m_text; }
+
+private:
+    QString m_text;
+};
+
+inline QString zrFieldText(const ZRSecret &v) { return v.isEmpty() ? QString() : QStringLiteral("***"); }
+inline QString zrFieldText(unsigned v) { return QString::number(v); }
 inline QString zrFieldText(bool v) { return QString::number(v ? 1 : 0); }
 inline QString zrFieldText(int v) { return QString::number(v); }
 inline QString zrFieldText(const QString &v) { return v; }

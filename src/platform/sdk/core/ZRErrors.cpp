@@ -18,6 +18,7 @@ const char *ZRErrorName(int code)
     case ZR_ERR_NO_DEVICE: return "ZR_ERR_NO_DEVICE";
     case ZR_ERR_BAD_DATA: return "ZR_ERR_BAD_DATA";
     case ZR_ERR_NOT_FOUND: return "ZR_ERR_NOT_FOUND";
+    case ZR_ERR_PORT_CONFLICT: return "ZR_ERR_PORT_CONFLICT";
     case ZR_ERR_SMART_FILTER_ABILITY: return "ZR_ERR_SMART_FILTER_ABILITY";
     default: break;
     }

@@ -255,6 +255,21 @@
         </message>
     </context>
     <context>
+        <name>ChannelRecordControl</name>
+        <message>
+            <source>K6199_Schedule</source>
+            <translation>Schedule</translation>
+        </message>
+        <message>
+            <source>K6233_Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>K6203_Stop</source>
+            <translation>Stop</translation>
+        </message>
+    </context>
+    <context>
         <name>CloudCfg</name>
         <message>
             <source>K6208_Status</source>
@@ -886,6 +901,57 @@
         </message>
     </context>
     <context>
+        <name>MobileNetCfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K9605_NetworkType</source>
+            <translation>Network Type</translation>
+        </message>
+        <message>
+            <source>K6252_AccessPoint</source>
+            <translation>Access Point</translation>
+        </message>
+        <message>
+            <source>K6270_DialNumber</source>
+            <translation>Dial Number</translation>
+        </message>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K6274_IPAddress</source>
+            <translation>IP Address</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6217_Connected</source>
+            <translation>Connected</translation>
+        </message>
+        <message>
+            <source>K6303_NotConnected</source>
+            <translation>Not Connected</translation>
+        </message>
+    </context>
+    <context>
         <name>MulticatCfg</name>
         <message>
             <source>K6235_Enable</source>
@@ -968,6 +1034,53 @@
         </message>
     </context>
     <context>
+        <name>OnlineUserCfg</name>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K4552_HvIP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>K0061_LoginType</source>
+            <translation>Login Type</translation>
+        </message>
+        <message>
+            <source>K0061_LoginTime</source>
+            <translation>Login Time</translation>
+        </message>
+        <message>
+            <source>K9503_Duration</source>
+            <translation>Duration</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K6557_Disconnect</source>
+            <translation>Disconnect</translation>
+        </message>
+        <message>
+            <source>K6558_Mask</source>
+            <translation>Mask</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K9502_TimeRange</source>
+            <translation>Enter a time of 0 to %1 seconds.</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+    </context>
+    <context>
         <name>PPPOECfg</name>
         <message>
             <source>K6235_Enable</source>
@@ -995,6 +1108,33 @@
         </message>
     </context>
     <context>
+        <name>Patrol</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6365_Interval</source>
+            <translation>Interval</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6820_PatrolInterval</source>
+            <translation>5 seconds|10 seconds|20 seconds</translation>
+        </message>
+        <message>
+            <source>K2357_SaveFailed</source>
+            <translation>Save failed.</translation>
+        </message>
+    </context>
+    <context>
         <name>PeriodRowsEditor</name>
         <message>
             <source>K3762_Time</source>
@@ -1007,6 +1147,167 @@
         <message>
             <source>K4754_ErrMsgAboutTime</source>
             <translation>The end time must be later than the start time.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordCfg</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K9613_RecordMode</source>
+            <translation>Record Mode</translation>
+        </message>
+        <message>
+            <source>K6199_Schedule</source>
+            <translation>Schedule</translation>
+        </message>
+        <message>
+            <source>K6233_Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>K6203_Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>K6240_Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>K6202_MD</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>K0631_Alarm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>K0435_MainStream</source>
+            <translation>Main Stream</translation>
+        </message>
+        <message>
+            <source>K0436_SubStream</source>
+            <translation>Substream</translation>
+        </message>
+        <message>
+            <source>K6659_LocalSubEventMain</source>
+            <translation>Local Substream, Event Main Stream</translation>
+        </message>
+        <message>
+            <source>K6210_PackDuration</source>
+            <translation>Recording File Duration</translation>
+        </message>
+        <message>
+            <source>K6262_Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>K6214_Pre-Record</source>
+            <translation>Pre-Record</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K6372_Redundance</source>
+            <translation>Redundant</translation>
+        </message>
+        <message>
+            <source>K6742_ANR</source>
+            <translation>ANR</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordControl</name>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordStatus</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K4702_StreamType</source>
+            <translation>Stream Type</translation>
+        </message>
+        <message>
+            <source>K3735_FPS</source>
+            <translation>FPS</translation>
+        </message>
+        <message>
+            <source>K6245_BitRate(Kb/S)</source>
+            <translation>Bit Rate (Kb/s)</translation>
+        </message>
+        <message>
+            <source>K6261_Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>K6372_Redundance</source>
+            <translation>Redundant</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K4523_BtnStartServer</source>
+            <translation>Recording</translation>
+        </message>
+        <message>
+            <source>K6556_OFF</source>
+            <translation>Off</translation>
+        </message>
+        <message>
+            <source>K3564_Unknown</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <source>K6460_VideoStreaming</source>
+            <translation>Video Streaming</translation>
+        </message>
+        <message>
+            <source>K6461_CompositeFlows</source>
+            <translation>Composite Stream</translation>
+        </message>
+        <message>
+            <source>K6432_Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>K8318_No</source>
+            <translation>No</translation>
         </message>
     </context>
     <context>
@@ -1258,6 +1559,241 @@
         <message>
             <source>K4705_Message</source>
             <translation>Message</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemMaintain</name>
+        <message>
+            <source>K6207_Auto-RebootSystem</source>
+            <translation>Auto Reboot</translation>
+        </message>
+        <message>
+            <source>K9606_RebootTime</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>K8625_Reboot</source>
+            <translation>Reboot</translation>
+        </message>
+        <message>
+            <source>K0419_Upgrade</source>
+            <translation>Upgrade</translation>
+        </message>
+        <message>
+            <source>K0418_SelUpgrade</source>
+            <translation>Select Upgrade File</translation>
+        </message>
+        <message>
+            <source>K6607_RestoreDefaultSetting</source>
+            <translation>Restore Default Settings</translation>
+        </message>
+        <message>
+            <source>K6026_General</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.EncodeConfig</source>
+            <translation>Encoding Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.RecordConfig</source>
+            <translation>Recording Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetConfig</source>
+            <translation>Network Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.AlarmConfig</source>
+            <translation>Alarm Settings</translation>
+        </message>
+        <message>
+            <source>K6265_MotionDetect</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.PtzConfig</source>
+            <translation>PTZ Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.OutputConfig</source>
+            <translation>Output Settings</translation>
+        </message>
+        <message>
+            <source>K3725_ChnName</source>
+            <translation>Channel Name</translation>
+        </message>
+        <message>
+            <source>K6064_Abnormality</source>
+            <translation>Exceptions</translation>
+        </message>
+        <message>
+            <source>K6056_ImageSetting</source>
+            <translation>Image Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.DigitalConfig</source>
+            <translation>Digital Channel Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.SnapConfig</source>
+            <translation>Snapshot Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.SmartConfig</source>
+            <translation>Smart Settings</translation>
+        </message>
+        <message>
+            <source>K6539_RestoreDeactivationStatus</source>
+            <translation>Restore to Deactivated State</translation>
+        </message>
+        <message>
+            <source>K6317_StorageManage</source>
+            <translation>Storage Management</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.ChannelType</source>
+            <translation>Channel Mode</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.IPunConfig</source>
+            <translation>IP Channel Settings</translation>
+        </message>
+        <message>
+            <source>K8533_CloudPassword</source>
+            <translation>Cloud Password</translation>
+        </message>
+        <message>
+            <source>K6198_SelectAll</source>
+            <translation>Select All</translation>
+        </message>
+        <message>
+            <source>K6209_Execute</source>
+            <translation>Execute</translation>
+        </message>
+        <message>
+            <source>K6606_RestoreFactoryReset</source>
+            <translation>Factory Reset</translation>
+        </message>
+        <message>
+            <source>K6200_Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>K3723_Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>K0604_Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6333_Never</source>
+            <translation>Never</translation>
+        </message>
+        <message>
+            <source>K6334_Everyday</source>
+            <translation>Every Day</translation>
+        </message>
+        <message>
+            <source>K3748_Sunday</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>K3749_Monday</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>K3750_Tuesday</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>K3751_Wednesday</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>K3752_Thursday</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>K3753_Friday</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>K3754_Saturday</source>
+            <translation>Saturday</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K8626_TipRebootDevice</source>
+            <translation>Are you sure you want to reboot the device?</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6403_OperationSuccess</source>
+            <translation>Operation succeeded.</translation>
+        </message>
+        <message>
+            <source>K6798_RestoreDefaultConfigTip</source>
+            <translation>Restore the selected settings to their defaults?</translation>
+        </message>
+        <message>
+            <source>K6814_RestoreFactoryTip</source>
+            <translation>Restore factory settings? The device restarts.</translation>
+        </message>
+        <message>
+            <source>K9607_FactoryKeepsChecked</source>
+            <translation>The checked groups keep their settings.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K9608_ExportFile</source>
+            <translation>Export File</translation>
+        </message>
+        <message>
+            <source>K9609_ConfigFiles</source>
+            <translation>Configuration files (*.coi)</translation>
+        </message>
+        <message>
+            <source>K9610_ImportFile</source>
+            <translation>Import File</translation>
+        </message>
+        <message>
+            <source>K6793_ImportRebootTip</source>
+            <translation>The device restarts after the import. Continue?</translation>
+        </message>
+        <message>
+            <source>K9611_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K9612_UpgradeFiles</source>
+            <translation>Firmware files (*.upf)</translation>
+        </message>
+        <message>
+            <source>K6792_BeSureUpdate</source>
+            <translation>Are you sure you want to upgrade?</translation>
+        </message>
+        <message>
+            <source>K4723_UpFail</source>
+            <translation>Upgrade failed.</translation>
         </message>
     </context>
     <context>
@@ -16769,6 +17305,237 @@
         </message>
     </context>
     <context>
+        <name>TcpIp</name>
+        <message>
+            <source>K6599_Lan</source>
+            <translation>LAN</translation>
+        </message>
+        <message>
+            <source>K6598_DefaultRoute</source>
+            <translation>Default Route</translation>
+        </message>
+        <message>
+            <source>K6000_MACAddress</source>
+            <translation>MAC Address</translation>
+        </message>
+        <message>
+            <source>K6278_DHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>K6274_IPAddress</source>
+            <translation>IP Address</translation>
+        </message>
+        <message>
+            <source>K8699_IPConflictTest</source>
+            <translation>IP Conflict Detection</translation>
+        </message>
+        <message>
+            <source>K0480_SubnetMask</source>
+            <translation>Subnet Mask</translation>
+        </message>
+        <message>
+            <source>K6243_Gateway</source>
+            <translation>Gateway</translation>
+        </message>
+        <message>
+            <source>K6523_InternalIP</source>
+            <translation>Internal IP</translation>
+        </message>
+        <message>
+            <source>K6616_NetworkConnectionType</source>
+            <translation>Network Connection Type</translation>
+        </message>
+        <message>
+            <source>K6783_POEWorkingMode</source>
+            <translation>PoE Working Mode</translation>
+        </message>
+        <message>
+            <source>K8575_AutoDNS</source>
+            <translation>Obtain DNS Automatically</translation>
+        </message>
+        <message>
+            <source>K9301_PreferredDns</source>
+            <translation>Preferred DNS</translation>
+        </message>
+        <message>
+            <source>K6271_SecondaryDNS</source>
+            <translation>Alternate DNS</translation>
+        </message>
+        <message>
+            <source>K9302_PortsAndConnections</source>
+            <translation>Ports and Connections</translation>
+        </message>
+        <message>
+            <source>K6225_TransferMode</source>
+            <translation>Transfer Mode</translation>
+        </message>
+        <message>
+            <source>K6276_HTTPPort</source>
+            <translation>HTTP Port</translation>
+        </message>
+        <message>
+            <source>K6244_MediaPort</source>
+            <translation>Media Port</translation>
+        </message>
+        <message>
+            <source>K6440_HTTPSPort</source>
+            <translation>HTTPS Port</translation>
+        </message>
+        <message>
+            <source>K6232_HandsetPort</source>
+            <translation>Mobile Port</translation>
+        </message>
+        <message>
+            <source>K6206_MaxUsers</source>
+            <translation>Maximum Connections</translation>
+        </message>
+        <message>
+            <source>RTSP</source>
+            <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>K6450_RTSPPort</source>
+            <translation>RTSP Port</translation>
+        </message>
+        <message>
+            <source>K6743_ExplanationRtspURL</source>
+            <translation>RTSP URL Format</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6609_10MHalfDuplex</source>
+            <translation>10M Half Duplex</translation>
+        </message>
+        <message>
+            <source>K6610_10MFullDuplex</source>
+            <translation>10M Full Duplex</translation>
+        </message>
+        <message>
+            <source>K6611_100MHalfDuplex</source>
+            <translation>100M Half Duplex</translation>
+        </message>
+        <message>
+            <source>K6612_100MFullDuplex</source>
+            <translation>100M Full Duplex</translation>
+        </message>
+        <message>
+            <source>K6613_1000MHalfDuplex</source>
+            <translation>1000M Half Duplex</translation>
+        </message>
+        <message>
+            <source>K6614_1000MFullDuplex</source>
+            <translation>1000M Full Duplex</translation>
+        </message>
+        <message>
+            <source>K6608_AutoNegotiation</source>
+            <translation>Auto-Negotiation</translation>
+        </message>
+        <message>
+            <source>K6615_10000MFullDuplex</source>
+            <translation>10000M Full Duplex</translation>
+        </message>
+        <message>
+            <source>K6785_VLAN</source>
+            <translation>VLAN</translation>
+        </message>
+        <message>
+            <source>K6786_SWITCH</source>
+            <translation>Switch</translation>
+        </message>
+        <message>
+            <source>K6787_HUB</source>
+            <translation>Hub</translation>
+        </message>
+        <message>
+            <source>K6401_QualityPreferred</source>
+            <translation>Quality Preferred</translation>
+        </message>
+        <message>
+            <source>K6402_FluencyPreferred</source>
+            <translation>Smoothness Preferred</translation>
+        </message>
+        <message>
+            <source>K6344_Adaptive</source>
+            <translation>Adaptive</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K6555_PortConflicts</source>
+            <translation>The port is already in use.</translation>
+        </message>
+        <message>
+            <source>K6424_IPAddressIllegal</source>
+            <translation>The IP address is invalid.</translation>
+        </message>
+        <message>
+            <source>K9303_SubnetMaskIllegal</source>
+            <translation>The subnet mask is invalid.</translation>
+        </message>
+        <message>
+            <source>K6425_GatewayAddressIllegal</source>
+            <translation>The gateway address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6182_IPConfilict</source>
+            <translation>IP Conflict</translation>
+        </message>
+        <message>
+            <source>K6426_DNSAddressIllegal</source>
+            <translation>The DNS address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6427_StandbyDNSAddressIllegal</source>
+            <translation>The alternate DNS address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6600_ChangePortTip</source>
+            <translation>Changing the port restarts the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K6346_ChangeIPTip</source>
+            <translation>Changing the IP address disconnects the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K6347_EnableDHCPTip</source>
+            <translation>Enabling DHCP may change the IP address and disconnect the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K6784_POETip</source>
+            <translation>Changing the PoE working mode restarts the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K9304_SavedRestartFailed</source>
+            <translation>The settings were saved, but the device did not restart. Restart it to apply the new ports or PoE mode.</translation>
+        </message>
+        <message>
+            <source>K2356_Fail</source>
+            <translation>Failed.</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6809_Conflict</source>
+            <translation>Conflict</translation>
+        </message>
+        <message>
+            <source>K6810_NoConflict</source>
+            <translation>No Conflict</translation>
+        </message>
+    </context>
+    <context>
         <name>TimeTableView</name>
         <message>
             <source>K8801_ScheduleHourSet</source>
@@ -16866,6 +17633,208 @@
         <message>
             <source>K0009_Save</source>
             <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserAccount</name>
+        <message>
+            <source>K6143_AddUser</source>
+            <translation>Add User</translation>
+        </message>
+        <message>
+            <source>K6146_ModifyUser</source>
+            <translation>Modify User</translation>
+        </message>
+        <message>
+            <source>K6145_DeleteUser</source>
+            <translation>Delete User</translation>
+        </message>
+        <message>
+            <source>K6144_ModifyPassword</source>
+            <translation>Modify Password</translation>
+        </message>
+        <message>
+            <source>K6147_AddGroup</source>
+            <translation>Add Group</translation>
+        </message>
+        <message>
+            <source>K6149_ModifyGroup</source>
+            <translation>Modify Group</translation>
+        </message>
+        <message>
+            <source>K6148_DeleteGroup</source>
+            <translation>Delete Group</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6142_Reuseable</source>
+            <translation>Reusable</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6151_NoAccountPri</source>
+            <translation>You have no right to manage user accounts.</translation>
+        </message>
+        <message>
+            <source>K6156_ConfirmDelete</source>
+            <translation>Are you sure you want to delete it?</translation>
+        </message>
+        <message>
+            <source>K6169_UserTooMany</source>
+            <translation>There are too many users.</translation>
+        </message>
+        <message>
+            <source>K6152_AddUserSuccess</source>
+            <translation>The user was added.</translation>
+        </message>
+        <message>
+            <source>K6153_AddUserFailed</source>
+            <translation>Adding the user failed.</translation>
+        </message>
+        <message>
+            <source>K6154_ModifyUserSuccess</source>
+            <translation>The user was modified.</translation>
+        </message>
+        <message>
+            <source>K6155_ModifyUserFailed</source>
+            <translation>Modifying the user failed.</translation>
+        </message>
+        <message>
+            <source>K6157_DeleteUserSuccess</source>
+            <translation>The user was deleted.</translation>
+        </message>
+        <message>
+            <source>K6158_DeleteUserFailed</source>
+            <translation>Deleting the user failed.</translation>
+        </message>
+        <message>
+            <source>K6159_ModifyPasswordSuccess</source>
+            <translation>The password was changed.</translation>
+        </message>
+        <message>
+            <source>K6160_ModifyPasswordFailed</source>
+            <translation>Changing the password failed.</translation>
+        </message>
+        <message>
+            <source>K6161_AddGroupSuccess</source>
+            <translation>The group was added.</translation>
+        </message>
+        <message>
+            <source>K3745_Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>K0646_SaveSuccess</source>
+            <translation>Saved successfully.</translation>
+        </message>
+        <message>
+            <source>K6164_DeleteGroupSuccess</source>
+            <translation>The group was deleted.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WIFI</name>
+        <message>
+            <source>K6045_Wifi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K0020_Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>SSID</source>
+            <translation>SSID</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K6278_DHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>K6274_IPAddress</source>
+            <translation>IP Address</translation>
+        </message>
+        <message>
+            <source>K0480_SubnetMask</source>
+            <translation>Subnet Mask</translation>
+        </message>
+        <message>
+            <source>K6243_Gateway</source>
+            <translation>Gateway</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6368_Better</source>
+            <translation>Better</translation>
+        </message>
+        <message>
+            <source>K6314_Good</source>
+            <translation>Good</translation>
+        </message>
+        <message>
+            <source>K6367_Low</source>
+            <translation>Low</translation>
+        </message>
+        <message>
+            <source>K6315_Lowest</source>
+            <translation>Lowest</translation>
+        </message>
+        <message>
+            <source>K6237_DeviceDoesNotExist</source>
+            <translation>The device does not exist.</translation>
+        </message>
+        <message>
+            <source>K6284_Disable</source>
+            <translation>Disabled</translation>
+        </message>
+        <message>
+            <source>K6303_NotConnected</source>
+            <translation>Not Connected</translation>
+        </message>
+        <message>
+            <source>K6217_Connected</source>
+            <translation>Connected</translation>
+        </message>
+        <message>
+            <source>K6305_Auth</source>
+            <translation>Authentication</translation>
+        </message>
+        <message>
+            <source>K6416_SignalStrength</source>
+            <translation>Signal Strength</translation>
+        </message>
+        <message>
+            <source>K9603_WifiNotJoined</source>
+            <translation>Saved, but the device could not join the network. Check the network name and the password.</translation>
+        </message>
+        <message>
+            <source>K9604_SearchFailed</source>
+            <translation>The search for wireless networks failed.</translation>
         </message>
     </context>
     <context>
@@ -17097,6 +18066,65 @@
         </message>
     </context>
     <context>
+        <name>groupDlg</name>
+        <message>
+            <source>K6175_GroupName</source>
+            <translation>Group Name</translation>
+        </message>
+        <message>
+            <source>K6166_Memo</source>
+            <translation>Memo</translation>
+        </message>
+        <message>
+            <source>K6167_Authority</source>
+            <translation>Rights</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6147_AddGroup</source>
+            <translation>Add Group</translation>
+        </message>
+        <message>
+            <source>K6149_ModifyGroup</source>
+            <translation>Modify Group</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6294_OperationFailedUserAuthority</source>
+            <translation>Operation failed: the user has no right for it.</translation>
+        </message>
+        <message>
+            <source>K6168_OperationFailed</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K9403_GroupTooMany</source>
+            <translation>There are too many groups.</translation>
+        </message>
+        <message>
+            <source>K9404_GroupNameExists</source>
+            <translation>The group name already exists.</translation>
+        </message>
+        <message>
+            <source>K9402_MemoCharacters</source>
+            <translation>The memo contains characters the device cannot store.</translation>
+        </message>
+    </context>
+    <context>
         <name>lightdeter</name>
         <message>
             <source>K0478_Channel</source>
@@ -17153,6 +18181,61 @@
         <message>
             <source>K7063_HighFlicker</source>
             <translation>High Flicker</translation>
+        </message>
+    </context>
+    <context>
+        <name>modifyUserPwdDlg</name>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K6165_Group</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>K0002_OldPassword</source>
+            <translation>Old Password</translation>
+        </message>
+        <message>
+            <source>K0004_NewPassword</source>
+            <translation>New Password</translation>
+        </message>
+        <message>
+            <source>K0003_ConfirmPassword</source>
+            <translation>Confirm Password</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6144_ModifyPassword</source>
+            <translation>Modify Password</translation>
+        </message>
+        <message>
+            <source>K6174_PasswordRule</source>
+            <translation>The password combines at least 2 kinds of characters (digits, lower-case letters, upper-case letters, others) in at least 6 characters.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6173_PasswordNotEqual</source>
+            <translation>The passwords do not match.</translation>
+        </message>
+        <message>
+            <source>K6176_InvalidOldpassword</source>
+            <translation>The old password is wrong.</translation>
+        </message>
+        <message>
+            <source>K9401_PasswordCharacters</source>
+            <translation>The password may contain only Latin letters, digits and symbols.</translation>
         </message>
     </context>
     <context>
@@ -17593,6 +18676,287 @@
         <message>
             <source>K6019_Upgrading</source>
             <translation>Upgrading...</translation>
+        </message>
+    </context>
+    <context>
+        <name>timeCfg</name>
+        <message>
+            <source>K6135_TimeZone</source>
+            <translation>Time Zone</translation>
+        </message>
+        <message>
+            <source>K6136_SystemTime</source>
+            <translation>System Time</translation>
+        </message>
+        <message>
+            <source>K6139_AutoSyncPCTime</source>
+            <translation>Sync with PC Time Automatically</translation>
+        </message>
+        <message>
+            <source>K6138_SyncPC</source>
+            <translation>Sync with PC</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6137_SaveTime</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+00</source>
+            <translation>GMT+00:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+01</source>
+            <translation>GMT+01:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+02</source>
+            <translation>GMT+02:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+03</source>
+            <translation>GMT+03:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+03:30</source>
+            <translation>GMT+03:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+04</source>
+            <translation>GMT+04:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+04:30</source>
+            <translation>GMT+04:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+05</source>
+            <translation>GMT+05:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+05:30</source>
+            <translation>GMT+05:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+05:45</source>
+            <translation>GMT+05:45</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+06</source>
+            <translation>GMT+06:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+06:30</source>
+            <translation>GMT+06:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+07</source>
+            <translation>GMT+07:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+08</source>
+            <translation>GMT+08:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+09</source>
+            <translation>GMT+09:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+09:30</source>
+            <translation>GMT+09:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+10</source>
+            <translation>GMT+10:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+11</source>
+            <translation>GMT+11:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+12</source>
+            <translation>GMT+12:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+13</source>
+            <translation>GMT+13:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-01</source>
+            <translation>GMT-01:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-02</source>
+            <translation>GMT-02:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-03</source>
+            <translation>GMT-03:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-03:30</source>
+            <translation>GMT-03:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-04</source>
+            <translation>GMT-04:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-05</source>
+            <translation>GMT-05:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-06</source>
+            <translation>GMT-06:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-07</source>
+            <translation>GMT-07:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-08</source>
+            <translation>GMT-08:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-09</source>
+            <translation>GMT-09:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-10</source>
+            <translation>GMT-10:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-11</source>
+            <translation>GMT-11:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-12</source>
+            <translation>GMT-12:00</translation>
+        </message>
+        <message>
+            <source>K9501_DeviceTimeInvalid</source>
+            <translation>The device reports no valid date and time; set it before saving.</translation>
+        </message>
+        <message>
+            <source>K6141_SynFailed</source>
+            <translation>Synchronization failed.</translation>
+        </message>
+        <message>
+            <source>K6140_SynSuccess</source>
+            <translation>Synchronized successfully.</translation>
+        </message>
+    </context>
+    <context>
+        <name>upgradeDlg</name>
+        <message>
+            <source>K0419_Upgrade</source>
+            <translation>Upgrade</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6018_UpdateSuccess</source>
+            <translation>Upgraded successfully.</translation>
+        </message>
+        <message>
+            <source>K4723_UpFail</source>
+            <translation>Upgrade failed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>userDlg</name>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K0003_ConfirmPassword</source>
+            <translation>Confirm Password</translation>
+        </message>
+        <message>
+            <source>K6165_Group</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>K6166_Memo</source>
+            <translation>Memo</translation>
+        </message>
+        <message>
+            <source>K6142_Reuseable</source>
+            <translation>Reusable</translation>
+        </message>
+        <message>
+            <source>K6167_Authority</source>
+            <translation>Rights</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6143_AddUser</source>
+            <translation>Add User</translation>
+        </message>
+        <message>
+            <source>K6146_ModifyUser</source>
+            <translation>Modify User</translation>
+        </message>
+        <message>
+            <source>K6174_PasswordRule</source>
+            <translation>The password combines at least 2 kinds of characters (digits, lower-case letters, upper-case letters, others) in at least 6 characters.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6168_OperationFailed</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6169_UserTooMany</source>
+            <translation>There are too many users.</translation>
+        </message>
+        <message>
+            <source>K6170_UserNameExists</source>
+            <translation>The user name already exists.</translation>
+        </message>
+        <message>
+            <source>K6171_SelectGroup</source>
+            <translation>Select Group</translation>
+        </message>
+        <message>
+            <source>K6172_UsernameRule</source>
+            <translation>The user name needs at least this many characters:</translation>
+        </message>
+        <message>
+            <source>K9401_PasswordCharacters</source>
+            <translation>The password may contain only Latin letters, digits and symbols.</translation>
+        </message>
+        <message>
+            <source>K6173_PasswordNotEqual</source>
+            <translation>The passwords do not match.</translation>
+        </message>
+        <message>
+            <source>K9402_MemoCharacters</source>
+            <translation>The memo contains characters the device cannot store.</translation>
         </message>
     </context>
     <context>

@@ -3,12 +3,15 @@
 #include "demo/DemoWindow.h"
 #include "demo/ModuleLibrary.h"
 #include "demo/PageTour.h"
+#include "emulator/EmuMaintain.h"
+#include "emulator/EmuProfile.h"
 #include "emulator/EmuProfiles.h"
 #include "emulator/Emulator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -22,6 +25,7 @@ constexpr int kExitUsage = 2;
 constexpr int kExitNoSession = 3;
 
 const char *const kUsage = "Usage: remote-config-demo [--device URL] [--tour DIR] [--faults SPEC] [--list-devices]\n"
+                           "       remote-config-demo [--device URL] --firmware FILE\n"
                            "  URL is emu://USER:PASSWORD@DEVICE/ or http://USER:PASSWORD@DEVICE/ (a web login);\n"
                            "  --list-devices prints them, --help explains every option.\n";
 
@@ -66,6 +70,25 @@ QString addressProblem(const QString &address)
     return QString();
 }
 
+// A firmware file the emulated device at `address` accepts, one version up, for trying the
+// upgrade on the maintenance page.
+int writeFirmware(const QString &path, const QString &address)
+{
+    const QUrl url(address);
+    Emu::Profile profile;
+    QString error;
+    if (!Emu::loadProfile(url.host().isEmpty() ? url.path() : url.host(), &profile, &error))
+        return usageError(QStringLiteral("--firmware: ") + error);
+    QFile file(path);
+    const QByteArray image = Emu::firmwareImage(profile.model, QStringLiteral("V9.9.9 Build:demo"), QByteArray(256 * 1024, '\x5a'));
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size()) {
+        std::fprintf(stderr, "remote-config-demo: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    std::printf("%s: firmware for %s\n", qPrintable(path), qPrintable(profile.model));
+    return 0;
+}
+
 QStringList rawArguments(int argc, char *argv[])
 {
     QStringList arguments;
@@ -95,7 +118,10 @@ int main(int argc, char *argv[])
     QCommandLineOption faultsOpt(QStringLiteral("faults"),
                                  QStringLiteral("Emulated device faults, e.g. \"fail:49:-2:3,latency:1:500,offline,hostile\"."),
                                  QStringLiteral("SPEC"));
-    parser.addOptions({deviceOpt, listOpt, tourOpt, langOpt, moduleOpt, faultsOpt});
+    QCommandLineOption firmwareOpt(QStringLiteral("firmware"),
+                                   QStringLiteral("Write a firmware file for the --device's model to FILE and exit."),
+                                   QStringLiteral("FILE"));
+    parser.addOptions({deviceOpt, listOpt, tourOpt, langOpt, moduleOpt, faultsOpt, firmwareOpt});
 
     // Everything that shows no window: the device list, a refused argument, the faults.
     const auto settleWithoutWindow = [&]() {
@@ -107,6 +133,8 @@ int main(int argc, char *argv[])
         const QString problem = addressProblem(parser.value(deviceOpt));
         if (!problem.isEmpty())
             return usageError(problem);
+        if (parser.isSet(firmwareOpt))
+            return writeFirmware(parser.value(firmwareOpt), parser.value(deviceOpt));
         return kGoOn;
     };
 

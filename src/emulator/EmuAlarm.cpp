@@ -26,21 +26,6 @@ bool isVideoEvent(int type)
     return type == ZR_ALARM_MOTION || type == ZR_ALARM_VIDEO_LOSS || type == ZR_ALARM_OCCLUSION;
 }
 
-// The device's free slots: four a day, or two on devices with the ability.
-CZRAlarmScheduleCfg freeSlots(const Profile &p)
-{
-    return CZRAlarmScheduleCfg(p.abilities[ZRFUNCTION_OPTIONAL].contains(TwoPeriodAbility) ? 2 : PeriodsPerDay);
-}
-
-// Armed all day, every day, in the first slot.
-CZRAlarmScheduleCfg allDay(const Profile &p, int kind)
-{
-    CZRAlarmScheduleCfg schedule = freeSlots(p);
-    for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
-        *schedule.GetPeriod(d, 0) = CZRTimePeriod(CZRTime(2000, 1, 1, 0, 0, 0), CZRTime(2000, 1, 1, 23, 59, 59), kind);
-    return schedule;
-}
-
 // The events an alarm input can be wired as (alarm, intrusion, fire, door contact), and the
 // ways an output is driven (by hand, by its schedule, stopped).
 constexpr int InputEventTypes = 4;
@@ -387,6 +372,19 @@ QVector<CommandRow> rows()
                 .keep(keepLightFacts)
                 .validate(checkLight);
     return list.rows();
+}
+
+CZRAlarmScheduleCfg freeSlots(const Profile &p)
+{
+    return CZRAlarmScheduleCfg(p.abilities[ZRFUNCTION_OPTIONAL].contains(TwoPeriodAbility) ? 2 : PeriodsPerDay);
+}
+
+CZRAlarmScheduleCfg allDay(const Profile &p, int kind)
+{
+    CZRAlarmScheduleCfg schedule = freeSlots(p);
+    for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)
+        *schedule.GetPeriod(d, 0) = CZRTimePeriod(CZRTime(2000, 1, 1, 0, 0, 0), CZRTime(2000, 1, 1, 23, 59, 59), kind);
+    return schedule;
 }
 
 } // namespace Alarm

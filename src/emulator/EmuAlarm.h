@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulator/EmuCommands.h"
+#include "sdk/config/CZRAlarmScheduleCfg.h"
 
 namespace Emu {
 
@@ -26,6 +27,10 @@ int readAlarmCfg(CommandContext &ctx);
 // The factory settings of an event type and channel (what a fresh device holds).
 int readAlarmDefault(CommandContext &ctx);
 int writeAlarmCfg(CommandContext &ctx);
+// The device's free schedule slots: four a day, or two on devices with function ability 115.
+CZRAlarmScheduleCfg freeSlots(const Profile &p);
+// Armed all day, every day, in the first slot, for the kind.
+CZRAlarmScheduleCfg allDay(const Profile &p, int kind);
 // The command rows of the alarm events.
 QVector<CommandRow> rows();
 

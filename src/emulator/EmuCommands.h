@@ -115,6 +115,14 @@ public:
     }
     // The object's channel must be one of the profile's channels.
     Stored &perChannel() { return both([](CommandRow &r) { r.perChannel = true; }); }
+    // The record goes in as the input of the read and comes out of the write (commands whose
+    // positions are the other way round).
+    Stored &swappedPositions()
+    {
+        m_read.pos = ArgPos::In;
+        m_write.pos = ArgPos::Out;
+        return *this;
+    }
     Stored &right(int n) { return both([n](CommandRow &r) { r.right = n; }); }
     Stored &defaults(DefaultFactory factory) { return both([factory](CommandRow &r) { r.factory = factory; }); }
     Stored &keep(void (*fn)(T &next, const T &held))

@@ -29,6 +29,33 @@ void Device::recordWrite(int code, int index, const IZRConfig &value)
     m_writes.append({code, index, std::shared_ptr<const IZRConfig>(value.clone())});
 }
 
+void Device::resetKeys(const QSet<int> &keys)
+{
+    for (auto it = m_objects.begin(); it != m_objects.end();)
+        it = keys.contains(it.key().first) ? m_objects.erase(it) : std::next(it);
+}
+
+void Device::resetAllExcept(const QSet<int> &keys)
+{
+    for (auto it = m_objects.begin(); it != m_objects.end();)
+        it = keys.contains(it.key().first) ? std::next(it) : m_objects.erase(it);
+}
+
+Device::Objects Device::snapshot() const
+{
+    Objects copy;
+    for (auto it = m_objects.constBegin(); it != m_objects.constEnd(); ++it)
+        copy.insert(it.key(), std::shared_ptr<IZRConfig>(it.value()->clone()));
+    return copy;
+}
+
+void Device::restore(const Objects &objects)
+{
+    m_objects.clear();
+    for (auto it = objects.constBegin(); it != objects.constEnd(); ++it)
+        m_objects.insert(it.key(), std::shared_ptr<IZRConfig>(it.value()->clone()));
+}
+
 void Device::factoryReset()
 {
     m_objects.clear();

@@ -6,6 +6,7 @@
 
 #include <QMap>
 #include <QPair>
+#include <QSet>
 
 #include <memory>
 
@@ -45,6 +46,14 @@ public:
 
     // Everything back to the profile's factory state.
     void factoryReset();
+    // The stored objects of these keys back to their factory state (created anew on next use).
+    void resetKeys(const QSet<int> &keys);
+    // Every stored object back to its factory state except those of these keys.
+    void resetAllExcept(const QSet<int> &keys);
+    // A copy of every stored object, and putting such a copy back (a configuration file).
+    using Objects = QMap<QPair<int, int>, std::shared_ptr<IZRConfig>>;
+    Objects snapshot() const;
+    void restore(const Objects &objects);
     // A restart ends the running jobs; stored settings survive.
     void reboot() { m_jobs.clear(); }
 

@@ -1,6 +1,10 @@
 #include "emulator/Emulator.h"
 
+#include "emulator/EmuAccounts.h"
+#include "emulator/EmuMaintain.h"
+
 #include "emulator/EmuScene.h"
+#include "sdk/config/CZRUserAccount.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/base/CZRUrl.h"
 #include "sdk/base/ZRUtil.h"
@@ -60,6 +64,7 @@ Emulator &Emulator::instance()
 
 void Emulator::resetAll()
 {
+    endUpgrades(0);
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_devices.clear();
     m_handles.clear();
@@ -318,20 +323,19 @@ int Emulator::openSession(ZRHandle *handle, const CZRUrl &url, HandleKind kind)
             return ZR_ERR_BAD_DATA;
         device = (m_devices[key] = std::make_unique<Device>(profile)).get();
     }
-    const Profile &p = device->profile();
-    const Account *account = p.findAccount(url.GetUser());
-    if (!account || account->password != url.GetPassword().toQString()) {
+    // The accounts the device holds now: added ones log in, changed passwords take effect.
+    const CZRUserInfo *account = loginAccount(*device, url.GetUser().toQString(), url.GetPassword().toQString());
+    if (!account) {
         m_lastOpenError = QStringLiteral("wrong user name or password");
         return ZR_ERR_AUTH;
     }
     Entry entry{kind, Session(), 0, 0};
     entry.session.deviceKey = key;
-    entry.session.user = account->name;
+    entry.session.user = account->GetName();
     entry.session.webLogin = isWebScheme(scheme);
     entry.session.address = publicAddress(url, key);
-    if (const Group *g = p.findGroup(account->group))
-        for (int r : g->rights)
-            entry.session.rights.GrantRight(r);
+    for (int r : account->Rights())
+        entry.session.rights.GrantRight(r);
     const ZRHandle h = m_nextHandle++;
     entry.session.handle = h;
     m_handles.insert(h, entry);
@@ -347,6 +351,7 @@ int Emulator::close(ZRHandle handle, HandleKind kind)
         return ZR_ERR_BAD_HANDLE;
     m_handles.erase(it);
     m_closed.append(handle);
+    endUpgrades(handle);
     return ZR_OK;
 }
 
@@ -431,18 +436,25 @@ int Emulator::ioControl(ZRHandle handle, HandleKind kind, int code, int channel,
         if (--f.times <= 0)
             m_faults.remove(code);
     }
+    // A stored setting whose commands take the record the other way round: the read fills the
+    // input, the write carries the record as output.
+    const bool storedRead = row.storeKey && row.code == row.storeKey;
+    const bool writesFromOutput = row.storeKey && !storedRead && row.pos == ArgPos::Out;
     std::unique_ptr<IZRConfig> adjusted;
-    if (rc == ZR_OK && in && row.pos == ArgPos::In && m_adjust.contains(code)) {
-        adjusted.reset(in->clone());
+    IZRConfig *written = row.pos == ArgPos::In ? in : writesFromOutput ? out : nullptr;
+    if (rc == ZR_OK && written && m_adjust.contains(code)) {
+        adjusted.reset(written->clone());
         m_adjust.take(code)(*adjusted);
-        in = adjusted.get();
+        (written == in ? in : out) = adjusted.get();
     }
     if (rc == ZR_OK) {
         if (row.pos == ArgPos::Both && in != out)
             out->assignFrom(*in);
         CommandContext ctx{row, *findDevice(it->session.deviceKey), it->session, qMax(index, 0), in, out, m_hostile};
         rc = row.handler ? row.handler(ctx) : ZR_ERR_NOT_SUPPORTED;
-        IZRConfig *answer = row.pos == ArgPos::In || row.pos == ArgPos::None ? nullptr : out;
+        IZRConfig *answer = row.pos == ArgPos::None || writesFromOutput ? nullptr
+            : row.pos == ArgPos::In                                      ? (storedRead ? in : nullptr)
+                                                                         : out;
         if (rc == ZR_OK && m_hostile && row.hostile && answer)
             row.hostile(*answer);
     }

@@ -112,6 +112,19 @@ public:
             fn(*d);
         return d != nullptr;
     }
+    // As withDevice for a device's own threads, which must never wait for a command in flight:
+    // gives up at once when the emulator is busy. 1: done, 0: no such device, -1: busy.
+    template<typename Fn>
+    int tryWithDevice(const QString &device, Fn fn)
+    {
+        std::unique_lock<std::recursive_mutex> lock(m_lock, std::try_to_lock);
+        if (!lock.owns_lock())
+            return -1;
+        Device *d = findDevice(device);
+        if (d)
+            fn(*d);
+        return d ? 1 : 0;
+    }
     // Why the last open failed (a profile error, an unknown device), for messages.
     QString lastOpenError() const;
     // What the last device open (ZRDeviceOpen) returned; ZR_OK before the first.

@@ -13,20 +13,31 @@
 #include "pages/alarm/videoOcclusion.h"
 #include "pages/network/BonjourCfg.h"
 #include "pages/network/CloudCfg.h"
+#include "pages/network/TcpIp.h"
 #include "pages/network/IPv6cfg.h"
+#include "pages/network/MobileNetCfg.h"
 #include "pages/network/MulticatCfg.h"
 #include "pages/network/NtpCfg.h"
 #include "pages/network/PPPOECfg.h"
 #include "pages/network/UpnpCfg.h"
 #include "pages/network/UpnpTm.h"
+#include "pages/network/WIFI.h"
 #include "pages/network/snmpCfg.h"
 #include "pages/network/AccessControlCfg.h"
 #include "pages/network/DdnsCfg.h"
 #include "pages/network/EmailCfg.h"
 #include "pages/network/FTPcfg.h"
+#include "pages/storage/RecordCfg.h"
+#include "pages/storage/RecordControl.h"
+#include "pages/system/Patrol.h"
+#include "pages/system/SystemMaintain.h"
 #include "pages/system/DisplayCfg.h"
+#include "pages/system/UserAccount.h"
+#include "pages/system/OnlineUserCfg.h"
+#include "pages/system/RecordStatus.h"
 #include "pages/system/generalInfo.h"
 #include "pages/system/systemInfo.h"
+#include "pages/system/timeCfg.h"
 
 #include <QHash>
 
@@ -54,6 +65,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::SystemInfo, page<systemInfo>()},
             {PageId::GeneralInfo, page<generalInfo>()},
             {PageId::DisplayCfg, page<DisplayCfg>()},
+            {PageId::Patrol, page<Patrol>()},
+            {PageId::SystemMaintain, page<SystemMaintain>()},
             // Network
             {PageId::CloudCfg, page<CloudCfg>()},
             {PageId::UpnpTm, page<UpnpTm>()},
@@ -68,6 +81,11 @@ const QHash<int, PageEntry> &registry()
             {PageId::FTPcfg, page<FTPcfg>()},
             {PageId::DdnsCfg, page<DdnsCfg>()},
             {PageId::AccessControlCfg, page<AccessControlCfg>()},
+            {PageId::WIFI, page<WIFI>()},
+            {PageId::MobileNetCfg, page<MobileNetCfg>()},
+            // Storage
+            {PageId::RecordCfg, page<RecordCfg>()},
+            {PageId::RecordControl, page<RecordControl>()},
             // Alarm
             {PageId::MotionDetectEvent, page<motionDetectEvent>()},
             {PageId::VideoLossEvent, page<videoLossEvent>()},
@@ -77,6 +95,14 @@ const QHash<int, PageEntry> &registry()
             {PageId::AlarmOutEvent, page<alarmOutEvent>()},
             {PageId::ExceptionHandle, page<exceptionHandle>()},
             {PageId::Netalarmevent, page<netalarmevent>()},
+            // User accounts
+            {PageId::UserAccount, page<UserAccount>()},
+            // Network (continued)
+            {PageId::TcpIp, page<TcpIp>()},
+            // System: clock, online clients, record state
+            {PageId::TimeCfg, page<timeCfg>()},
+            {PageId::OnlineUserCfg, page<OnlineUserCfg>()},
+            {PageId::RecordStatus, page<RecordStatus>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -78,6 +78,13 @@ protected:
     template<class C> const C &loaded() const { return *static_cast<const C *>(typedObject(C::Type)); }
     template<class C> C &loaded() { return *static_cast<C *>(const_cast<IZRConfig *>(typedObject(C::Type))); }
 
+    // Where the object goes in the device calls: most commands take it as the output of a read
+    // and the input of a write; some take it the other way round.
+    enum class ObjectArg { Input, Output };
+    void setObjectArgs(ObjectArg read, ObjectArg write);
+    // A read that takes long on the device (a scan) gets a longer time-out than 5 s.
+    void setReadTimeout(int ms) { m_readTimeoutMs = ms; }
+
     // The page's note line and buttons. The kit puts them into one row under the fields: the
     // note on the left, then Refresh and Save on the right, the same on every page.
     void setPageWidgets(QLabel *note, QAbstractButton *saveButton, QAbstractButton *refreshButton);
@@ -138,7 +145,13 @@ protected:
 
     BoundField *bindCombo(QComboBox *combo, FieldAccess access);
     BoundField *bindCheck(QAbstractButton *box, FieldAccess access);
-    BoundField *bindNumber(QLineEdit *edit, FieldAccess access, ZRRange range, QLabel *rangeLabel);
+    // What a typed number outside the range does: brought into the range (the default), or
+    // ignored so that the stored value stays.
+    enum class OutOfRange { Clamp, KeepStored };
+    BoundField *bindNumber(QLineEdit *edit, FieldAccess access, ZRRange range, QLabel *rangeLabel,
+                           OutOfRange outside = OutOfRange::Clamp);
+    // A number field whose range the device decides (known after the load).
+    void setNumberRange(BoundField *field, ZRRange range);
     BoundField *bindText(QLineEdit *edit, FieldAccess access, int limit, bool keepWhenEmpty,
                          TextLimit unit = TextLimit::Utf8Bytes);
     BoundField *bindRadio(std::vector<std::pair<QAbstractButton *, int>> buttons, FieldAccess access);
@@ -202,6 +215,9 @@ private:
     std::unique_ptr<IZRConfig> m_object;
     int m_readCode = 0;
     int m_writeCode = 0;
+    ObjectArg m_readArg = ObjectArg::Output;
+    ObjectArg m_writeArg = ObjectArg::Input;
+    int m_readTimeoutMs = 5000;
     bool m_loaded = false;
     QVector<QVariant> m_shownAtLoad;
     QVector<BoundField *> m_adjusted;

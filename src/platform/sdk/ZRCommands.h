@@ -33,6 +33,20 @@ enum ZRCommand : int {
     ZR_CMD_SET_UPNPTM = 46,  // in: CZRUpnpTmCfg
     ZR_CMD_GET_BONJOUR = 136, // out: CZRBonjourCfg
     ZR_CMD_SET_BONJOUR = 137, // in: CZRBonjourCfg
+    // User accounts: each change carries a CZRGroupInfo of the group concerned; a user command's
+    // group holds only the user concerned.
+    ZR_CMD_ADD_GROUP = 0x140001,      // in: CZRGroupInfo
+    ZR_CMD_DELETE_GROUP = 0x140002,   // in: CZRGroupInfo
+    ZR_CMD_MODIFY_GROUP = 0x140003,   // in: CZRGroupInfo
+    ZR_CMD_ADD_USER = 0x140004,       // in: CZRGroupInfo with the new user (its password in clear)
+    ZR_CMD_DELETE_USER = 0x140005,    // in: CZRGroupInfo with the user
+    ZR_CMD_MODIFY_USER = 0x140006,    // in: CZRGroupInfo with the user (its password is kept)
+    ZR_CMD_MODIFY_PASSWORD = 0x140007, // in: CZRGroupInfo with the user (the new password in clear)
+    ZR_CMD_GET_PASSWORDRULE = 180,    // out: CZRPasswordRule (with function ability 110)
+    // TCP/IP
+    ZR_CMD_SET_NETCFG = 8,                // in: CZRNetCfg
+    ZR_CMD_TEST_IP_CONFLICT = 0x70001,    // in and out: CZRTestIPConflict (the result filled in)
+    ZR_CMD_REBOOT = 120,                  // no object: the device restarts
     ZR_CMD_GET_NTP = 41,        // out: CZRNtpCfg
     ZR_CMD_SET_NTP = 42,        // in: CZRNtpCfg
     ZR_CMD_GET_PPPOE = 29,      // out: CZRPppoeCfg
@@ -58,4 +72,30 @@ enum ZRCommand : int {
     ZR_CMD_DDNS_TEST_START = 0x250002, // in: CZRDDNSTESTInfo (domain, user, password)
     ZR_CMD_GET_IPACCESS = 47,         // out: CZRIpAccessCfg
     ZR_CMD_SET_IPACCESS = 48,         // in: CZRIpAccessCfg
+    // Wireless links and the patrol
+    ZR_CMD_GET_WIFI = 27,   // out: CZRWifiCfg (with the networks in reach; the scan takes long)
+    ZR_CMD_SET_WIFI = 28,   // in: CZRWifiCfg
+    ZR_CMD_GET_MOBILE = 31, // out: CZRMobileCfg
+    ZR_CMD_SET_MOBILE = 32, // in: CZRMobileCfg
+    ZR_CMD_GET_PATROL = 164, // in (the record is filled in place): CZRPatrol
+    ZR_CMD_SET_PATROL = 165, // out (the record goes as the output argument): CZRPatrol
+    // Maintenance
+    ZR_CMD_GET_MAINTAIN = 23,            // out: CZRSystemMaintain
+    ZR_CMD_SET_MAINTAIN = 24,            // in: CZRSystemMaintain (the reboot schedule)
+    ZR_CMD_RESTORE = 0x180003,           // in: CZRSystemMaintain (the chosen categories)
+    ZR_CMD_EXPORT_CONFIG = 0x170001,     // in: CZRSystemMaintain (the export file)
+    ZR_CMD_IMPORT_CONFIG = 0x180002,     // in: CZRSystemMaintain (the import file)
+    ZR_CMD_UPGRADE_START = 0x180001,     // in and out: CZRSystemMaintain (file, progress callback)
+    ZR_CMD_UPGRADE_END = 184,            // in and out: CZRSystemMaintain (ends the exchange)
+    // Device clock, online clients, record state
+    ZR_CMD_GET_TIMECFG = 5,          // out: CZRTimeCfg
+    ZR_CMD_SET_TIMECFG = 6,          // in: CZRTimeCfg
+    ZR_CMD_GET_ONLINEUSER = 126,     // out: CZROnlineUserCfg
+    ZR_CMD_ONLINEUSER_ACTION = 127,  // out: the whole CZROnlineUserCfg, one entry marked by its action
+    ZR_CMD_GET_RECORDSTATUS = 128,   // out: CZRRecordStatusCfg
+    // Recording
+    ZR_CMD_GET_RECORDCTRL = 95,  // out: CZRRecordCtrl
+    ZR_CMD_SET_RECORDCTRL = 96,  // in: CZRRecordCtrl
+    ZR_CMD_GET_RECORDCFG = 99,   // out: CZRRecordCfg (related channel set first)
+    ZR_CMD_SET_RECORDCFG = 100,  // in: CZRRecordCfg (with the channel's record mode)
 };

@@ -1,0 +1,45 @@
+#include "shell/FileChoice.h"
+
+#include <QFileDialog>
+
+namespace {
+
+QString choose(QWidget *parent, const QString &title, const QString &filter, QFileDialog::AcceptMode mode,
+               const QString &suggested)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+namespace FileChoice {
+
+QString open(QWidget *parent, const QString &title, const QString &filter)
+{
+    return choose(parent, title, filter, QFileDialog::AcceptOpen, QString());
+}
+
+QString save(QWidget *parent, const QString &title, const QString &filter, const QString &suggested)
+{
+    return choose(parent, title, filter, QFileDialog::AcceptSave, suggested);
+}
+
+QString safeFileName(const QString &name)
+{
+    QString safe;
+    for (const QChar c : name)
+        safe += (c < QLatin1Char(' ') || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QLatin1Char('_') : c;
+    if (safe.trimmed().isEmpty() || safe.count(QLatin1Char('.')) == safe.size())
+        return QStringLiteral("_");
+    return safe;
+}
+
+} // namespace FileChoice

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The operator picks a file in our own (non-native) file dialog, so that it looks the same
+// everywhere and tests can answer it. Saving asks before a chosen file is overwritten.
+// An empty text when the operator cancels.
+namespace FileChoice {
+
+QString open(QWidget *parent, const QString &title, const QString &filter);
+QString save(QWidget *parent, const QString &title, const QString &filter, const QString &suggested);
+
+// A file name made from device data: path separators and characters no file system takes
+// become "_", and a name of dots alone becomes "_", so the name never points elsewhere.
+QString safeFileName(const QString &name);
+
+} // namespace FileChoice

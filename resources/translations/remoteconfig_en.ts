@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
     <context>
+        <name>AccessControlCfg</name>
+        <message>
+            <source>K6352_RestrictedType</source>
+            <translation>Restricted Type</translation>
+        </message>
+        <message>
+            <source>K6251_IPBlocked</source>
+            <translation>IP Blocked</translation>
+        </message>
+        <message>
+            <source>K4552_HvIP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>K6228_AddIP</source>
+            <translation>Add IP</translation>
+        </message>
+        <message>
+            <source>K6239_DeleteIP</source>
+            <translation>Delete IP</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6350_BlockedSites</source>
+            <translation>Blocklist</translation>
+        </message>
+        <message>
+            <source>K6351_TrustedSites</source>
+            <translation>Allowlist</translation>
+        </message>
+        <message>
+            <source>K6354_IPAllowed</source>
+            <translation>Allowed IP</translation>
+        </message>
+        <message>
+            <source>K6424_IPAddressIllegal</source>
+            <translation>The IP address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6353_IPIsFull</source>
+            <translation>The address list is full.</translation>
+        </message>
+        <message>
+            <source>K9720_AddressInList</source>
+            <translation>The address is already in the list.</translation>
+        </message>
+    </context>
+    <context>
         <name>AlarmEventPage</name>
         <message>
             <source>K0478_Channel</source>
@@ -197,6 +252,21 @@
         <message>
             <source>K6638_CannotBeNull</source>
             <translation>Cannot be empty.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChannelRecordControl</name>
+        <message>
+            <source>K6199_Schedule</source>
+            <translation>Schedule</translation>
+        </message>
+        <message>
+            <source>K6233_Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>K6203_Stop</source>
+            <translation>Stop</translation>
         </message>
     </context>
     <context>
@@ -415,6 +485,73 @@
         </message>
     </context>
     <context>
+        <name>DdnsCfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6280_DDNSType</source>
+            <translation>DDNS Type</translation>
+        </message>
+        <message>
+            <source>K6213_DomainName</source>
+            <translation>Domain Name</translation>
+        </message>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K6664_DDNSTest</source>
+            <translation>DDNS Test</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6488_TestFailed</source>
+            <translation>Test failed.</translation>
+        </message>
+        <message>
+            <source>K6434_DomainNameInvalid</source>
+            <translation>The domain name is invalid.</translation>
+        </message>
+        <message>
+            <source>K1003_DevUserEmpty</source>
+            <translation>The device user name is empty.</translation>
+        </message>
+        <message>
+            <source>K6457_PasswordIsNotEmpty</source>
+            <translation>The password cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K6268_TestPleaseWait</source>
+            <translation>Testing, please wait...</translation>
+        </message>
+        <message>
+            <source>K9722_TestNoResult</source>
+            <translation>The device gave no test result in time; the test failed.</translation>
+        </message>
+        <message>
+            <source>K6487_TestOK</source>
+            <translation>Test OK</translation>
+        </message>
+        <message>
+            <source>K9721_TestUnknownResult</source>
+            <translation>The test ended with a result the module does not know (%1).</translation>
+        </message>
+    </context>
+    <context>
         <name>DemoWindow</name>
         <message>
             <source>Remote configuration - %1</source>
@@ -532,6 +669,212 @@
         <message>
             <source>K6204_Disable</source>
             <translation>Disabled</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmailCfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K2301_SMTPServer</source>
+            <translation>SMTP Server</translation>
+        </message>
+        <message>
+            <source>K4512_LbPort</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K6264_Sender</source>
+            <translation>Sender</translation>
+        </message>
+        <message>
+            <source>K6396_Receiver</source>
+            <translation>Recipient</translation>
+        </message>
+        <message>
+            <source>K2311_Subject</source>
+            <translation>Subject</translation>
+        </message>
+        <message>
+            <source>K6650_CaptureTimeInterval</source>
+            <translation>Capture Time Interval</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6218_WeekDay</source>
+            <translation>Weekday</translation>
+        </message>
+        <message>
+            <source>K6216_MailTest</source>
+            <translation>Test Email</translation>
+        </message>
+        <message>
+            <source>K6268_TestPleaseWait</source>
+            <translation>Testing, please wait...</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6638_CannotBeNull</source>
+            <translation>Cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K8542_EmailAddressInvalid</source>
+            <translation>The email address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6306_TestMessageSentSuccessfully</source>
+            <translation>The test message was sent.</translation>
+        </message>
+        <message>
+            <source>K6258_MailConnectFailed</source>
+            <translation>Connecting to the mail server failed.</translation>
+        </message>
+        <message>
+            <source>K6308_E-mailError!</source>
+            <translation>Email error.</translation>
+        </message>
+        <message>
+            <source>K6554_OtherUserTesting</source>
+            <translation>Another user is testing.</translation>
+        </message>
+        <message>
+            <source>K6307_FailedToSendTestMessage</source>
+            <translation>Sending the test message failed.</translation>
+        </message>
+        <message>
+            <source>K9722_TestNoResult</source>
+            <translation>The device gave no test result in time; the test failed.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+    </context>
+    <context>
+        <name>FTPcfg</name>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6330_Server</source>
+            <translation>Server</translation>
+        </message>
+        <message>
+            <source>K4512_LbPort</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>K6242_Anonymous</source>
+            <translation>Anonymous</translation>
+        </message>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K6212_Directory</source>
+            <translation>Directory</translation>
+        </message>
+        <message>
+            <source>K6222_FileLength</source>
+            <translation>File Length</translation>
+        </message>
+        <message>
+            <source>K6277_FTPTest</source>
+            <translation>FTP Test</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6218_WeekDay</source>
+            <translation>Weekday</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6377_RecordFTP</source>
+            <translation>Record to FTP</translation>
+        </message>
+        <message>
+            <source>K6378_PictureFTP</source>
+            <translation>Picture to FTP</translation>
+        </message>
+        <message>
+            <source>K6477_FilenameContainTip</source>
+            <translation>A name must not contain any of these characters: \ / : * ? " &lt; &gt; |</translation>
+        </message>
+        <message>
+            <source>K6638_CannotBeNull</source>
+            <translation>Cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6310_FTPServerUnavailable</source>
+            <translation>The FTP server is not available.</translation>
+        </message>
+        <message>
+            <source>K6309_FTPServerAvailable</source>
+            <translation>The FTP server is available.</translation>
+        </message>
+        <message>
+            <source>K6259_ServerConnectionFails</source>
+            <translation>Connecting to the server failed.</translation>
+        </message>
+        <message>
+            <source>K6311_UserPwderror!</source>
+            <translation>Wrong user name or password.</translation>
         </message>
     </context>
     <context>
@@ -1019,6 +1362,53 @@
         </message>
     </context>
     <context>
+        <name>OnlineUserCfg</name>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K4552_HvIP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>K0061_LoginType</source>
+            <translation>Login Type</translation>
+        </message>
+        <message>
+            <source>K0061_LoginTime</source>
+            <translation>Login Time</translation>
+        </message>
+        <message>
+            <source>K9503_Duration</source>
+            <translation>Duration</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K6557_Disconnect</source>
+            <translation>Disconnect</translation>
+        </message>
+        <message>
+            <source>K6558_Mask</source>
+            <translation>Mask</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K9502_TimeRange</source>
+            <translation>Enter a time of 0 to %1 seconds.</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+    </context>
+    <context>
         <name>PPPOECfg</name>
         <message>
             <source>K6235_Enable</source>
@@ -1085,6 +1475,167 @@
         <message>
             <source>K4754_ErrMsgAboutTime</source>
             <translation>The end time must be later than the start time.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordCfg</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K9613_RecordMode</source>
+            <translation>Record Mode</translation>
+        </message>
+        <message>
+            <source>K6199_Schedule</source>
+            <translation>Schedule</translation>
+        </message>
+        <message>
+            <source>K6233_Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>K6203_Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>K6240_Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>K6202_MD</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>K0631_Alarm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>K0435_MainStream</source>
+            <translation>Main Stream</translation>
+        </message>
+        <message>
+            <source>K0436_SubStream</source>
+            <translation>Substream</translation>
+        </message>
+        <message>
+            <source>K6659_LocalSubEventMain</source>
+            <translation>Local Substream, Event Main Stream</translation>
+        </message>
+        <message>
+            <source>K6210_PackDuration</source>
+            <translation>Recording File Duration</translation>
+        </message>
+        <message>
+            <source>K6262_Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>K6214_Pre-Record</source>
+            <translation>Pre-Record</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K6372_Redundance</source>
+            <translation>Redundant</translation>
+        </message>
+        <message>
+            <source>K6742_ANR</source>
+            <translation>ANR</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordControl</name>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordStatus</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K4702_StreamType</source>
+            <translation>Stream Type</translation>
+        </message>
+        <message>
+            <source>K3735_FPS</source>
+            <translation>FPS</translation>
+        </message>
+        <message>
+            <source>K6245_BitRate(Kb/S)</source>
+            <translation>Bit Rate (Kb/s)</translation>
+        </message>
+        <message>
+            <source>K6261_Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>K6372_Redundance</source>
+            <translation>Redundant</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K4523_BtnStartServer</source>
+            <translation>Recording</translation>
+        </message>
+        <message>
+            <source>K6556_OFF</source>
+            <translation>Off</translation>
+        </message>
+        <message>
+            <source>K3564_Unknown</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <source>K6460_VideoStreaming</source>
+            <translation>Video Streaming</translation>
+        </message>
+        <message>
+            <source>K6461_CompositeFlows</source>
+            <translation>Composite Stream</translation>
+        </message>
+        <message>
+            <source>K6432_Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>K8318_No</source>
+            <translation>No</translation>
         </message>
     </context>
     <context>
@@ -17082,6 +17633,237 @@
         </message>
     </context>
     <context>
+        <name>TcpIp</name>
+        <message>
+            <source>K6599_Lan</source>
+            <translation>LAN</translation>
+        </message>
+        <message>
+            <source>K6598_DefaultRoute</source>
+            <translation>Default Route</translation>
+        </message>
+        <message>
+            <source>K6000_MACAddress</source>
+            <translation>MAC Address</translation>
+        </message>
+        <message>
+            <source>K6278_DHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>K6274_IPAddress</source>
+            <translation>IP Address</translation>
+        </message>
+        <message>
+            <source>K8699_IPConflictTest</source>
+            <translation>IP Conflict Detection</translation>
+        </message>
+        <message>
+            <source>K0480_SubnetMask</source>
+            <translation>Subnet Mask</translation>
+        </message>
+        <message>
+            <source>K6243_Gateway</source>
+            <translation>Gateway</translation>
+        </message>
+        <message>
+            <source>K6523_InternalIP</source>
+            <translation>Internal IP</translation>
+        </message>
+        <message>
+            <source>K6616_NetworkConnectionType</source>
+            <translation>Network Connection Type</translation>
+        </message>
+        <message>
+            <source>K6783_POEWorkingMode</source>
+            <translation>PoE Working Mode</translation>
+        </message>
+        <message>
+            <source>K8575_AutoDNS</source>
+            <translation>Obtain DNS Automatically</translation>
+        </message>
+        <message>
+            <source>K9301_PreferredDns</source>
+            <translation>Preferred DNS</translation>
+        </message>
+        <message>
+            <source>K6271_SecondaryDNS</source>
+            <translation>Alternate DNS</translation>
+        </message>
+        <message>
+            <source>K9302_PortsAndConnections</source>
+            <translation>Ports and Connections</translation>
+        </message>
+        <message>
+            <source>K6225_TransferMode</source>
+            <translation>Transfer Mode</translation>
+        </message>
+        <message>
+            <source>K6276_HTTPPort</source>
+            <translation>HTTP Port</translation>
+        </message>
+        <message>
+            <source>K6244_MediaPort</source>
+            <translation>Media Port</translation>
+        </message>
+        <message>
+            <source>K6440_HTTPSPort</source>
+            <translation>HTTPS Port</translation>
+        </message>
+        <message>
+            <source>K6232_HandsetPort</source>
+            <translation>Mobile Port</translation>
+        </message>
+        <message>
+            <source>K6206_MaxUsers</source>
+            <translation>Maximum Connections</translation>
+        </message>
+        <message>
+            <source>RTSP</source>
+            <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>K6450_RTSPPort</source>
+            <translation>RTSP Port</translation>
+        </message>
+        <message>
+            <source>K6743_ExplanationRtspURL</source>
+            <translation>RTSP URL Format</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6609_10MHalfDuplex</source>
+            <translation>10M Half Duplex</translation>
+        </message>
+        <message>
+            <source>K6610_10MFullDuplex</source>
+            <translation>10M Full Duplex</translation>
+        </message>
+        <message>
+            <source>K6611_100MHalfDuplex</source>
+            <translation>100M Half Duplex</translation>
+        </message>
+        <message>
+            <source>K6612_100MFullDuplex</source>
+            <translation>100M Full Duplex</translation>
+        </message>
+        <message>
+            <source>K6613_1000MHalfDuplex</source>
+            <translation>1000M Half Duplex</translation>
+        </message>
+        <message>
+            <source>K6614_1000MFullDuplex</source>
+            <translation>1000M Full Duplex</translation>
+        </message>
+        <message>
+            <source>K6608_AutoNegotiation</source>
+            <translation>Auto-Negotiation</translation>
+        </message>
+        <message>
+            <source>K6615_10000MFullDuplex</source>
+            <translation>10000M Full Duplex</translation>
+        </message>
+        <message>
+            <source>K6785_VLAN</source>
+            <translation>VLAN</translation>
+        </message>
+        <message>
+            <source>K6786_SWITCH</source>
+            <translation>Switch</translation>
+        </message>
+        <message>
+            <source>K6787_HUB</source>
+            <translation>Hub</translation>
+        </message>
+        <message>
+            <source>K6401_QualityPreferred</source>
+            <translation>Quality Preferred</translation>
+        </message>
+        <message>
+            <source>K6402_FluencyPreferred</source>
+            <translation>Smoothness Preferred</translation>
+        </message>
+        <message>
+            <source>K6344_Adaptive</source>
+            <translation>Adaptive</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K6555_PortConflicts</source>
+            <translation>The port is already in use.</translation>
+        </message>
+        <message>
+            <source>K6424_IPAddressIllegal</source>
+            <translation>The IP address is invalid.</translation>
+        </message>
+        <message>
+            <source>K9303_SubnetMaskIllegal</source>
+            <translation>The subnet mask is invalid.</translation>
+        </message>
+        <message>
+            <source>K6425_GatewayAddressIllegal</source>
+            <translation>The gateway address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6182_IPConfilict</source>
+            <translation>IP Conflict</translation>
+        </message>
+        <message>
+            <source>K6426_DNSAddressIllegal</source>
+            <translation>The DNS address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6427_StandbyDNSAddressIllegal</source>
+            <translation>The alternate DNS address is invalid.</translation>
+        </message>
+        <message>
+            <source>K6600_ChangePortTip</source>
+            <translation>Changing the port restarts the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K6346_ChangeIPTip</source>
+            <translation>Changing the IP address disconnects the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K6347_EnableDHCPTip</source>
+            <translation>Enabling DHCP may change the IP address and disconnect the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K6784_POETip</source>
+            <translation>Changing the PoE working mode restarts the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K9304_SavedRestartFailed</source>
+            <translation>The settings were saved, but the device did not restart. Restart it to apply the new ports or PoE mode.</translation>
+        </message>
+        <message>
+            <source>K2356_Fail</source>
+            <translation>Failed.</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6809_Conflict</source>
+            <translation>Conflict</translation>
+        </message>
+        <message>
+            <source>K6810_NoConflict</source>
+            <translation>No Conflict</translation>
+        </message>
+    </context>
+    <context>
         <name>TimeTableView</name>
         <message>
             <source>K8801_ScheduleHourSet</source>
@@ -17179,6 +17961,109 @@
         <message>
             <source>K0009_Save</source>
             <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserAccount</name>
+        <message>
+            <source>K6143_AddUser</source>
+            <translation>Add User</translation>
+        </message>
+        <message>
+            <source>K6146_ModifyUser</source>
+            <translation>Modify User</translation>
+        </message>
+        <message>
+            <source>K6145_DeleteUser</source>
+            <translation>Delete User</translation>
+        </message>
+        <message>
+            <source>K6144_ModifyPassword</source>
+            <translation>Modify Password</translation>
+        </message>
+        <message>
+            <source>K6147_AddGroup</source>
+            <translation>Add Group</translation>
+        </message>
+        <message>
+            <source>K6149_ModifyGroup</source>
+            <translation>Modify Group</translation>
+        </message>
+        <message>
+            <source>K6148_DeleteGroup</source>
+            <translation>Delete Group</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6142_Reuseable</source>
+            <translation>Reusable</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6151_NoAccountPri</source>
+            <translation>You have no right to manage user accounts.</translation>
+        </message>
+        <message>
+            <source>K6156_ConfirmDelete</source>
+            <translation>Are you sure you want to delete it?</translation>
+        </message>
+        <message>
+            <source>K6169_UserTooMany</source>
+            <translation>There are too many users.</translation>
+        </message>
+        <message>
+            <source>K6152_AddUserSuccess</source>
+            <translation>The user was added.</translation>
+        </message>
+        <message>
+            <source>K6153_AddUserFailed</source>
+            <translation>Adding the user failed.</translation>
+        </message>
+        <message>
+            <source>K6154_ModifyUserSuccess</source>
+            <translation>The user was modified.</translation>
+        </message>
+        <message>
+            <source>K6155_ModifyUserFailed</source>
+            <translation>Modifying the user failed.</translation>
+        </message>
+        <message>
+            <source>K6157_DeleteUserSuccess</source>
+            <translation>The user was deleted.</translation>
+        </message>
+        <message>
+            <source>K6158_DeleteUserFailed</source>
+            <translation>Deleting the user failed.</translation>
+        </message>
+        <message>
+            <source>K6159_ModifyPasswordSuccess</source>
+            <translation>The password was changed.</translation>
+        </message>
+        <message>
+            <source>K6160_ModifyPasswordFailed</source>
+            <translation>Changing the password failed.</translation>
+        </message>
+        <message>
+            <source>K6161_AddGroupSuccess</source>
+            <translation>The group was added.</translation>
+        </message>
+        <message>
+            <source>K3745_Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>K0646_SaveSuccess</source>
+            <translation>Saved successfully.</translation>
+        </message>
+        <message>
+            <source>K6164_DeleteGroupSuccess</source>
+            <translation>The group was deleted.</translation>
         </message>
     </context>
     <context>
@@ -17509,6 +18394,65 @@
         </message>
     </context>
     <context>
+        <name>groupDlg</name>
+        <message>
+            <source>K6175_GroupName</source>
+            <translation>Group Name</translation>
+        </message>
+        <message>
+            <source>K6166_Memo</source>
+            <translation>Memo</translation>
+        </message>
+        <message>
+            <source>K6167_Authority</source>
+            <translation>Rights</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6147_AddGroup</source>
+            <translation>Add Group</translation>
+        </message>
+        <message>
+            <source>K6149_ModifyGroup</source>
+            <translation>Modify Group</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6294_OperationFailedUserAuthority</source>
+            <translation>Operation failed: the user has no right for it.</translation>
+        </message>
+        <message>
+            <source>K6168_OperationFailed</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K9403_GroupTooMany</source>
+            <translation>There are too many groups.</translation>
+        </message>
+        <message>
+            <source>K9404_GroupNameExists</source>
+            <translation>The group name already exists.</translation>
+        </message>
+        <message>
+            <source>K9402_MemoCharacters</source>
+            <translation>The memo contains characters the device cannot store.</translation>
+        </message>
+    </context>
+    <context>
         <name>lightdeter</name>
         <message>
             <source>K0478_Channel</source>
@@ -17565,6 +18509,61 @@
         <message>
             <source>K7063_HighFlicker</source>
             <translation>High Flicker</translation>
+        </message>
+    </context>
+    <context>
+        <name>modifyUserPwdDlg</name>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K6165_Group</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>K0002_OldPassword</source>
+            <translation>Old Password</translation>
+        </message>
+        <message>
+            <source>K0004_NewPassword</source>
+            <translation>New Password</translation>
+        </message>
+        <message>
+            <source>K0003_ConfirmPassword</source>
+            <translation>Confirm Password</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6144_ModifyPassword</source>
+            <translation>Modify Password</translation>
+        </message>
+        <message>
+            <source>K6174_PasswordRule</source>
+            <translation>The password combines at least 2 kinds of characters (digits, lower-case letters, upper-case letters, others) in at least 6 characters.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6173_PasswordNotEqual</source>
+            <translation>The passwords do not match.</translation>
+        </message>
+        <message>
+            <source>K6176_InvalidOldpassword</source>
+            <translation>The old password is wrong.</translation>
+        </message>
+        <message>
+            <source>K9401_PasswordCharacters</source>
+            <translation>The password may contain only Latin letters, digits and symbols.</translation>
         </message>
     </context>
     <context>
@@ -18008,6 +19007,177 @@
         </message>
     </context>
     <context>
+        <name>timeCfg</name>
+        <message>
+            <source>K6135_TimeZone</source>
+            <translation>Time Zone</translation>
+        </message>
+        <message>
+            <source>K6136_SystemTime</source>
+            <translation>System Time</translation>
+        </message>
+        <message>
+            <source>K6139_AutoSyncPCTime</source>
+            <translation>Sync with PC Time Automatically</translation>
+        </message>
+        <message>
+            <source>K6138_SyncPC</source>
+            <translation>Sync with PC</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6137_SaveTime</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+00</source>
+            <translation>GMT+00:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+01</source>
+            <translation>GMT+01:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+02</source>
+            <translation>GMT+02:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+03</source>
+            <translation>GMT+03:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+03:30</source>
+            <translation>GMT+03:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+04</source>
+            <translation>GMT+04:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+04:30</source>
+            <translation>GMT+04:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+05</source>
+            <translation>GMT+05:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+05:30</source>
+            <translation>GMT+05:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+05:45</source>
+            <translation>GMT+05:45</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+06</source>
+            <translation>GMT+06:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+06:30</source>
+            <translation>GMT+06:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+07</source>
+            <translation>GMT+07:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+08</source>
+            <translation>GMT+08:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+09</source>
+            <translation>GMT+09:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+09:30</source>
+            <translation>GMT+09:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+10</source>
+            <translation>GMT+10:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+11</source>
+            <translation>GMT+11:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+12</source>
+            <translation>GMT+12:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt+13</source>
+            <translation>GMT+13:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-01</source>
+            <translation>GMT-01:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-02</source>
+            <translation>GMT-02:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-03</source>
+            <translation>GMT-03:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-03:30</source>
+            <translation>GMT-03:30</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-04</source>
+            <translation>GMT-04:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-05</source>
+            <translation>GMT-05:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-06</source>
+            <translation>GMT-06:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-07</source>
+            <translation>GMT-07:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-08</source>
+            <translation>GMT-08:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-09</source>
+            <translation>GMT-09:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-10</source>
+            <translation>GMT-10:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-11</source>
+            <translation>GMT-11:00</translation>
+        </message>
+        <message>
+            <source>conf_net.gmt-12</source>
+            <translation>GMT-12:00</translation>
+        </message>
+        <message>
+            <source>K9501_DeviceTimeInvalid</source>
+            <translation>The device reports no valid date and time; set it before saving.</translation>
+        </message>
+        <message>
+            <source>K6141_SynFailed</source>
+            <translation>Synchronization failed.</translation>
+        </message>
+        <message>
+            <source>K6140_SynSuccess</source>
+            <translation>Synchronized successfully.</translation>
+        </message>
+    </context>
+    <context>
         <name>upgradeDlg</name>
         <message>
             <source>K0419_Upgrade</source>
@@ -18024,6 +19194,97 @@
         <message>
             <source>K4723_UpFail</source>
             <translation>Upgrade failed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>userDlg</name>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K0003_ConfirmPassword</source>
+            <translation>Confirm Password</translation>
+        </message>
+        <message>
+            <source>K6165_Group</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>K6166_Memo</source>
+            <translation>Memo</translation>
+        </message>
+        <message>
+            <source>K6142_Reuseable</source>
+            <translation>Reusable</translation>
+        </message>
+        <message>
+            <source>K6167_Authority</source>
+            <translation>Rights</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6143_AddUser</source>
+            <translation>Add User</translation>
+        </message>
+        <message>
+            <source>K6146_ModifyUser</source>
+            <translation>Modify User</translation>
+        </message>
+        <message>
+            <source>K6174_PasswordRule</source>
+            <translation>The password combines at least 2 kinds of characters (digits, lower-case letters, upper-case letters, others) in at least 6 characters.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6168_OperationFailed</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6169_UserTooMany</source>
+            <translation>There are too many users.</translation>
+        </message>
+        <message>
+            <source>K6170_UserNameExists</source>
+            <translation>The user name already exists.</translation>
+        </message>
+        <message>
+            <source>K6171_SelectGroup</source>
+            <translation>Select Group</translation>
+        </message>
+        <message>
+            <source>K6172_UsernameRule</source>
+            <translation>The user name needs at least this many characters:</translation>
+        </message>
+        <message>
+            <source>K9401_PasswordCharacters</source>
+            <translation>The password may contain only Latin letters, digits and symbols.</translation>
+        </message>
+        <message>
+            <source>K6173_PasswordNotEqual</source>
+            <translation>The passwords do not match.</translation>
+        </message>
+        <message>
+            <source>K9402_MemoCharacters</source>
+            <translation>The memo contains characters the device cannot store.</translation>
         </message>
     </context>
     <context>

@@ -1,13 +1,17 @@
 #include "emulator/EmuCommands.h"
 #include "emulator/EmuOutputs.h"
 
+#include "emulator/EmuAccounts.h"
 #include "emulator/EmuAlarm.h"
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuStorage.h"
 #include "emulator/EmuNetwork.h"
+#include "emulator/EmuMailFtp.h"
+#include "emulator/EmuRecord.h"
 #include "emulator/EmuWireless.h"
 
 #include "emulator/EmuSystemInfo.h"
+#include "emulator/EmuClockUsers.h"
 
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
@@ -53,30 +57,6 @@ IZRConfig *defaultAbilities(const Profile &p, int)
     return ab;
 }
 
-IZRConfig *defaultAccounts(const Profile &p, int)
-{
-    auto *acc = new CZRUserAccount;
-    for (const CZRRightInfo &r : p.rightNames)
-        acc->AddRight(r);
-    for (const Group &g : p.groups) {
-        CZRGroupInfo group(g.number);
-        group.SetName(g.name);
-        for (int r : g.rights)
-            group.AddRight(r);
-        for (const Account &a : p.accounts) {
-            if (a.group != g.number)
-                continue;
-            CZRUserInfo user(a.number);
-            user.SetName(a.name);
-            for (int r : g.rights)
-                user.AddRight(r);
-            group.AddUser(user);
-        }
-        acc->AddGroup(group);
-    }
-    return acc;
-}
-
 // --- hostile answers ----------------------------------------------------------------------------
 
 void hostileDeviceInfo(IZRConfig &out)
@@ -99,24 +79,6 @@ void hostileAbilities(IZRConfig &out)
     for (int f = 0; f < CZRAbilityFunctionOption::FamilyCount; ++f)
         for (int n = 0; n < CZRAbilityFunctionOption::MaxAbility; ++n)
             ab.SetSupport(ZRAbilityFamily(f), n);
-}
-
-void hostileAccounts(IZRConfig &out)
-{
-    auto &acc = static_cast<CZRUserAccount &>(out);
-    CZRGroupInfo group(9999);
-    group.SetName(hostileText);
-    for (int i = 0; i < 256; ++i) {
-        CZRUserInfo user(10000 + i);
-        user.SetName(hostileText + QString::number(i));
-        user.SetMemo(hostileText);
-        for (int r = 0; r < ZRUSERAUTH_COUNT; ++r)
-            user.AddRight(r);
-        group.AddUser(user);
-    }
-    acc.AddGroup(group);
-    for (int r = 0; r < ZRUSERAUTH_COUNT; ++r)
-        acc.AddRight(CZRRightInfo(1000 + r, hostileText));
 }
 
 void hostileUserAuth(IZRConfig &out)
@@ -165,7 +127,6 @@ QVector<CommandRow> baseRows()
 {
     RowList list;
     list << stored<CZRDeviceInfo>(ZR_CMD_GET_DEVICEINFO, 0).defaults(defaultDeviceInfo).hostile(hostileDeviceInfo)
-         << stored<CZRUserAccount>(ZR_CMD_GET_USERACCOUNT, 0).defaults(defaultAccounts).hostile(hostileAccounts)
          << command(ZR_CMD_GET_URLINFO, ArgPos::Out, ZR_CFG_URL_INFO, readUrlInfo, -1, hostileUrl)
          << stored<CZRAbilityFunctionOption>(ZR_CMD_GET_ABILITY, 0).defaults(defaultAbilities).hostile(hostileAbilities)
          << command(ZR_CMD_GET_USERAUTH, ArgPos::Out, ZR_CFG_USER_AUTH, readUserAuth, -1, hostileUserAuth)
@@ -181,7 +142,9 @@ QVector<CommandRow> baseRows()
 // checks in a file of its own under emulator/ and reads extra profile fields from Profile::json.
 const QVector<CommandRow> &builtInRows()
 {
-    static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows() + wirelessRows() + maintainRows() + storageRows();
+    static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
+                                                 + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
+                                                 + accountRows() + mailFtpRows() + storageRows();
     return rows;
 }
 

@@ -1,18 +1,27 @@
 #include "emulator/EmuNetwork.h"
 
 #include "emulator/EmuProfile.h"
+#include "emulator/Emulator.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRErrors.h"
+#include "sdk/config/CZRNetCfg.h"
 #include "sdk/config/CZRNetServices.h"
+#include "sdk/config/CZRTestIPConflict.h"
 
+#include <QCryptographicHash>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
 #include <QtEndian>
+
+#include <cstring>
 
 namespace Emu {
 
 namespace {
+
+constexpr int kHttpsPortAbility = 30; // function family
 
 QString networkText(const Profile &p, const char *key, const QString &fallback)
 {
@@ -49,11 +58,6 @@ int checkBonjour(const CommandContext &, const CZRBonjourCfg &cfg)
 QJsonObject networkSection(const Profile &p)
 {
     return p.json.value(QStringLiteral("network")).toObject();
-}
-
-int networkNumber(const Profile &p, const char *key, int fallback)
-{
-    return networkSection(p).value(QLatin1String(key)).toInt(fallback);
 }
 
 // Host order of an address held in network byte order.
@@ -204,18 +208,20 @@ IZRConfig *defaultMulticast(const Profile &, int)
     return cfg;
 }
 
-// The ports the device's own services listen on; a multicast port must not take one of them.
-QVector<int> servicePorts(const Profile &p)
+IZRConfig *defaultNetCfg(const Profile &p, int);
+
+// The ports the device's own services listen on now; a multicast port must not take one of them.
+QVector<int> servicePorts(Device &device)
 {
-    return {networkNumber(p, "httpPort", 80), networkNumber(p, "httpsPort", 443), networkNumber(p, "rtspPort", 554),
-            networkNumber(p, "tcpPort", 9000)};
+    const auto &net = static_cast<const CZRNetCfg &>(device.object(ZR_CMD_GET_NETCFG, 0, defaultNetCfg));
+    return {net.GetHttpPort(), net.GetTcpPort(), net.GetHttpsPort(), net.GetRtspPort()};
 }
 
 int checkMulticast(const CommandContext &ctx, const CZRMulticastCfg &cfg)
 {
     if (!cfg.InRange() || (hostOrder(cfg.GetAddress()) >> 28) != 0xE)
         return ZR_ERR_BAD_ARGUMENT; // not in 224.0.0.0/4
-    return servicePorts(ctx.device.profile()).contains(cfg.GetPort()) ? ZR_ERR_PORT_CONFLICT : ZR_OK;
+    return servicePorts(ctx.device).contains(cfg.GetPort()) ? ZR_ERR_PORT_CONFLICT : ZR_OK;
 }
 
 // --- IPv6 ---------------------------------------------------------------------------------------
@@ -290,6 +296,301 @@ int checkSnmp(const CommandContext &, const CZRSnmpCfg &cfg)
     return ZR_OK;
 }
 
+// --- TCP/IP ------------------------------------------------------------------------------------
+
+QJsonObject networkObject(const Profile &p)
+{
+    return p.json.value(QStringLiteral("network")).toObject();
+}
+
+int networkNumber(const QJsonObject &o, const char *key, int fallback, int min, int max)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isDouble() ? int(qBound<double>(min, v.toDouble(), max)) : fallback;
+}
+
+bool networkFlag(const QJsonObject &o, const char *key, bool fallback)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isBool() ? v.toBool() : fallback;
+}
+
+QString networkString(const QJsonObject &o, const char *key, const QString &fallback)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? v.toString().left(MaxProfileText) : fallback;
+}
+
+// A mask with bit n set for every number n (0..31) of the list.
+uint32_t bitsOf(const QJsonValue &list)
+{
+    uint32_t mask = 0;
+    int seen = 0;
+    for (const QJsonValue &v : list.toArray()) {
+        if (++seen > MaxProfileEntries)
+            break;
+        const int n = v.toInt(-1);
+        if (n >= 0 && n < 32)
+            mask |= 1u << n;
+    }
+    return mask;
+}
+
+// A dotted IPv4 text as four octets; false for anything else.
+bool octetsOf(const QString &text, quint8 octets[4])
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        const QString &part = parts.at(i);
+        if (part.isEmpty() || part.size() > 3)
+            return false;
+        for (QChar c : part)
+            if (!c.isDigit() || c.unicode() > '9')
+                return false;
+        const int v = part.toInt();
+        if (v > 255)
+            return false;
+        octets[i] = quint8(v);
+    }
+    return true;
+}
+
+// The address as a host-order number (first octet most significant).
+bool hostOrder(const QString &text, quint32 *value)
+{
+    quint8 o[4];
+    if (!octetsOf(text, o))
+        return false;
+    *value = quint32(o[0]) << 24 | quint32(o[1]) << 16 | quint32(o[2]) << 8 | o[3];
+    return true;
+}
+
+// The address in network byte order, as the interface record keeps its internal address.
+uint32_t networkOrder(const QString &text)
+{
+    quint8 o[4] = {0, 0, 0, 0};
+    if (!octetsOf(text, o))
+        return 0;
+    uint32_t v;
+    std::memcpy(&v, o, sizeof v);
+    return v;
+}
+
+QString derivedMac(const Profile &p, int index)
+{
+    // A stable address per device and interface, derived from its serial number.
+    const QByteArray h = QCryptographicHash::hash(p.serial.toUtf8(), QCryptographicHash::Md5);
+    return QStringLiteral("00:1A:2B:%1:%2:%3")
+        .arg(quint8(h[0]), 2, 16, QLatin1Char('0'))
+        .arg(quint8(h[1]), 2, 16, QLatin1Char('0'))
+        .arg(quint8(h[2] + index), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+CZRNetInterface interfaceFrom(const Profile &p, const QJsonObject &o, int index)
+{
+    CZRNetInterface lan;
+    QString mac = networkString(o, "mac", index == 0 ? networkString(p.json, "mac", QString()) : QString()).left(32);
+    lan.SetMac(mac.isEmpty() ? derivedMac(p, index) : mac);
+    lan.SetIpAddress(networkString(o, "ip", QStringLiteral("192.168.%1.64").arg(index + 1)).left(CZRNetCfg::MaxAddressBytes));
+    lan.SetSubnetMask(networkString(o, "mask", QStringLiteral("255.255.255.0")).left(CZRNetCfg::MaxAddressBytes));
+    lan.SetGateway(networkString(o, "gateway", QStringLiteral("192.168.%1.1").arg(index + 1)).left(CZRNetCfg::MaxAddressBytes));
+    lan.SetFlag(CZRNetInterface::DhcpOn, networkFlag(o, "dhcp", false));
+    lan.SetFlag(CZRNetInterface::DhcpSupported, networkFlag(o, "dhcpSupported", true));
+    const QString inner = networkString(o, "innerIp", QString());
+    lan.SetFlag(CZRNetInterface::InnerIpSupported, !inner.isEmpty());
+    lan.SetInnerIp(networkOrder(inner));
+    lan.SetEthModeMask(o.contains(QLatin1String("ethModes")) ? bitsOf(o.value(QLatin1String("ethModes"))) : 0x104Fu);
+    lan.SetEthMode(networkNumber(o, "ethMode", 6, 0, 12));
+    lan.SetPoeModeMask(int(bitsOf(o.value(QLatin1String("poeModes"))) & 0x7));
+    lan.SetPoeMode(networkNumber(o, "poeMode", 0, 0, 2));
+    lan.SetAutoDns(networkFlag(o, "autoDns", false) ? CZRNetInterface::AutoDnsOn : CZRNetInterface::AutoDnsOff);
+    return lan;
+}
+
+// The factory network settings: the profile's "network" object ("interfaces", "dns", the ports,
+// "maxUsers", "qos", "rtsp"), one interface on 192.168.1.64 by default.
+IZRConfig *defaultNetCfg(const Profile &p, int)
+{
+    const QJsonObject net = networkObject(p);
+    auto *cfg = new CZRNetCfg;
+    const QJsonArray lans = net.value(QLatin1String("interfaces")).toArray();
+    const int count = qBound(1, lans.size(), CZRNetCfg::MaxInterfaces);
+    for (int i = 0; i < count; ++i)
+        cfg->SetInterface(i, interfaceFrom(p, lans.at(i).toObject(), i));
+    cfg->SetDefaultRoute(networkNumber(net, "defaultRoute", 0, 0, count - 1));
+    const QJsonArray dns = net.value(QLatin1String("dns")).toArray();
+    cfg->SetDns1Supported(dns.size() >= 1);
+    cfg->SetDns2Supported(dns.size() >= 2);
+    cfg->SetDns1(dns.at(0).toString().left(CZRNetCfg::MaxAddressBytes));
+    cfg->SetDns2(dns.at(1).toString().left(CZRNetCfg::MaxAddressBytes));
+    cfg->SetHttpPortSupported(true);
+    cfg->SetTcpPortSupported(true);
+    cfg->SetHttpPort(networkNumber(net, "httpPort", 80, 1, 65535));
+    cfg->SetTcpPort(networkNumber(net, "tcpPort", 8000, 1, 65535));
+    cfg->SetHttpsPort(networkNumber(net, "httpsPort", 443, 1, 65535));
+    cfg->SetRtspPort(networkNumber(net, "rtspPort", 554, 1, 65535));
+    cfg->SetRtspSupported(networkFlag(net, "rtsp", true));
+    cfg->SetRtspUrl(networkString(net, "rtspUrl", QStringLiteral("rtsp://IP:Port/ch=N&stream=S (N: channel, S: 0 main, 1 sub)")));
+    const QJsonObject users = net.value(QLatin1String("maxUsers")).toObject();
+    cfg->SetMaxUsersSupported(!users.isEmpty());
+    cfg->SetMaxUsersMin(networkNumber(users, "min", 0, 0, 1024));
+    cfg->SetMaxUsersMax(networkNumber(users, "max", 32, cfg->GetMaxUsersMin(), 1024));
+    cfg->SetMaxUsers(networkNumber(users, "current", cfg->GetMaxUsersMax(), cfg->GetMaxUsersMin(), cfg->GetMaxUsersMax()));
+    const QJsonObject qos = net.value(QLatin1String("qos")).toObject();
+    cfg->SetQosSupported(!qos.isEmpty());
+    cfg->SetQosEditable(networkFlag(qos, "editable", true));
+    cfg->SetQosOn(networkFlag(qos, "on", false));
+    cfg->SetQosRow(networkNumber(qos, "row", 0, 0, 2));
+    return cfg;
+}
+
+// What only the device decides: its interfaces' hardware and what they support, the user
+// limit's bounds, which settings exist and the RTSP address text.
+void keepNetFacts(CZRNetCfg &next, const CZRNetCfg &held)
+{
+    for (int i = 0; i < qMin(next.GetInterfaceCount(), held.GetInterfaceCount()); ++i) {
+        CZRNetInterface lan = next.GetInterface(i);
+        const CZRNetInterface own = held.GetInterface(i);
+        lan.SetMac(own.GetMac());
+        lan.SetFlag(CZRNetInterface::DhcpSupported, own.HasFlag(CZRNetInterface::DhcpSupported));
+        lan.SetFlag(CZRNetInterface::InnerIpSupported, own.HasFlag(CZRNetInterface::InnerIpSupported));
+        lan.SetEthModeMask(own.GetEthModeMask());
+        lan.SetPoeModeMask(own.GetPoeModeMask());
+        next.SetInterface(i, lan);
+    }
+    next.SetMaxUsersMin(held.GetMaxUsersMin());
+    next.SetMaxUsersMax(held.GetMaxUsersMax());
+    next.SetRtspUrl(held.GetRtspUrl());
+    next.SetRtspSupported(held.GetRtspSupported());
+    next.SetDns1Supported(held.GetDns1Supported());
+    next.SetDns2Supported(held.GetDns2Supported());
+    next.SetHttpPortSupported(held.GetHttpPortSupported());
+    next.SetTcpPortSupported(held.GetTcpPortSupported());
+    next.SetMaxUsersSupported(held.GetMaxUsersSupported());
+    next.SetQosEditable(held.GetQosEditable());
+    next.SetQosSupported(held.GetQosSupported());
+    if (!held.GetQosEditable()) {
+        next.SetQosOn(held.GetQosOn());
+        next.SetQosRow(held.GetQosRow());
+    }
+}
+
+// A subnet mask: contiguous ones from the top, at least one.
+bool validMask(quint32 mask)
+{
+    return mask != 0 && ((~mask + 1) & ~mask) == 0;
+}
+
+bool validInterface(const CZRNetInterface &lan, const CZRNetInterface &own)
+{
+    const int mode = lan.GetEthMode();
+    const bool modeOk = own.GetEthModeMask() == 0 ? mode == own.GetEthMode()
+                                                   : mode >= 0 && mode < 32 && (own.GetEthModeMask() >> mode & 1u);
+    if (!modeOk)
+        return false;
+    if (own.GetPoeModeMask() != 0
+        && (lan.GetPoeMode() < 0 || lan.GetPoeMode() > 2 || !(own.GetPoeModeMask() >> lan.GetPoeMode() & 1)))
+        return false;
+    if (lan.GetAutoDns() != CZRNetInterface::AutoDnsOff && lan.GetAutoDns() != CZRNetInterface::AutoDnsOn)
+        return false;
+    if (lan.HasFlag(CZRNetInterface::DhcpOn))
+        return own.HasFlag(CZRNetInterface::DhcpSupported); // the DHCP server gives the addresses
+    quint32 ip = 0, mask = 0, gateway = 0;
+    if (!hostOrder(lan.GetIpAddress(), &ip) || !hostOrder(lan.GetSubnetMask(), &mask) || !validMask(mask))
+        return false;
+    const quint32 host = ip & ~mask;
+    if (host == 0 || host == ~mask || (ip >> 24) == 0 || (ip >> 24) >= 224 || (ip >> 24) == 127)
+        return false; // the network's own address, its broadcast, or no host address at all
+    if (lan.GetGateway().isEmpty())
+        return true;
+    return hostOrder(lan.GetGateway(), &gateway) && gateway != ip && (gateway & mask) == (ip & mask)
+           && (gateway & ~mask) != 0 && (gateway & ~mask) != ~mask;
+}
+
+bool validDns(const QString &text)
+{
+    quint32 v = 0;
+    return text.isEmpty() || hostOrder(text, &v);
+}
+
+int checkNetCfg(const CommandContext &ctx, const CZRNetCfg &cfg)
+{
+    const auto &held = static_cast<const CZRNetCfg &>(ctx.device.object(ZR_CMD_GET_NETCFG, 0, defaultNetCfg));
+    if (cfg.GetInterfaceCount() != held.GetInterfaceCount() || cfg.GetDefaultRoute() < 0
+        || cfg.GetDefaultRoute() >= cfg.GetInterfaceCount() || !cfg.InRange())
+        return ZR_ERR_BAD_ARGUMENT;
+    for (int i = 0; i < cfg.GetInterfaceCount(); ++i)
+        if (!validInterface(cfg.GetInterface(i), held.GetInterface(i)))
+            return ZR_ERR_BAD_ARGUMENT;
+    if ((cfg.GetDns1Supported() && !validDns(cfg.GetDns1())) || (cfg.GetDns2Supported() && !validDns(cfg.GetDns2())))
+        return ZR_ERR_BAD_ARGUMENT;
+    if (cfg.GetMaxUsersSupported() && (cfg.GetMaxUsers() < cfg.GetMaxUsersMin() || cfg.GetMaxUsers() > cfg.GetMaxUsersMax()))
+        return ZR_ERR_BAD_ARGUMENT;
+    // Two services cannot listen on one port.
+    QVector<int> ports;
+    if (cfg.GetHttpPortSupported())
+        ports << cfg.GetHttpPort();
+    if (cfg.GetTcpPortSupported())
+        ports << cfg.GetTcpPort();
+    if (ctx.device.profile().abilities[0].contains(kHttpsPortAbility))
+        ports << cfg.GetHttpsPort();
+    if (cfg.GetRtspSupported())
+        ports << cfg.GetRtspPort();
+    for (int i = 0; i < ports.size(); ++i)
+        if (ports.indexOf(ports.at(i), i + 1) > 0)
+            return ZR_ERR_BAD_ARGUMENT;
+    return ZR_OK;
+}
+
+void hostileNetCfg(IZRConfig &out)
+{
+    auto &cfg = static_cast<CZRNetCfg &>(out);
+    const QString longText(300, QLatin1Char('9'));
+    for (int i = 0; i < CZRNetCfg::MaxInterfaces; ++i) {
+        CZRNetInterface lan = cfg.GetInterface(i);
+        lan.SetIpAddress(longText);
+        lan.SetMac(longText);
+        lan.SetEthModeMask(0xFFFFFFFFu);
+        lan.SetEthMode(99);
+        lan.SetPoeModeMask(0xFF);
+        lan.SetPoeMode(200);
+        lan.SetAutoDns(7);
+        cfg.SetInterface(i, lan);
+    }
+    cfg.SetDefaultRoute(1000);
+    cfg.SetDns1(longText);
+    cfg.SetRtspUrl(longText);
+    cfg.SetQosRow(99);
+    cfg.SetMaxUsersMin(1000);
+    cfg.SetMaxUsersMax(-5);
+    cfg.SetMaxUsers(1 << 30);
+}
+
+// Another host of the device's network uses the address: one of the profile's "network"/"hosts".
+int testIpConflict(CommandContext &ctx)
+{
+    auto *answer = zrconfig_cast<CZRTestIPConflict>(ctx.out);
+    if (!answer)
+        return ZR_ERR_BAD_ARGUMENT;
+    quint32 tested = 0;
+    if (!hostOrder(answer->GetCheckConflictIP(), &tested))
+        return ZR_ERR_BAD_ARGUMENT;
+    bool used = false;
+    int seen = 0;
+    for (const QJsonValue &h : networkObject(ctx.device.profile()).value(QLatin1String("hosts")).toArray()) {
+        quint32 other = 0;
+        if (++seen > MaxProfileEntries)
+            break;
+        if (hostOrder(h.toString(), &other) && other == tested)
+            used = true;
+    }
+    answer->SetResult(used ? 1 : 0);
+    return ZR_OK;
+}
+
 } // namespace
 
 QVector<CommandRow> networkRows()
@@ -326,6 +627,16 @@ QVector<CommandRow> networkRows()
                 .right(NetworkRight)
                 .defaults(defaultSnmp)
                 .validate(checkSnmp);
+    // The system information page reads the interfaces too: the read needs no right.
+    const auto net = stored<CZRNetCfg>(ZR_CMD_GET_NETCFG, ZR_CMD_SET_NETCFG)
+                         .defaults(defaultNetCfg)
+                         .keep(keepNetFacts)
+                         .validate(checkNetCfg)
+                         .hostile(hostileNetCfg);
+    CommandRow netWrite = net.writeRow();
+    netWrite.right = NetworkRight;
+    list << net.readRow() << netWrite
+         << command(ZR_CMD_TEST_IP_CONFLICT, ArgPos::Both, ZR_CFG_TEST_IP_CONFLICT, testIpConflict, NetworkRight);
     return list.rows();
 }
 

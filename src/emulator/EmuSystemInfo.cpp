@@ -5,7 +5,6 @@
 #include "sdk/ZRConfig.h"
 #include "sdk/ZRErrors.h"
 
-#include <QCryptographicHash>
 #include <QJsonArray>
 
 namespace Emu {
@@ -138,23 +137,6 @@ bool setCloudUpgrade(const QString &device, const CloudUpgradeScript &script)
         server.queryingLeft = script.queryingAnswers;
         d.store(ZR_CMD_CLOUD_QUERY, 0, server);
     });
-}
-
-IZRConfig *defaultNetCfg(const Profile &p, int)
-{
-    auto *net = new CZRNetCfg;
-    QString mac = textIn(p.json, "mac", QString()).left(32);
-    if (mac.isEmpty()) {
-        // A stable address per device, derived from its serial number.
-        const QByteArray h = QCryptographicHash::hash(p.serial.toUtf8(), QCryptographicHash::Md5);
-        mac = QStringLiteral("00:1A:2B:%1:%2:%3")
-                  .arg(quint8(h[0]), 2, 16, QLatin1Char('0'))
-                  .arg(quint8(h[1]), 2, 16, QLatin1Char('0'))
-                  .arg(quint8(h[2]), 2, 16, QLatin1Char('0'))
-                  .toUpper();
-    }
-    net->SetMac(0, mac);
-    return net;
 }
 
 IZRConfig *defaultGeneralCfg(const Profile &p, int)
@@ -309,7 +291,6 @@ QVector<CommandRow> systemInfoRows()
     generalWrite.handler = writeGeneral;
     RowList list;
     list << general.readRow() << generalWrite
-         << stored<CZRNetCfg>(ZR_CMD_GET_NETCFG, 0).defaults(defaultNetCfg)
          << command(ZR_CMD_CLOUD_QUERY, ArgPos::Both, ZR_CFG_CLOUD_UPGRADE, queryCloudVersion)
          << command(ZR_CMD_CLOUD_PROGRESS, ArgPos::Out, ZR_CFG_CLOUD_UPGRADE, readCloudProgress)
          << command(ZR_CMD_CLOUD_UPGRADE, ArgPos::In, ZR_CFG_CLOUD_UPGRADE, startCloudUpgrade, MaintenanceRight);

@@ -31,7 +31,6 @@ constexpr int MaintenanceRight = 21;
 // The command rows of these features.
 QVector<CommandRow> systemInfoRows();
 // Handlers, factory defaults and checks of the command table.
-IZRConfig *defaultNetCfg(const Profile &p, int index);
 IZRConfig *defaultGeneralCfg(const Profile &p, int index);
 int queryCloudVersion(CommandContext &ctx);
 int readCloudProgress(CommandContext &ctx);

@@ -1,8 +1,10 @@
 #include "emulator/Emulator.h"
 
+#include "emulator/EmuAccounts.h"
 #include "emulator/EmuMaintain.h"
 
 #include "emulator/EmuScene.h"
+#include "sdk/config/CZRUserAccount.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/base/CZRUrl.h"
 #include "sdk/base/ZRUtil.h"
@@ -321,20 +323,19 @@ int Emulator::openSession(ZRHandle *handle, const CZRUrl &url, HandleKind kind)
             return ZR_ERR_BAD_DATA;
         device = (m_devices[key] = std::make_unique<Device>(profile)).get();
     }
-    const Profile &p = device->profile();
-    const Account *account = p.findAccount(url.GetUser());
-    if (!account || account->password != url.GetPassword().toQString()) {
+    // The accounts the device holds now: added ones log in, changed passwords take effect.
+    const CZRUserInfo *account = loginAccount(*device, url.GetUser().toQString(), url.GetPassword().toQString());
+    if (!account) {
         m_lastOpenError = QStringLiteral("wrong user name or password");
         return ZR_ERR_AUTH;
     }
     Entry entry{kind, Session(), 0, 0};
     entry.session.deviceKey = key;
-    entry.session.user = account->name;
+    entry.session.user = account->GetName();
     entry.session.webLogin = isWebScheme(scheme);
     entry.session.address = publicAddress(url, key);
-    if (const Group *g = p.findGroup(account->group))
-        for (int r : g->rights)
-            entry.session.rights.GrantRight(r);
+    for (int r : account->Rights())
+        entry.session.rights.GrantRight(r);
     const ZRHandle h = m_nextHandle++;
     entry.session.handle = h;
     m_handles.insert(h, entry);

@@ -13,6 +13,7 @@
 #include "pages/alarm/videoOcclusion.h"
 #include "pages/network/BonjourCfg.h"
 #include "pages/network/CloudCfg.h"
+#include "pages/network/TcpIp.h"
 #include "pages/network/IPv6cfg.h"
 #include "pages/network/MobileNetCfg.h"
 #include "pages/network/MulticatCfg.h"
@@ -22,13 +23,23 @@
 #include "pages/network/UpnpTm.h"
 #include "pages/network/WIFI.h"
 #include "pages/network/snmpCfg.h"
+#include "pages/network/AccessControlCfg.h"
+#include "pages/network/DdnsCfg.h"
+#include "pages/network/EmailCfg.h"
+#include "pages/network/FTPcfg.h"
+#include "pages/storage/RecordCfg.h"
+#include "pages/storage/RecordControl.h"
 #include "pages/system/Patrol.h"
 #include "pages/system/SystemMaintain.h"
 #include "pages/system/DisplayCfg.h"
+#include "pages/system/UserAccount.h"
+#include "pages/system/OnlineUserCfg.h"
+#include "pages/system/RecordStatus.h"
 #include "pages/system/generalInfo.h"
 #include "pages/system/systemInfo.h"
 #include "pages/storage/HDDAdvanceCfg.h"
 #include "pages/storage/HDDBaseCfg.h"
+#include "pages/system/timeCfg.h"
 
 #include <QHash>
 
@@ -68,8 +79,15 @@ const QHash<int, PageEntry> &registry()
             {PageId::MulticatCfg, page<MulticatCfg>()},
             {PageId::IPv6cfg, page<IPv6cfg>()},
             {PageId::SnmpCfg, page<snmpCfg>()},
+            {PageId::EmailCfg, page<EmailCfg>()},
+            {PageId::FTPcfg, page<FTPcfg>()},
+            {PageId::DdnsCfg, page<DdnsCfg>()},
+            {PageId::AccessControlCfg, page<AccessControlCfg>()},
             {PageId::WIFI, page<WIFI>()},
             {PageId::MobileNetCfg, page<MobileNetCfg>()},
+            // Storage
+            {PageId::RecordCfg, page<RecordCfg>()},
+            {PageId::RecordControl, page<RecordControl>()},
             // Alarm
             {PageId::MotionDetectEvent, page<motionDetectEvent>()},
             {PageId::VideoLossEvent, page<videoLossEvent>()},
@@ -82,6 +100,14 @@ const QHash<int, PageEntry> &registry()
             // Storage
             {PageId::HDDBaseCfg, page<HDDBaseCfg>()},
             {PageId::HDDAdvanceCfg, page<HDDAdvanceCfg>()},
+            // User accounts
+            {PageId::UserAccount, page<UserAccount>()},
+            // Network (continued)
+            {PageId::TcpIp, page<TcpIp>()},
+            // System: clock, online clients, record state
+            {PageId::TimeCfg, page<timeCfg>()},
+            {PageId::OnlineUserCfg, page<OnlineUserCfg>()},
+            {PageId::RecordStatus, page<RecordStatus>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -93,17 +93,28 @@ private:
 class NumberField final : public BoundField
 {
 public:
-    NumberField(QLineEdit *edit, FieldAccess access, ZRRange range)
-        : BoundField(edit, std::move(access)), m_edit(edit), m_range(range)
+    NumberField(QLineEdit *edit, FieldAccess access, ZRRange range, bool keepOutside)
+        : BoundField(edit, std::move(access)), m_edit(edit), m_keepOutside(keepOutside)
     {
-        if (auto *limited = qobject_cast<LineEditByLimit *>(edit))
+        setRange(range);
+    }
+    void setRange(ZRRange range)
+    {
+        m_range = range;
+        if (auto *limited = qobject_cast<LineEditByLimit *>(m_edit))
             limited->setRange(range.min, range.max);
+        else if (auto *validator = const_cast<QIntValidator *>(qobject_cast<const QIntValidator *>(m_edit->validator())))
+            validator->setRange(range.min, range.max);
         else
-            edit->setValidator(new QIntValidator(range.min, range.max, edit));
+            m_edit->setValidator(new QIntValidator(range.min, range.max, m_edit));
     }
     void show(const QVariant &value) override { m_edit->setText(QString::number(value.toInt())); }
     bool read(QVariant *value) const override
     {
+        bool ok = false;
+        const int typed = m_edit->text().trimmed().toInt(&ok);
+        if (m_keepOutside && ok && !m_range.contains(typed))
+            return false; // a value outside the range is not stored
         int v = 0;
         if (!PageForm::readNumber(m_edit, &v, m_range.min, m_range.max))
             return false;
@@ -114,7 +125,8 @@ public:
 
 private:
     QLineEdit *m_edit;
-    ZRRange m_range;
+    ZRRange m_range{0, 0};
+    bool m_keepOutside;
 };
 
 class TextField final : public BoundField
@@ -392,11 +404,18 @@ BoundField *SettingsPage::bindCheck(QAbstractButton *box, FieldAccess access)
     return addField(std::make_unique<CheckField>(box, std::move(access)));
 }
 
-BoundField *SettingsPage::bindNumber(QLineEdit *edit, FieldAccess access, ZRRange range, QLabel *rangeLabel)
+BoundField *SettingsPage::bindNumber(QLineEdit *edit, FieldAccess access, ZRRange range, QLabel *rangeLabel,
+                                     OutOfRange outside)
 {
     if (rangeLabel)
         rangeLabel->setText(QStringLiteral("(%1~%2)").arg(range.min).arg(range.max));
-    return addField(std::make_unique<NumberField>(edit, std::move(access), range));
+    return addField(std::make_unique<NumberField>(edit, std::move(access), range, outside == OutOfRange::KeepStored));
+}
+
+void SettingsPage::setNumberRange(BoundField *field, ZRRange range)
+{
+    if (auto *number = dynamic_cast<NumberField *>(field))
+        number->setRange(range);
 }
 
 BoundField *SettingsPage::bindText(QLineEdit *edit, FieldAccess access, int limit, bool keepWhenEmpty, TextLimit unit)
@@ -569,9 +588,16 @@ bool SettingsPage::isModified() const
 
 void SettingsPage::setEditing(bool enabled)
 {
-    for (const auto &f : m_fields)
+    for (const auto &f : m_fields) {
+        // Radio buttons each: their parent may hold more than the field (the page's buttons).
+        if (auto *radio = dynamic_cast<RadioField *>(f.get())) {
+            for (const auto &b : radio->buttons())
+                b.first->setEnabled(enabled);
+            continue;
+        }
         if (QWidget *w = f->widget())
             w->setEnabled(enabled);
+    }
     if (m_save)
         m_save->setEnabled(enabled);
 }

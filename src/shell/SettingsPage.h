@@ -145,7 +145,13 @@ protected:
 
     BoundField *bindCombo(QComboBox *combo, FieldAccess access);
     BoundField *bindCheck(QAbstractButton *box, FieldAccess access);
-    BoundField *bindNumber(QLineEdit *edit, FieldAccess access, ZRRange range, QLabel *rangeLabel);
+    // What a typed number outside the range does: brought into the range (the default), or
+    // ignored so that the stored value stays.
+    enum class OutOfRange { Clamp, KeepStored };
+    BoundField *bindNumber(QLineEdit *edit, FieldAccess access, ZRRange range, QLabel *rangeLabel,
+                           OutOfRange outside = OutOfRange::Clamp);
+    // A number field whose range the device decides (known after the load).
+    void setNumberRange(BoundField *field, ZRRange range);
     BoundField *bindText(QLineEdit *edit, FieldAccess access, int limit, bool keepWhenEmpty,
                          TextLimit unit = TextLimit::Utf8Bytes);
     BoundField *bindRadio(std::vector<std::pair<QAbstractButton *, int>> buttons, FieldAccess access);

@@ -2,15 +2,39 @@
 
 #include <QTest>
 
+namespace {
+
+// The responders alive now, oldest first: the newest answers, and when it goes the one before it
+// takes over again (a test's own responder may come and go beside a fixture's).
+QVector<MessageBoxResponder *> &living()
+{
+    static QVector<MessageBoxResponder *> responders;
+    return responders;
+}
+
+} // namespace
+
+void MessageBoxResponder::installNewest()
+{
+    if (living().isEmpty()) {
+        INFRA::MessageBox::setResponder(nullptr);
+        return;
+    }
+    MessageBoxResponder *newest = living().last();
+    INFRA::MessageBox::setResponder([newest](const INFRA::MessageBox::Request &request) { return newest->answer(request); });
+}
+
 MessageBoxResponder::MessageBoxResponder()
 {
     m_failureHandler = [](const QString &message) { QTest::qFail(qPrintable(message), __FILE__, __LINE__); };
-    INFRA::MessageBox::setResponder([this](const INFRA::MessageBox::Request &request) { return answer(request); });
+    living().append(this);
+    installNewest();
 }
 
 MessageBoxResponder::~MessageBoxResponder()
 {
-    INFRA::MessageBox::setResponder(nullptr);
+    living().removeAll(this);
+    installNewest();
     if (!m_queue.isEmpty()) {
         QStringList left;
         for (const Expected &e : qAsConst(m_queue))

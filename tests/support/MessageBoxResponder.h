@@ -7,7 +7,8 @@
 
 #include <functional>
 
-// Answers INFRA::MessageBox in a test instead of a person, for as long as it lives.
+// Answers INFRA::MessageBox in a test instead of a person, for as long as it lives. With several
+// alive, the newest answers; when it goes, the one before it answers again.
 //
 //   MessageBoxResponder boxes;
 //   boxes.expect("K6432_Yes...", INFRA::MessageBox::Yes);   // the next box must carry this text
@@ -61,6 +62,7 @@ private:
     };
 
     int answer(const INFRA::MessageBox::Request &request);
+    static void installNewest();
     void fail(const QString &message);
 
     QVector<Expected> m_queue;

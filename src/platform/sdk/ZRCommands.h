@@ -33,6 +33,20 @@ enum ZRCommand : int {
     ZR_CMD_SET_UPNPTM = 46,  // in: CZRUpnpTmCfg
     ZR_CMD_GET_BONJOUR = 136, // out: CZRBonjourCfg
     ZR_CMD_SET_BONJOUR = 137, // in: CZRBonjourCfg
+    // User accounts: each change carries a CZRGroupInfo of the group concerned; a user command's
+    // group holds only the user concerned.
+    ZR_CMD_ADD_GROUP = 0x140001,      // in: CZRGroupInfo
+    ZR_CMD_DELETE_GROUP = 0x140002,   // in: CZRGroupInfo
+    ZR_CMD_MODIFY_GROUP = 0x140003,   // in: CZRGroupInfo
+    ZR_CMD_ADD_USER = 0x140004,       // in: CZRGroupInfo with the new user (its password in clear)
+    ZR_CMD_DELETE_USER = 0x140005,    // in: CZRGroupInfo with the user
+    ZR_CMD_MODIFY_USER = 0x140006,    // in: CZRGroupInfo with the user (its password is kept)
+    ZR_CMD_MODIFY_PASSWORD = 0x140007, // in: CZRGroupInfo with the user (the new password in clear)
+    ZR_CMD_GET_PASSWORDRULE = 180,    // out: CZRPasswordRule (with function ability 110)
+    // TCP/IP
+    ZR_CMD_SET_NETCFG = 8,                // in: CZRNetCfg
+    ZR_CMD_TEST_IP_CONFLICT = 0x70001,    // in and out: CZRTestIPConflict (the result filled in)
+    ZR_CMD_REBOOT = 120,                  // no object: the device restarts
     ZR_CMD_GET_NTP = 41,        // out: CZRNtpCfg
     ZR_CMD_SET_NTP = 42,        // in: CZRNtpCfg
     ZR_CMD_GET_PPPOE = 29,      // out: CZRPppoeCfg
@@ -45,6 +59,19 @@ enum ZRCommand : int {
     ZR_CMD_SET_IPV6 = 141,      // in: CZRIPv6Cfg
     ZR_CMD_GET_SNMP = 117,      // out: CZRSnmpCfg
     ZR_CMD_SET_SNMP = 118,      // in: CZRSnmpCfg
+    // E-mail, FTP, DDNS and access control
+    ZR_CMD_GET_EMAIL = 35,            // out: CZREmailCfg
+    ZR_CMD_SET_EMAIL = 36,            // in: CZREmailCfg
+    ZR_CMD_EMAIL_TEST = 0x230001,     // in and out: CZREmailCfg (starts or follows a test; state out)
+    ZR_CMD_GET_FTP = 55,              // out: CZRFtpCfg
+    ZR_CMD_SET_FTP = 56,              // in: CZRFtpCfg
+    ZR_CMD_FTP_TEST = 0x370001,       // in: CZRFtpServerInfo; returns 0 available, 1 no connection, 2 refused login
+    ZR_CMD_GET_DDNS = 37,             // out: CZRDdnsCfg
+    ZR_CMD_SET_DDNS = 38,             // in: CZRDdnsCfg
+    ZR_CMD_DDNS_TEST_STATE = 0x250001, // out: CZRDDNSTESTInfo (the running test's state)
+    ZR_CMD_DDNS_TEST_START = 0x250002, // in: CZRDDNSTESTInfo (domain, user, password)
+    ZR_CMD_GET_IPACCESS = 47,         // out: CZRIpAccessCfg
+    ZR_CMD_SET_IPACCESS = 48,         // in: CZRIpAccessCfg
     // Wireless links and the patrol
     ZR_CMD_GET_WIFI = 27,   // out: CZRWifiCfg (with the networks in reach; the scan takes long)
     ZR_CMD_SET_WIFI = 28,   // in: CZRWifiCfg
@@ -55,7 +82,6 @@ enum ZRCommand : int {
     // Maintenance
     ZR_CMD_GET_MAINTAIN = 23,            // out: CZRSystemMaintain
     ZR_CMD_SET_MAINTAIN = 24,            // in: CZRSystemMaintain (the reboot schedule)
-    ZR_CMD_REBOOT = 120,                 // no object: restart now
     ZR_CMD_RESTORE = 0x180003,           // in: CZRSystemMaintain (the chosen categories)
     ZR_CMD_EXPORT_CONFIG = 0x170001,     // in: CZRSystemMaintain (the export file)
     ZR_CMD_IMPORT_CONFIG = 0x180002,     // in: CZRSystemMaintain (the import file)
@@ -68,4 +94,15 @@ enum ZRCommand : int {
     ZR_CMD_HDD_DELETE = 0x3a0001,        // in: CZRHDDCfg (the current disk is removed)
     ZR_CMD_GET_HDDADVANCED = 0x390001,   // out: CZRHDDAdvancedCfg (disks, channel shares, storage mode)
     ZR_CMD_SET_HDDADVANCED = 0x3a0004,   // in: CZRHDDAdvancedCfg (another mode restarts the device)
+    // Device clock, online clients, record state
+    ZR_CMD_GET_TIMECFG = 5,          // out: CZRTimeCfg
+    ZR_CMD_SET_TIMECFG = 6,          // in: CZRTimeCfg
+    ZR_CMD_GET_ONLINEUSER = 126,     // out: CZROnlineUserCfg
+    ZR_CMD_ONLINEUSER_ACTION = 127,  // out: the whole CZROnlineUserCfg, one entry marked by its action
+    ZR_CMD_GET_RECORDSTATUS = 128,   // out: CZRRecordStatusCfg
+    // Recording
+    ZR_CMD_GET_RECORDCTRL = 95,  // out: CZRRecordCtrl
+    ZR_CMD_SET_RECORDCTRL = 96,  // in: CZRRecordCtrl
+    ZR_CMD_GET_RECORDCFG = 99,   // out: CZRRecordCfg (related channel set first)
+    ZR_CMD_SET_RECORDCFG = 100,  // in: CZRRecordCfg (with the channel's record mode)
 };

@@ -283,7 +283,7 @@ private slots:
     void multicastPortConflictIsTold()
     {
         auto page = m_device.load<MulticatCfg>();
-        retype(edit(*page, "lineEdit_port"), QStringLiteral("9000")); // the device's media port
+        retype(edit(*page, "lineEdit_port"), QStringLiteral("8000")); // the device's TCP port
         m_device.answerNextBox(QStringLiteral("K6555_PortConflicts"), INFRA::MessageBox::Ok);
         PageFixture::save(*page);
         QCOMPARE(m_device.boxes().boxes().value(0).title, QStringLiteral("K4705_Message"));

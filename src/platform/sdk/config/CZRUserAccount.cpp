@@ -16,6 +16,21 @@ const CZRGroupInfo *CZRUserAccount::FindGroup(int number) const
     return nullptr;
 }
 
+CZRGroupInfo *CZRUserAccount::FindGroup(int number)
+{
+    return const_cast<CZRGroupInfo *>(static_cast<const CZRUserAccount *>(this)->FindGroup(number));
+}
+
+bool CZRUserAccount::RemoveGroup(int number)
+{
+    for (int i = 0; i < m_groups.size(); ++i)
+        if (m_groups[i].GetNumber() == number) {
+            m_groups.remove(i);
+            return true;
+        }
+    return false;
+}
+
 int CZRUserAccount::GetUserCount() const
 {
     int n = 0;

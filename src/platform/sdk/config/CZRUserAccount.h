@@ -14,6 +14,8 @@ public:
     int GetGroupCount() const { return m_groups.size(); }
     const CZRGroupInfo *GetGroup(int i) const { return i >= 0 && i < m_groups.size() ? &m_groups[i] : nullptr; }
     const CZRGroupInfo *FindGroup(int number) const;
+    CZRGroupInfo *FindGroup(int number);
+    bool RemoveGroup(int number);
     void AddGroup(const CZRGroupInfo &group) { m_groups.append(group); }
 
     // Users of all groups, in group order.

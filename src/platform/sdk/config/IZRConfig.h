@@ -14,6 +14,9 @@ enum ZRConfigType : int {
     ZR_CFG_USER_ACCOUNT = 4,
     ZR_CFG_FISHEYE_CHNSHOW = 5,
     ZR_CFG_URL_INFO = 6,
+    // User accounts
+    ZR_CFG_GROUP_INFO = 7,
+    ZR_CFG_PASSWORD_RULE = 8,
     ZR_CFG_ALARM_SCHEDULE = 30,
     ZR_CFG_ALARM_LINK = 31,
     // Page services
@@ -36,12 +39,21 @@ enum ZRConfigType : int {
     // Network services
     ZR_CFG_UPNPTM = 130,
     ZR_CFG_BONJOUR = 131,
+    ZR_CFG_TEST_IP_CONFLICT = 138,
     ZR_CFG_NTP = 132,
     ZR_CFG_PPPOE = 133,
     ZR_CFG_UPNP = 134,
     ZR_CFG_MULTICAST = 135,
     ZR_CFG_IPV6 = 136,
     ZR_CFG_SNMP = 137,
+    // E-mail, FTP, DDNS and access control
+    ZR_CFG_EMAIL = 150,
+    ZR_CFG_FTP = 151,
+    ZR_CFG_FTP_SERVER = 152,
+    ZR_CFG_DDNS = 153,
+    ZR_CFG_DDNS_TEST = 154,
+    ZR_CFG_IP_ACCESS = 155,
+    ZR_CFG_EMU_SERVER_TESTS = 156, // the emulated device's own record, never sent
     // Wireless links and the patrol
     ZR_CFG_WIFI = 170,
     ZR_CFG_MOBILE = 171,
@@ -50,6 +62,14 @@ enum ZRConfigType : int {
     ZR_CFG_SYSTEM_MAINTAIN = 173,
     // Disks
     ZR_CFG_HDD_ADVANCED = 180,
+    // Device clock, online clients, record state
+    ZR_CFG_TIME = 176,
+    ZR_CFG_ONLINE_USER = 177,
+    ZR_CFG_RECORD_STATUS = 178,
+    ZR_CFG_EMU_CLOCK_MARK = 179, // the emulated device's own record, never sent
+    // Recording
+    ZR_CFG_RECORD_CTRL = 174,
+    ZR_CFG_RECORD = 175,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

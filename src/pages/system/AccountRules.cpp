@@ -1,0 +1,147 @@
+#include "pages/system/AccountRules.h"
+
+#include "sdk/config/CZRUserAccount.h"
+#include "shell/TRTEXT.h"
+
+#include <QHeaderView>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTextCodec>
+
+namespace AccountRules {
+
+bool PasswordRule::accepts(const QString &password) const
+{
+    return password.size() >= minPasswordLength && characterClasses(password) >= minClasses;
+}
+
+PasswordRule ruleFromIni(const QString &path)
+{
+    PasswordRule rule;
+    QSettings ini(path, QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    if (ini.value(QStringLiteral("UIStyle/PasswordRule"), 0).toInt() == 0)
+        return rule;
+    const auto value = [&ini](const char *key) {
+        return qBound(0, ini.value(QStringLiteral("UIStyle/") + QLatin1String(key), 0).toInt(), 255);
+    };
+    rule.minNameLength = value("UserNameLen");
+    rule.minPasswordLength = value("passwordLen");
+    rule.minClasses = value("PasswordType");
+    return rule;
+}
+
+QString ruleText(const QString &translated, const PasswordRule &rule)
+{
+    QString text = translated;
+    const int two = text.indexOf(QLatin1Char('2'));
+    if (two < 0)
+        return text;
+    const QString classes = QString::number(rule.minClasses);
+    text.replace(two, 1, classes);
+    const int six = text.indexOf(QLatin1Char('6'), two + classes.size());
+    if (six >= 0)
+        text.replace(six, 1, QString::number(rule.minPasswordLength));
+    return text;
+}
+
+bool isPlainName(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (QChar c : name) {
+        const ushort u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')))
+            return false;
+    }
+    return true;
+}
+
+int characterClasses(const QString &password)
+{
+    bool digit = false, lower = false, upper = false, other = false;
+    for (QChar c : password) {
+        const ushort u = c.unicode();
+        if (u >= '0' && u <= '9')
+            digit = true;
+        else if (u >= 'a' && u <= 'z')
+            lower = true;
+        else if (u >= 'A' && u <= 'Z')
+            upper = true;
+        else
+            other = true;
+    }
+    return int(digit) + int(lower) + int(upper) + int(other);
+}
+
+bool isStorablePassword(const QString &password)
+{
+    for (QChar c : password)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+bool memoAsStored(const QString &memo, QString *stored)
+{
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    if (!gbk) {
+        *stored = memo;
+        return true;
+    }
+    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
+    const QByteArray bytes = gbk->fromUnicode(memo.constData(), memo.size(), &state);
+    if (state.invalidChars > 0)
+        return false;
+    *stored = gbk->toUnicode(bytes);
+    return *stored == memo;
+}
+
+void fillRights(QTableWidget *table, const CZRUserAccount &account, const QVector<int> &rights,
+                const QVector<int> &checked)
+{
+    table->clearContents();
+    table->setColumnCount(1);
+    table->setRowCount(0);
+    for (int number : rights) {
+        const CZRRightInfo *right = account.FindRight(number);
+        if (!right)
+            continue; // a right the device does not name is not offered
+        auto *item = new QTableWidgetItem(RightDisplayName(QStringLiteral("ugm_authdisp.") + right->GetName()));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(checked.contains(number) ? Qt::Checked : Qt::Unchecked);
+        item->setData(Qt::UserRole, number);
+        const int row = table->rowCount();
+        table->insertRow(row);
+        table->setItem(row, 0, item);
+    }
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+QVector<int> checkedRights(const QTableWidget *table)
+{
+    QVector<int> rights;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (const QTableWidgetItem *item = table->item(row, 0))
+            if (item->checkState() == Qt::Checked)
+                rights << item->data(Qt::UserRole).toInt();
+    return rights;
+}
+
+void checkAllRights(QTableWidget *table, bool checked)
+{
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (QTableWidgetItem *item = table->item(row, 0))
+            item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool allRightsChecked(const QTableWidget *table)
+{
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (const QTableWidgetItem *item = table->item(row, 0))
+            if (item->checkState() != Qt::Checked)
+                return false;
+    return table->rowCount() > 0;
+}
+
+} // namespace AccountRules

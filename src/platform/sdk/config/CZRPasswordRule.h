@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sdk/config/ZRFields.h"
+
+// The device's rules for new accounts (command 180): when bit 0 of the valid flags is set, a user
+// name needs at least the minimum length, and a password the minimum length and the minimum
+// number of character classes (digits, lower-case, upper-case, everything else).
+#define CZR_PASSWORDRULE_FIELDS(FIELD, RANGED)                                                                         \
+    FIELD(int, Valid, valid, 0)                                                                                        \
+    RANGED(int, MinNameLength, minNameLength, 0, 0, 255)                                                               \
+    RANGED(int, MinPasswordLength, minPasswordLength, 0, 0, 255)                                                       \
+    RANGED(int, MinClasses, minClasses, 0, 0, 255)
+
+class CZRPasswordRule final : public ZRConfigValue<CZRPasswordRule, ZR_CFG_PASSWORD_RULE>
+{
+public:
+    ZR_DECLARE_PLAIN_VALUE(CZRPasswordRule, CZR_PASSWORDRULE_FIELDS)
+    bool IsValid() const { return (GetValid() & 0x1) != 0; }
+};

@@ -100,7 +100,9 @@ public:
     }
     void setRange(ZRRange range)
     {
-        m_range = range;
+        // A device that reports an empty range (minimum above maximum) allows its minimum alone.
+        m_range = range.min <= range.max ? range : ZRRange{range.min, range.min};
+        range = m_range;
         if (auto *limited = qobject_cast<LineEditByLimit *>(m_edit))
             limited->setRange(range.min, range.max);
         else if (auto *validator = const_cast<QIntValidator *>(qobject_cast<const QIntValidator *>(m_edit->validator())))
@@ -108,7 +110,12 @@ public:
         else
             m_edit->setValidator(new QIntValidator(range.min, range.max, m_edit));
     }
-    void show(const QVariant &value) override { m_edit->setText(QString::number(value.toInt())); }
+    void show(const QVariant &value) override
+    {
+        // A clamping field shows what a save would send; one that keeps the stored value shows it.
+        const int v = value.toInt();
+        m_edit->setText(QString::number(m_keepOutside ? v : qBound(m_range.min, v, m_range.max)));
+    }
     bool read(QVariant *value) const override
     {
         bool ok = false;

@@ -96,8 +96,7 @@ TcpIp::TcpIp(QWidget *parent)
     bindNumber(m_ui->LineEdit_TcpPort, &N::GetTcpPort, &N::SetTcpPort, N::TcpPortRange);
     bindNumber(m_ui->lineEdit_httpsPort, &N::GetHttpsPort, &N::SetHttpsPort, N::HttpsPortRange);
     bindNumber(m_ui->LineEdit_RTSP_Port, &N::GetRtspPort, &N::SetRtspPort, N::RtspPortRange);
-    m_maxUsers = static_cast<DeviceRangeField *>(addField(std::make_unique<DeviceRangeField>(
-        m_ui->LineEdit_MaxUser, fieldAccess(&N::GetMaxUsers, &N::SetMaxUsers), ZRRange{0, 32})));
+    m_maxUsers = bindNumber(m_ui->LineEdit_MaxUser, &N::GetMaxUsers, &N::SetMaxUsers, ZRRange{0, 32});
     bind(m_ui->CheckBox_Qos, &N::GetQosOn, &N::SetQosOn);
     bind(m_ui->ComboBox_Fluency, &N::GetQosRow, &N::SetQosRow);
     m_ui->LineEdit_HandSetPort->setValidator(new QIntValidator(1, 65535, m_ui->LineEdit_HandSetPort));
@@ -202,7 +201,7 @@ void TcpIp::beforeFill(const IZRConfig &object)
     m_ui->LineEdit_TcpPort->setVisible(cfg.GetTcpPortSupported());
     m_ui->Label_MaxUser->setVisible(cfg.GetMaxUsersSupported());
     m_ui->LineEdit_MaxUser->setVisible(cfg.GetMaxUsersSupported());
-    m_maxUsers->setRange({cfg.GetMaxUsersMin(), cfg.GetMaxUsersMax()});
+    setNumberRange(m_maxUsers, {cfg.GetMaxUsersMin(), cfg.GetMaxUsersMax()});
     m_ui->GroupBox_Tcp->setVisible(cfg.GetQosSupported() || cfg.GetHttpPortSupported() || cfg.GetMaxUsersSupported()
                                    || cfg.GetTcpPortSupported() || showsHttpsPort());
     m_ui->GroupBox_RTSP->setVisible(cfg.GetRtspSupported());

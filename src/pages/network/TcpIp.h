@@ -11,7 +11,6 @@ namespace Ui {
 class TcpIp;
 }
 
-class DeviceRangeField;
 
 // TCP/IP: the device's wired interfaces (one shown at a time; what the operator types for each
 // is kept until the save writes them all), default route, DNS, service ports, the user limit,
@@ -79,7 +78,7 @@ private:
     void showConflictResult(int result);
 
     std::unique_ptr<Ui::TcpIp> m_ui;
-    DeviceRangeField *m_maxUsers = nullptr;
+    BoundField *m_maxUsers = nullptr; // its range comes with the device's object
     QVector<LanEdit> m_lans;
     int m_shownLan = -1;
     bool m_filling = false;  // the interface widgets are being filled: their handlers keep out

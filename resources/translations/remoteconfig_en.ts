@@ -1003,6 +1003,34 @@
             <translation>Day</translation>
         </message>
         <message>
+            <source>K9820_CardStorage</source>
+            <translation>Card Storage</translation>
+        </message>
+        <message>
+            <source>K9815_RecordCapacity</source>
+            <translation>Record Capacity</translation>
+        </message>
+        <message>
+            <source>K9816_PictureCapacity</source>
+            <translation>Picture Capacity</translation>
+        </message>
+        <message>
+            <source>K9817_UsedSpace</source>
+            <translation>Used Space</translation>
+        </message>
+        <message>
+            <source>K9818_RecordQuotaPercent</source>
+            <translation>Record Quota (%)</translation>
+        </message>
+        <message>
+            <source>K9819_PictureQuotaPercent</source>
+            <translation>Picture Quota (%)</translation>
+        </message>
+        <message>
+            <source>K6090_HDDFull</source>
+            <translation>When Disk Is Full</translation>
+        </message>
+        <message>
             <source>K0414_Refresh</source>
             <translation>Refresh</translation>
         </message>
@@ -1045,6 +1073,14 @@
         <message>
             <source>K6316_Custom</source>
             <translation>Custom</translation>
+        </message>
+        <message>
+            <source>K3534_Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>K6107_Overwrite</source>
+            <translation>Overwrite</translation>
         </message>
         <message>
             <source>K3710_UnFormat</source>
@@ -1117,6 +1153,10 @@
         <message>
             <source>K6788_DaysRecorded</source>
             <translation>Days Recorded</translation>
+        </message>
+        <message>
+            <source>K9821_QuotaPercentRange</source>
+            <translation>Enter 0 to 100 percent.</translation>
         </message>
         <message>
             <source>K9808_AutoDeleteDaysRange</source>

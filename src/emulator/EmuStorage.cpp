@@ -15,6 +15,7 @@ namespace Emu {
 namespace {
 
 const QString kFormatJob = QStringLiteral("hddFormat");
+constexpr int kStorageCameraType = 101;
 constexpr uint32_t kOneTB = 1024u * 1024u;
 
 int storageIntIn(const QJsonObject &o, const char *key, int fallback, int min, int max)
@@ -240,13 +241,37 @@ IZRConfig *defaultAdvancedCfg(const Profile &p, int)
     adv->SetOfferedGroups(storageIntIn(s, "offeredGroups", 0, 0, CZRHDDCfg::MaxGroups));
     adv->SetStorageMode(storageIntIn(s, "mode", CZRHDDAdvancedCfg::ModeGroup, 0, 2));
     adv->SetChannelCount(p.channelCount());
+    const bool camera = p.deviceType == kStorageCameraType;
     for (int ch = 0; ch < adv->GetChannelCount(); ++ch) {
         CZRHDDChannelInfo *info = adv->GetHddChannelInfo(ch);
         if (adv->GetOfferedGroups() > 0)
             info->AddDiskGrp(1 + ch % adv->GetOfferedGroups());
         info->usedMB = uint32_t(10240 * (ch % 3));
+        if (camera) {
+            // A camera splits its card between recordings and pictures, in percent.
+            info->recordQuota = uint32_t(storageIntIn(s, "recordPercent", 80, 0, 100));
+            info->pictureQuota = 100 - info->recordQuota;
+        }
     }
     return adv;
+}
+
+// A camera's card shares: the capacities follow the disks and the percentages.
+void fillCameraShares(CZRHDDAdvancedCfg &adv, const CZRHDDCfg &disks)
+{
+    quint64 total = 0;
+    quint64 free = 0;
+    for (int i = 0; i < disks.GetHDDCount(); ++i)
+        if (disks.GetHDD(i)->IsPresent()) {
+            total += disks.GetHDD(i)->totalMB;
+            free += disks.GetHDD(i)->freeMB;
+        }
+    for (int ch = 0; ch < adv.GetChannelCount(); ++ch) {
+        CZRHDDChannelInfo *info = adv.GetHddChannelInfo(ch);
+        info->recordCapacityMB = uint32_t(total * qMin(info->recordQuota, 100u) / 100);
+        info->pictureCapacityMB = uint32_t(total * qMin(info->pictureQuota, 100u) / 100);
+        info->usedMB = uint32_t(total - free);
+    }
 }
 
 CZRHDDAdvancedCfg &heldAdvanced(Device &device)
@@ -264,6 +289,8 @@ int readAdvanced(CommandContext &ctx)
         return ZR_ERR_BAD_ARGUMENT;
     *out = heldAdvanced(ctx.device);
     out->GetHddCfg() = heldDisks(ctx.device);
+    if (ctx.device.profile().deviceType == kStorageCameraType)
+        fillCameraShares(*out, out->GetHddCfg());
     return ZR_OK;
 }
 
@@ -294,9 +321,13 @@ int checkAdvanced(const CommandContext &ctx, const CZRHDDAdvancedCfg &cfg)
                          || (mode == A::ModeTimeQuota && (cfg.GetModeAbility() & A::AbilityTimeQuota));
     if (!offered)
         return ZR_ERR_BAD_ARGUMENT;
+    const bool camera = ctx.device.profile().deviceType == kStorageCameraType;
     quint64 quotas = 0;
     for (int ch = 0; ch < cfg.GetChannelCount(); ++ch) {
         const CZRHDDChannelInfo *info = cfg.GetHddChannelInfo(ch);
+        // A camera's quotas are the percentages of its card and add up to 100.
+        if (camera && quint64(info->recordQuota) + info->pictureQuota != 100)
+            return ZR_ERR_BAD_ARGUMENT;
         for (int g : info->groups)
             if (g < 1 || g > cfg.GetOfferedGroups())
                 return ZR_ERR_BAD_ARGUMENT;
@@ -304,6 +335,8 @@ int checkAdvanced(const CommandContext &ctx, const CZRHDDAdvancedCfg &cfg)
             return ZR_ERR_BAD_ARGUMENT;
         quotas += quint64(info->recordQuota) + info->pictureQuota;
     }
+    if (camera)
+        return ZR_OK;
     quint64 total = 0;
     const CZRHDDCfg &disks = heldDisks(ctx.device);
     for (int i = 0; i < disks.GetHDDCount(); ++i)

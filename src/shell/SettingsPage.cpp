@@ -500,13 +500,25 @@ std::unique_ptr<IZRConfig> SettingsPage::readStored() const
     if (!m_object || !m_readCode)
         return nullptr;
     std::unique_ptr<IZRConfig> fresh(m_object->clone());
-    const_cast<SettingsPage *>(this)->prepareRead(*fresh);
-    const bool intoInput = m_readArg == ObjectArg::Input;
-    if (ZRDeviceIoControl(deviceHandle(), m_readCode, intoInput ? fresh.get() : nullptr, intoInput ? nullptr : fresh.get(),
-                          m_readTimeoutMs)
-        != ZR_OK)
+    auto *self = const_cast<SettingsPage *>(this);
+    self->prepareRead(*fresh);
+    if (self->readFromDevice(*fresh) != ZR_OK)
         return nullptr;
     return fresh;
+}
+
+int SettingsPage::readFromDevice(IZRConfig &fresh)
+{
+    const bool intoInput = m_readArg == ObjectArg::Input;
+    return ZRDeviceIoControl(deviceHandle(), m_readCode, intoInput ? &fresh : nullptr, intoInput ? nullptr : &fresh,
+                             m_readTimeoutMs);
+}
+
+int SettingsPage::writeToDevice(IZRConfig &sent)
+{
+    const bool fromOutput = m_writeArg == ObjectArg::Output;
+    return ZRDeviceIoControl(deviceHandle(), m_writeCode, fromOutput ? nullptr : &sent, fromOutput ? &sent : nullptr,
+                             kTimeoutMs);
 }
 
 void SettingsPage::initData()
@@ -641,9 +653,7 @@ bool SettingsPage::save()
     if (!confirmSave(*m_object, *edited, &restarts))
         return false;
     std::unique_ptr<IZRConfig> sent(edited->clone());
-    const bool fromOutput = m_writeArg == ObjectArg::Output;
-    const int result = ZRDeviceIoControl(deviceHandle(), m_writeCode, fromOutput ? nullptr : sent.get(),
-                                         fromOutput ? sent.get() : nullptr, kTimeoutMs);
+    const int result = writeToDevice(*sent);
     if (result != ZR_OK) {
         writeFailed(result);
         showNote(m_note, failureText(result));

@@ -166,6 +166,10 @@ protected:
     // Further reads the page needs before it can fill (device facts, a second object); false
     // makes the load fail as a failed read does.
     virtual bool loadExtra() { return true; }
+    // The device calls that read and write the object: the page's commands unless the object
+    // travels by other commands on some devices (inside a larger record); ZR_OK or the error.
+    virtual int readFromDevice(IZRConfig &fresh);
+    virtual int writeToDevice(IZRConfig &sent);
     // Before the bound fields are filled: items and visibility that depend on the object.
     virtual void beforeFill(const IZRConfig &) {}
     // After the bound fields are filled: what the page shows by hand.

@@ -1,8 +1,10 @@
 #include "pages/storage/DialogWithProgressBar.h"
 
 #include "infra/MessageBox.h"
+#include "sdk/ZRCommands.h"
 #include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
+#include "sdk/config/CZRHDDAdvancedCfg.h"
 #include "sdk/config/CZRHDDCfg.h"
 #include "ui_DialogWithProgressBar.h"
 
@@ -73,8 +75,11 @@ bool Format_Progress_Thread::readDisks()
     if (m_readCode == 0)
         return true;
     qCDebug(lcFormatProgress) << "try get devc info";
-    CZRHDDCfg fresh;
-    const bool ok = ZRDeviceIoControl(m_handle, m_readCode, nullptr, &fresh, ReadTimeoutMs) == ZR_OK;
+    // A camera answers with its disks inside the advanced record.
+    CZRHDDCfg disks;
+    CZRHDDAdvancedCfg advanced;
+    IZRConfig *fresh = m_readCode == ZR_CMD_GET_HDDADVANCED ? static_cast<IZRConfig *>(&advanced) : &disks;
+    const bool ok = ZRDeviceIoControl(m_handle, m_readCode, nullptr, fresh, ReadTimeoutMs) == ZR_OK;
     qCDebug(lcFormatProgress) << QStringLiteral("is_success : %1").arg(ok);
     return ok;
 }

@@ -16,6 +16,9 @@ using H = CZRHDDCfg;
 
 enum Column { ColDisk, ColState, ColAttribute, ColKind, ColTotal, ColFree, ColGroup, ColumnCount };
 enum AutoDelete { AutoDeleteNever = 0, AutoDeleteCustom = 1 };
+constexpr int kHddCameraType = 101;
+constexpr int kHddRecorderTypes[] = {0, 100, 102, 103, 104};
+constexpr ZRRange kQuotaPercentRange{0, 100};
 
 } // namespace
 
@@ -31,6 +34,8 @@ HDDBaseCfg::HDDBaseCfg(QWidget *parent) : SettingsPage(parent), m_ui(std::make_u
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The disk column holds the model name: it takes the room the name needs.
+    table->horizontalHeader()->setSectionResizeMode(ColDisk, QHeaderView::ResizeToContents);
     table->verticalHeader()->hide();
 
     m_ui->coBox_autoDeleteFile->addItem(tr("K6333_Never"), int(AutoDeleteNever));
@@ -48,6 +53,14 @@ HDDBaseCfg::HDDBaseCfg(QWidget *parent) : SettingsPage(parent), m_ui(std::make_u
     connect(m_ui->coBox_autoDeleteFile, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &HDDBaseCfg::showDayEditTextAndLabel);
     connect(m_ui->lineEdit_keepDaysValue, &QLineEdit::textChanged, this, &HDDBaseCfg::updateModified);
+    for (QLineEdit *quota : {m_ui->lineEdit_recQuota, m_ui->lineEdit_picQuota})
+        quota->setValidator(new QIntValidator(kQuotaPercentRange.min, kQuotaPercentRange.max, quota));
+    connect(m_ui->lineEdit_recQuota, &QLineEdit::textEdited, this, &HDDBaseCfg::setRecQuota);
+    connect(m_ui->lineEdit_picQuota, &QLineEdit::textEdited, this, &HDDBaseCfg::setPicQuota);
+    m_ui->cb_hddFull->addItem(tr("K3534_Stop"), 0);
+    m_ui->cb_hddFull->addItem(tr("K6107_Overwrite"), 1);
+    connect(m_ui->cb_hddFull, qOverload<int>(&QComboBox::currentIndexChanged), this, &HDDBaseCfg::updateModified);
+    m_ui->groupBox_IPC->hide();
 
     setObject<H>(ZR_CMD_GET_HDDCFG, ZR_CMD_SET_HDDCFG);
     bind(m_ui->cBox_dormant, &H::GetSleep, &H::SetSleep);
@@ -126,6 +139,60 @@ QString HDDBaseCfg::kindText(int kind) const
     }
 }
 
+// --- the device calls ---------------------------------------------------------------------------
+
+bool HDDBaseCfg::isCamera() const
+{
+    return session().deviceType() == kHddCameraType;
+}
+
+int HDDBaseCfg::readFromDevice(IZRConfig &fresh)
+{
+    const int type = session().deviceType();
+    if (type != kHddCameraType) {
+        if (std::find(std::begin(kHddRecorderTypes), std::end(kHddRecorderTypes), type) == std::end(kHddRecorderTypes))
+            return ZR_ERR_NOT_SUPPORTED; // no disks this page knows how to reach
+        return SettingsPage::readFromDevice(fresh);
+    }
+    CZRHDDAdvancedCfg disks;
+    int rc = ZRDeviceIoControl(deviceHandle(), ZR_CMD_GET_HDDADVANCED, nullptr, &disks, ReadTimeoutMs);
+    if (rc != ZR_OK)
+        return rc;
+    CZRGeneralCfg general;
+    rc = ZRDeviceIoControl(deviceHandle(), ZR_CMD_GET_GENERALCFG, nullptr, &general, ReadTimeoutMs);
+    if (rc != ZR_OK)
+        return rc;
+    fresh.assignFrom(disks.GetHddCfg());
+    m_cameraDisks = disks;
+    m_cameraGeneral = general;
+    return ZR_OK;
+}
+
+int HDDBaseCfg::writeToDevice(IZRConfig &sent)
+{
+    if (!isCamera())
+        return SettingsPage::writeToDevice(sent);
+    // The card's shares travel in the advanced record, what happens when it is full in the
+    // general settings; the second is written only once the first was taken.
+    CZRHDDAdvancedCfg disks = m_cameraDisks;
+    disks.GetHddCfg().assignFrom(sent);
+    if (CZRHDDChannelInfo *info = disks.GetHddChannelInfo(m_cameraChannel)) {
+        info->recordQuota = m_ui->lineEdit_recQuota->text().toUInt();
+        info->pictureQuota = m_ui->lineEdit_picQuota->text().toUInt();
+    }
+    int rc = ZRDeviceIoControl(deviceHandle(), ZR_CMD_SET_HDDADVANCED, &disks, nullptr, DiskCommandTimeoutMs);
+    if (rc != ZR_OK)
+        return rc;
+    CZRGeneralCfg general = m_cameraGeneral;
+    general.SetDiskFullPolicy(m_ui->cb_hddFull->currentData().toInt());
+    rc = ZRDeviceIoControl(deviceHandle(), ZR_CMD_SET_GENERALCFG, &general, nullptr, DiskCommandTimeoutMs);
+    if (rc == ZR_OK) {
+        m_cameraDisks = disks;
+        m_cameraGeneral = general;
+    }
+    return rc;
+}
+
 // --- filling ------------------------------------------------------------------------------------
 
 void HDDBaseCfg::beforeFill(const IZRConfig &cfg)
@@ -140,7 +207,10 @@ void HDDBaseCfg::beforeFill(const IZRConfig &cfg)
     for (QWidget *w : {static_cast<QWidget *>(m_ui->label_keeprecdays), static_cast<QWidget *>(m_ui->lineEdit_keeprecdays),
                        static_cast<QWidget *>(m_ui->label_day)})
         w->setVisible(reserved);
-    m_ui->gBox_currencyCfg->setVisible(sleep || autoDelete || reserved);
+    const bool camera = isCamera();
+    m_ui->gBox_currencyCfg->setVisible(!camera && (sleep || autoDelete || reserved));
+    m_ui->button_HDDCfg->setVisible(!camera);
+    m_ui->groupBox_IPC->setVisible(camera);
 }
 
 void HDDBaseCfg::afterFill(const IZRConfig &cfg)
@@ -157,6 +227,10 @@ void HDDBaseCfg::afterFill(const IZRConfig &cfg)
         m_ui->lineEdit_keepDaysValue->setText(days > 0 ? QString::number(days) : QString());
     }
     m_ui->coBox_autoDeleteFile->setCurrentIndex(days > 0 ? AutoDeleteCustom : AutoDeleteNever);
+    if (isCamera())
+        showCameraShares();
+    m_loadedDaysChoice = m_ui->coBox_autoDeleteFile->currentIndex();
+    m_loadedDaysText = m_ui->lineEdit_keepDaysValue->text();
     showDayEditTextAndLabel(m_ui->coBox_autoDeleteFile->currentIndex());
     setButtonProperties();
 }
@@ -197,6 +271,44 @@ void HDDBaseCfg::fillTable(const CZRHDDCfg &hdd)
     m_ui->label_remainDays->setText(daysText(hdd.GetRemainRecordDays()));
 }
 
+void HDDBaseCfg::showCameraShares()
+{
+    const CZRHDDChannelInfo *info = m_cameraDisks.GetHddChannelInfo(m_cameraChannel);
+    const auto percent = [](uint32_t v) { return QString::number(qMin<uint32_t>(v, kQuotaPercentRange.max)); };
+    m_ui->label_recCapacity->setText(info ? capacityText(info->recordCapacityMB) : QStringLiteral("--"));
+    m_ui->label_picCapacity->setText(info ? capacityText(info->pictureCapacityMB) : QStringLiteral("--"));
+    m_ui->label_used->setText(info ? capacityText(info->usedMB) : QStringLiteral("--"));
+    m_ui->lineEdit_recQuota->setText(info ? percent(info->recordQuota) : QString());
+    m_ui->lineEdit_picQuota->setText(info ? percent(info->pictureQuota) : QString());
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->lineEdit_recQuota), static_cast<QWidget *>(m_ui->lineEdit_picQuota)})
+        w->setEnabled(info != nullptr);
+    {
+        const QSignalBlocker block(m_ui->cb_hddFull);
+        m_ui->cb_hddFull->setCurrentIndex(m_ui->cb_hddFull->findData(m_cameraGeneral.GetDiskFullPolicy()));
+    }
+    m_loadedCameraShown = QStringList{m_ui->lineEdit_recQuota->text(), m_ui->lineEdit_picQuota->text(),
+                                      QString::number(m_ui->cb_hddFull->currentIndex())};
+}
+
+void HDDBaseCfg::setOtherQuota(QLineEdit *other, const QString &text)
+{
+    bool number = false;
+    const int value = text.toInt(&number);
+    if (number && kQuotaPercentRange.contains(value))
+        other->setText(QString::number(kQuotaPercentRange.max - value));
+    updateModified();
+}
+
+void HDDBaseCfg::setRecQuota(const QString &text)
+{
+    setOtherQuota(m_ui->lineEdit_picQuota, text);
+}
+
+void HDDBaseCfg::setPicQuota(const QString &text)
+{
+    setOtherQuota(m_ui->lineEdit_recQuota, text);
+}
+
 void HDDBaseCfg::showDayEditTextAndLabel(int index)
 {
     const bool shown = m_ui->coBox_autoDeleteFile->isVisibleTo(this)
@@ -222,6 +334,16 @@ int HDDBaseCfg::shownAutoDeleteDays(bool *valid) const
 bool HDDBaseCfg::collectExtra(IZRConfig &cfg)
 {
     auto &hdd = static_cast<H &>(cfg);
+    if (m_ui->groupBox_IPC->isVisibleTo(this)) {
+        for (QLineEdit *quota : {m_ui->lineEdit_recQuota, m_ui->lineEdit_picQuota}) {
+            bool number = false;
+            if (!kQuotaPercentRange.contains(quota->text().toInt(&number)) || !number) {
+                showNote(noteLabel(), tr("K9821_QuotaPercentRange"));
+                quota->setFocus();
+                return false;
+            }
+        }
+    }
     if (m_ui->coBox_autoDeleteFile->isVisibleTo(this)) {
         bool valid = false;
         const int days = shownAutoDeleteDays(&valid);
@@ -246,16 +368,23 @@ bool HDDBaseCfg::collectExtra(IZRConfig &cfg)
 
 bool HDDBaseCfg::hasPendingEdits() const
 {
-    const auto *hdd = static_cast<const H *>(object());
-    if (!hdd)
+    if (!object())
         return false;
     if (m_entries != m_loadedEntries)
         return true;
+    if (m_ui->groupBox_IPC->isVisibleTo(this)
+        && QStringList({m_ui->lineEdit_recQuota->text(), m_ui->lineEdit_picQuota->text(),
+                        QString::number(m_ui->cb_hddFull->currentIndex())})
+               != m_loadedCameraShown)
+        return true;
     if (!m_ui->coBox_autoDeleteFile->isVisibleTo(this))
         return false;
-    bool valid = false;
-    const int days = shownAutoDeleteDays(&valid);
-    return !valid || days != hdd->GetAutoDeleteDays();
+    // Against what the load showed: a stored value the form cannot show as it is (a day count out
+    // of range) is not an edit of the operator's.
+    const int choice = m_ui->coBox_autoDeleteFile->currentIndex();
+    return choice != m_loadedDaysChoice
+           || (m_ui->coBox_autoDeleteFile->currentData().toInt() == AutoDeleteCustom
+               && m_ui->lineEdit_keepDaysValue->text() != m_loadedDaysText);
 }
 
 // --- disk buttons -------------------------------------------------------------------------------
@@ -328,7 +457,7 @@ void HDDBaseCfg::createFormatMessageBox()
 void HDDBaseCfg::show_progress_dialog()
 {
     m_formatTimer.stop();
-    DialogWithProgressBar dialog(deviceHandle(), ZR_CMD_GET_HDDCFG, this);
+    DialogWithProgressBar dialog(deviceHandle(), isCamera() ? ZR_CMD_GET_HDDADVANCED : ZR_CMD_GET_HDDCFG, this);
     if (dialog.exec() == 0)
         initData();
 }

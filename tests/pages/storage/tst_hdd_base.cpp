@@ -10,6 +10,8 @@
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
+#include "sdk/config/CZRGeneralCfg.h"
+#include "sdk/config/CZRHDDAdvancedCfg.h"
 #include "sdk/config/CZRHDDCfg.h"
 #include "support/DialogResponder.h"
 #include "support/MessageBoxResponder.h"
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,6 +295,73 @@ private slots:
         PageFixture::save(*page);
         QCOMPARE(PageFixture::note(*page), QStringLiteral("K0645_SaveFailed"));
         QVERIFY(device.stored<CZRHDDCfg>(ZR_CMD_GET_HDDCFG).GetSleep());
+    }
+
+    // A camera keeps its card in the advanced record: the page reads that and the general
+    // settings, never the recorder's disk list, and shows the card's shares in percent.
+    void cameraShowsItsCardShares()
+    {
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("ipc")));
+        auto page = device.load<HDDBaseCfg>();
+        QCOMPARE(PageFixture::sent(ZR_CMD_GET_HDDADVANCED), 1);
+        QCOMPARE(PageFixture::sent(ZR_CMD_GET_GENERALCFG), 1);
+        QCOMPARE(PageFixture::sent(ZR_CMD_GET_HDDCFG), 0);
+        QCOMPARE(rowTexts(*page, 0), (QStringList{"[1] SD-128G", "K3503_Normal", "K6370_RW", "other", "120.00GB",
+                                                  "40.00GB", "1"}));
+        QVERIFY(PageFixture::child<QGroupBox>(*page, "groupBox_IPC")->isVisible());
+        QVERIFY(!PageFixture::child<QGroupBox>(*page, "gBox_currencyCfg")->isVisible());
+        QVERIFY(!PageFixture::child<QPushButton>(*page, "button_HDDCfg")->isVisible());
+        QCOMPARE(PageFixture::child<QLabel>(*page, "label_recCapacity")->text(), QStringLiteral("96.00GB"));
+        QCOMPARE(PageFixture::child<QLabel>(*page, "label_picCapacity")->text(), QStringLiteral("24.00GB"));
+        QCOMPARE(PageFixture::child<QLabel>(*page, "label_used")->text(), QStringLiteral("80.00GB"));
+        QCOMPARE(PageFixture::child<QComboBox>(*page, "cb_hddFull")->currentText(), QStringLiteral("K6107_Overwrite"));
+
+        // The two shares make the whole card: typing one sets the other.
+        auto *record = PageFixture::child<QLineEdit>(*page, "lineEdit_recQuota");
+        auto *picture = PageFixture::child<QLineEdit>(*page, "lineEdit_picQuota");
+        QCOMPARE(record->text(), QStringLiteral("80"));
+        retype(picture, QStringLiteral("30"));
+        QCOMPARE(record->text(), QStringLiteral("70"));
+        retype(record, QStringLiteral("55"));
+        QCOMPARE(picture->text(), QStringLiteral("45"));
+    }
+
+    void cameraSaveWritesSharesThenFullCard_data()
+    {
+        QTest::addColumn<int>("failing");
+        QTest::addRow("both taken") << 0;
+        QTest::addRow("shares refused") << int(ZR_CMD_SET_HDDADVANCED);
+        QTest::addRow("full-card choice refused") << int(ZR_CMD_SET_GENERALCFG);
+    }
+
+    void cameraSaveWritesSharesThenFullCard()
+    {
+        QFETCH(int, failing);
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("ipc")));
+        auto page = device.load<HDDBaseCfg>();
+        retype(PageFixture::child<QLineEdit>(*page, "lineEdit_picQuota"), QStringLiteral("30"));
+        auto *full = PageFixture::child<QComboBox>(*page, "cb_hddFull");
+        full->setFocus();
+        QTest::keyClick(full, Qt::Key_Up);
+        QCOMPARE(full->currentText(), QStringLiteral("K3534_Stop"));
+        if (failing)
+            Emu::Emulator::instance().failNext(failing, ZR_ERR_FAILED);
+        PageFixture::clearSent();
+        PageFixture::save(*page);
+
+        const CZRHDDAdvancedCfg adv = device.stored<CZRHDDAdvancedCfg>(ZR_CMD_GET_HDDADVANCED);
+        const CZRGeneralCfg general = device.stored<CZRGeneralCfg>(ZR_CMD_GET_GENERALCFG);
+        const bool sharesTaken = failing != int(ZR_CMD_SET_HDDADVANCED);
+        QCOMPARE(PageFixture::note(*page),
+                 failing ? QStringLiteral("K0645_SaveFailed") : QStringLiteral("K0646_SaveSuccess"));
+        QCOMPARE(adv.GetHddChannelInfo(0)->pictureQuota, sharesTaken ? 30u : 20u);
+        QCOMPARE(adv.GetHddChannelInfo(0)->recordQuota, sharesTaken ? 70u : 80u);
+        // The full-card choice goes only after the shares were taken.
+        QCOMPARE(PageFixture::sent(ZR_CMD_SET_GENERALCFG), sharesTaken ? 1 : 0);
+        QCOMPARE(general.GetDiskFullPolicy(), failing ? 1 : 0);
+        QCOMPARE(PageFixture::sent(ZR_CMD_SET_HDDCFG), 0);
     }
 
     void addAndDeleteDisks()

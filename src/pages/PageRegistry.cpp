@@ -38,6 +38,9 @@
 #include "pages/system/generalInfo.h"
 #include "pages/system/systemInfo.h"
 #include "pages/system/timeCfg.h"
+#include "pages/channel/ChannelMode.h"
+#include "pages/channel/ChannelSetting.h"
+#include "pages/channel/channelStatus.h"
 
 #include <QHash>
 
@@ -103,6 +106,10 @@ const QHash<int, PageEntry> &registry()
             {PageId::TimeCfg, page<timeCfg>()},
             {PageId::OnlineUserCfg, page<OnlineUserCfg>()},
             {PageId::RecordStatus, page<RecordStatus>()},
+            // Channel management
+            {PageId::ChannelSetting, page<ChannelSetting>()},
+            {PageId::ChannelStatus, page<channelStatus>()},
+            {PageId::ChannelMode, page<ChannelMode>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

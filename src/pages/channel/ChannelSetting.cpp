@@ -7,7 +7,7 @@
 #include "sdk/ZRErrors.h"
 #include "sdk/config/CZRChannelSetting.h"
 #include "sdk/config/CZRChannelsState.h"
-#include "shell/TextConversions.h"
+#include "infra/IPEditWidget.h"
 #include "ui_ChannelSetting.h"
 
 #include <QHeaderView>
@@ -37,6 +37,45 @@ QString channelTextWithCount(const QString &text, int count)
 {
     return text.contains(QLatin1String("%1")) ? text.arg(count) : text + QLatin1Char(' ') + QString::number(count);
 }
+
+// The camera's address as the recorder keeps it, dotted. An emptied edit frees the channel; an
+// address with a missing octet cannot be read back, and the save stops on it.
+class ChannelAddressField final : public BoundField
+{
+public:
+    ChannelAddressField(INFRA::IPEditWidget *edit, FieldAccess access) : BoundField(edit, std::move(access)), m_edit(edit) {}
+    void show(const QVariant &value) override
+    {
+        if (value.toString().isEmpty())
+            m_edit->clear();
+        else
+            m_edit->setText(value.toString());
+    }
+    bool read(QVariant *value) const override
+    {
+        if (m_edit->isEmpty()) {
+            *value = QString();
+            return true;
+        }
+        if (!m_edit->isValid())
+            return false;
+        *value = m_edit->text();
+        return true;
+    }
+    QVariant another(const QVariant &current) const override
+    {
+        // Another host of the same network; a free channel gets one of the recorder's network.
+        QStringList octets = current.toString().split(QLatin1Char('.'));
+        if (octets.size() != 4)
+            return QStringLiteral("192.168.1.200");
+        const int last = octets.at(3).toInt();
+        octets[3] = QString::number(last >= 254 ? 1 : last + 1);
+        return octets.join(QLatin1Char('.'));
+    }
+
+private:
+    INFRA::IPEditWidget *m_edit;
+};
 
 QString orNoValue(const QString &text)
 {
@@ -70,7 +109,7 @@ ChannelSetting::ChannelSetting(QWidget *parent)
     using T = CZRChannelSetting;
     setObject<T>(ZR_CMD_GET_CHANNELSETTING, ZR_CMD_SET_CHANNELSETTING);
     bindCheck(m_ui->checkBox_Enabel, channelField(&S::GetEnable, &S::SetEnable));
-    bindAddress(m_ui->MyIpAddr_Ip, addressField());
+    addField(std::make_unique<ChannelAddressField>(m_ui->MyIpAddr_Ip, channelField(&S::GetIP, &S::SetIP)));
     bindNumber(m_ui->lineEdit_Port, channelField(&S::GetPort, &S::SetPort), S::PortRange, m_ui->label_PortRange);
     bindCombo(m_ui->comboBox_Protocol, channelField(&S::GetProtocolType, &S::SetProtocolType));
     bindText(m_ui->lineEdit_UserName, channelField(&S::GetDeviceUserName, &S::SetDeviceUserName),
@@ -110,22 +149,6 @@ FieldAccess ChannelSetting::channelField(G (CZRSingleChnSetting::*get)() const, 
             if (CZRSingleChnSetting *s = t ? t->GetSingleChnSetting(currentChannel()) : nullptr)
                 (s->*set)(FieldValue::from<Value>(v));
         }};
-}
-
-FieldAccess ChannelSetting::addressField()
-{
-    // The address edit works in network byte order; the recorder keeps the dotted text.
-    return FieldAccess{[this](const IZRConfig &cfg) {
-                           const auto *t = zrconfig_cast<CZRChannelSetting>(&cfg);
-                           const CZRSingleChnSetting *s = t ? t->GetSingleChnSetting(currentChannel()) : nullptr;
-                           uint32_t address = 0;
-                           return s && ipv4ToAddress(s->GetIP(), &address) ? QVariant(uint(address)) : QVariant();
-                       },
-                       [this](IZRConfig &cfg, const QVariant &v) {
-                           auto *t = zrconfig_cast<CZRChannelSetting>(&cfg);
-                           if (CZRSingleChnSetting *s = t ? t->GetSingleChnSetting(currentChannel()) : nullptr)
-                               s->SetIP(addressToIpv4(v.toUInt()));
-                       }};
 }
 
 FieldAccess ChannelSetting::remoteChannelField()
@@ -203,11 +226,6 @@ void ChannelSetting::afterFill(const IZRConfig &object)
 {
     const auto &cfg = static_cast<const CZRChannelSetting &>(object);
     const CZRSingleChnSetting *s = cfg.GetSingleChnSetting(currentChannel());
-    // A free channel shows an empty address, not 0.0.0.0.
-    if (!s || s->IsFree()) {
-        const QSignalBlocker block(m_ui->MyIpAddr_Ip);
-        m_ui->MyIpAddr_Ip->clear();
-    }
     showProtocolFields(s ? s->GetProtocolType() : -1);
     const QString mbps = tr("K8911_Mbps");
     m_ui->label_BandwidthInValue->setText(channelTextWithCount(mbps, cfg.GetBandwidthIn()));

@@ -61,7 +61,6 @@ private slots:
 private:
     template<typename G, typename S>
     FieldAccess channelField(G (CZRSingleChnSetting::*get)() const, void (CZRSingleChnSetting::*set)(S));
-    FieldAccess addressField();
     FieldAccess remoteChannelField();
     const CZRChannelSetting *table() const;
     // Items of the time synchronisation combo for a protocol; keeps the chosen item where it is

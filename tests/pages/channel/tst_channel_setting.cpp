@@ -84,6 +84,7 @@ private slots:
     void saveWritesTheChosenChannelOnly();
     void remoteChannelRule_data();
     void remoteChannelRule();
+    void addressRule();
     void rtspAddressesOnlyForRtsp();
     void failedReadAndWrite();
     void statePollShowsTheChannel_data();
@@ -203,6 +204,27 @@ void tst_channel_setting::remoteChannelRule()
         QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
         QCOMPARE(storedTable(device).GetSingleChnSetting(1)->GetRemoteChannel(), stored);
     }
+}
+
+void tst_channel_setting::addressRule()
+{
+    PageFixture device;
+    QVERIFY(device.open(QStringLiteral("nvr")));
+    auto page = device.load<ChannelSetting>();
+    chooseChannel(*page, 1);
+    auto *address = child<INFRA::IPEditWidget>(*page, "MyIpAddr_Ip");
+    // An address with an octet missing is refused.
+    address->findChildren<QLineEdit *>().at(3)->clear();
+    PageFixture::clearSent();
+    PageFixture::save(*page);
+    QCOMPARE(PageFixture::note(*page), QStringLiteral("K6424_IPAddressIllegal"));
+    QCOMPARE(PageFixture::sent(ZR_CMD_SET_CHANNELSETTING), 0);
+    // An emptied address frees the channel.
+    address->clear();
+    PageFixture::save(*page);
+    QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+    QVERIFY(storedTable(device).GetSingleChnSetting(1)->IsFree());
+    QVERIFY(!storedTable(device).GetSingleChnSetting(0)->IsFree());
 }
 
 void tst_channel_setting::rtspAddressesOnlyForRtsp()

@@ -255,6 +255,37 @@
         </message>
     </context>
     <context>
+        <name>ChannelMode</name>
+        <message>
+            <source>K3511_Local</source>
+            <translation>Local</translation>
+        </message>
+        <message>
+            <source>K6033_Network</source>
+            <translation>Network</translation>
+        </message>
+        <message>
+            <source>K6283_MaximumNumberOfPreview</source>
+            <translation>Maximum Preview Channels</translation>
+        </message>
+        <message>
+            <source>K6282_PlaybackChannel</source>
+            <translation>Playback Channel</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6790_SettingRestartTip</source>
+            <translation>The device restarts to apply this setting. Continue?</translation>
+        </message>
+    </context>
+    <context>
         <name>ChannelRecordControl</name>
         <message>
             <source>K6199_Schedule</source>
@@ -267,6 +298,209 @@
         <message>
             <source>K6203_Stop</source>
             <translation>Stop</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChannelSetting</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K8901_AddMode</source>
+            <translation>Adding Mode</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6274_IPAddress</source>
+            <translation>IP Address</translation>
+        </message>
+        <message>
+            <source>K4512_LbPort</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>K6219_Protocol</source>
+            <translation>Protocol</translation>
+        </message>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K8902_RemoteChannel</source>
+            <translation>Remote Channel</translation>
+        </message>
+        <message>
+            <source>K0435_MainStream</source>
+            <translation>Main Stream</translation>
+        </message>
+        <message>
+            <source>K0436_SubStream</source>
+            <translation>Substream</translation>
+        </message>
+        <message>
+            <source>K6435_SynchroTime</source>
+            <translation>Time Synchronization</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K6777_BandwidthInUsed</source>
+            <translation>Incoming Bandwidth Used</translation>
+        </message>
+        <message>
+            <source>K6778_BandwidthOutUsed</source>
+            <translation>Outgoing Bandwidth Used</translation>
+        </message>
+        <message>
+            <source>K8660_FreeBandwidthOut</source>
+            <translation>Free Bandwidth Out</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K0008_Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>K6498_ClearAll</source>
+            <translation>Clear All</translation>
+        </message>
+        <message>
+            <source>K6433_DeviceList</source>
+            <translation>Device List</translation>
+        </message>
+        <message>
+            <source>K0020_Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>K6559_AutomaticIP</source>
+            <translation>Obtain IP Automatically</translation>
+        </message>
+        <message>
+            <source>K6567_QuickSet</source>
+            <translation>Quick Set</translation>
+        </message>
+        <message>
+            <source>K0007_Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6405_Model</source>
+            <translation>Model</translation>
+        </message>
+        <message>
+            <source>K6000_MACAddress</source>
+            <translation>MAC Address</translation>
+        </message>
+        <message>
+            <source>K8910_Interface</source>
+            <translation>Interface</translation>
+        </message>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K6499_UPNP</source>
+            <translation>UPnP</translation>
+        </message>
+        <message>
+            <source>K6233_Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>K8911_Mbps</source>
+            <translation>%1 Mbps</translation>
+        </message>
+        <message>
+            <source>K6204_Disable</source>
+            <translation>Disabled</translation>
+        </message>
+        <message>
+            <source>K6297_UTC</source>
+            <translation>UTC</translation>
+        </message>
+        <message>
+            <source>K3511_Local</source>
+            <translation>Local</translation>
+        </message>
+        <message>
+            <source>K6298_UTCZone</source>
+            <translation>UTC Time Zone</translation>
+        </message>
+        <message>
+            <source>K8903_RemoteChannelInvalid</source>
+            <translation>The remote channel number must be 1 or more.</translation>
+        </message>
+        <message>
+            <source>K8904_DeleteChannelTip</source>
+            <translation>Remove the camera from this channel?</translation>
+        </message>
+        <message>
+            <source>K8905_ClearAllTip</source>
+            <translation>This removes the cameras from all IP channels. Continue?</translation>
+        </message>
+        <message>
+            <source>K8908_SearchFailed</source>
+            <translation>The search for cameras failed.</translation>
+        </message>
+        <message>
+            <source>K6730_FishEye</source>
+            <translation>Fisheye</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K8907_SearchFirst</source>
+            <translation>No camera is listed. Search for cameras first.</translation>
+        </message>
+        <message>
+            <source>K8906_AutoIpTip</source>
+            <translation>Give the %1 listed camera(s) addresses in the recorder's network? Cameras already in it keep their addresses.</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6403_OperationSuccess</source>
+            <translation>Operation succeeded.</translation>
+        </message>
+        <message>
+            <source>K6602_PleaseSelectADevice</source>
+            <translation>Please select a device.</translation>
+        </message>
+        <message>
+            <source>K8909_QuickSetNoFreeChannel</source>
+            <translation>%1 camera(s) were not added: no free channel is left.</translation>
         </message>
     </context>
     <context>
@@ -1352,6 +1586,53 @@
         <message>
             <source>K6555_PortConflicts</source>
             <translation>The port is already in use.</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetSettingDlg</name>
+        <message>
+            <source>K6274_IPAddress</source>
+            <translation>IP Address</translation>
+        </message>
+        <message>
+            <source>K0480_SubnetMask</source>
+            <translation>Subnet Mask</translation>
+        </message>
+        <message>
+            <source>K0484_Gateway</source>
+            <translation>Gateway</translation>
+        </message>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0010_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K4528_BtnEditPort</source>
+            <translation>Edit Port</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6424_IPAddressIllegal</source>
+            <translation>The IP address is invalid.</translation>
         </message>
     </context>
     <context>
@@ -18265,6 +18546,69 @@
         <message>
             <source>K3503_Normal</source>
             <translation>Normal</translation>
+        </message>
+    </context>
+    <context>
+        <name>channelStatus</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6791_ChannelName</source>
+            <translation>Channel Name</translation>
+        </message>
+        <message>
+            <source>K6054_ChannelStatus</source>
+            <translation>Channel Status</translation>
+        </message>
+        <message>
+            <source>K6789_MainSub</source>
+            <translation>Main Stream/Substream</translation>
+        </message>
+        <message>
+            <source>K6062_MotionDetection</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>K3560_VideoShelter</source>
+            <translation>Video Tampering</translation>
+        </message>
+        <message>
+            <source>K3561_VideoLost</source>
+            <translation>Video Loss</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K3564_Unknown</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <source>K6287_NoConfig</source>
+            <translation>Not Configured</translation>
+        </message>
+        <message>
+            <source>K6284_Disable</source>
+            <translation>Disabled</translation>
+        </message>
+        <message>
+            <source>K6285_Connecting</source>
+            <translation>Connecting...</translation>
+        </message>
+        <message>
+            <source>K6286_Unauthorized</source>
+            <translation>Unauthorized</translation>
+        </message>
+        <message>
+            <source>K6217_Connected</source>
+            <translation>Connected</translation>
+        </message>
+        <message>
+            <source>K6526_Occur</source>
+            <translation>Occurred</translation>
         </message>
     </context>
     <context>

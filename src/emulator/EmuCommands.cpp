@@ -3,6 +3,7 @@
 
 #include "emulator/EmuAccounts.h"
 #include "emulator/EmuAlarm.h"
+#include "emulator/EmuChannels.h"
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuStorage.h"
 #include "emulator/EmuNetwork.h"
@@ -144,7 +145,8 @@ const QVector<CommandRow> &builtInRows()
 {
     static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
-                                                 + accountRows() + mailFtpRows() + storageRows();
+                                                 + accountRows() + mailFtpRows() + storageRows()
+                                                 + channelRows();
     return rows;
 }
 

@@ -40,6 +40,9 @@
 #include "pages/storage/HDDAdvanceCfg.h"
 #include "pages/storage/HDDBaseCfg.h"
 #include "pages/system/timeCfg.h"
+#include "pages/channel/ChannelMode.h"
+#include "pages/channel/ChannelSetting.h"
+#include "pages/channel/channelStatus.h"
 
 #include <QHash>
 
@@ -108,6 +111,10 @@ const QHash<int, PageEntry> &registry()
             {PageId::TimeCfg, page<timeCfg>()},
             {PageId::OnlineUserCfg, page<OnlineUserCfg>()},
             {PageId::RecordStatus, page<RecordStatus>()},
+            // Channel management
+            {PageId::ChannelSetting, page<ChannelSetting>()},
+            {PageId::ChannelStatus, page<channelStatus>()},
+            {PageId::ChannelMode, page<ChannelMode>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

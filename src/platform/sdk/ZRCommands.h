@@ -105,4 +105,12 @@ enum ZRCommand : int {
     ZR_CMD_SET_RECORDCTRL = 96,  // in: CZRRecordCtrl
     ZR_CMD_GET_RECORDCFG = 99,   // out: CZRRecordCfg (related channel set first)
     ZR_CMD_SET_RECORDCFG = 100,  // in: CZRRecordCfg (with the channel's record mode)
+    // Channel management
+    ZR_CMD_GET_CHANNELSETTING = 83, // out: CZRChannelSetting (every IP channel)
+    ZR_CMD_SET_CHANNELSETTING = 84, // in: CZRChannelSetting (its channel field: the channel, -1 all)
+    ZR_CMD_SEARCH_IPC = 85,         // out: CZRSearchIPCInfo (the cameras on the recorder's network)
+    ZR_CMD_AUTO_IPC_ADDRESS = 86,   // in: CZRSearchIPCInfo (cameras to move into the recorder's network)
+    ZR_CMD_GET_CHANNELSTATE = 90,   // out: CZRChannelsState
+    ZR_CMD_GET_CHNMODE = 53,        // out: CZRChnModeCfg
+    ZR_CMD_SET_CHNMODE = 54,        // in: CZRChnModeCfg (another mode restarts the recorder)
 };

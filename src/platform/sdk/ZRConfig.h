@@ -32,3 +32,7 @@
 #include "sdk/config/CZRUserAuth.h"
 #include "sdk/config/CZRUserInfo.h"
 #include "sdk/config/IZRConfig.h"
+#include "sdk/config/CZRChannelSetting.h"
+#include "sdk/config/CZRChannelsState.h"
+#include "sdk/config/CZRChnModeCfg.h"
+#include "sdk/config/CZRSearchIPCInfo.h"

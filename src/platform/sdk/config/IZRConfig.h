@@ -70,6 +70,11 @@ enum ZRConfigType : int {
     // Recording
     ZR_CFG_RECORD_CTRL = 174,
     ZR_CFG_RECORD = 175,
+    // Channel management
+    ZR_CFG_CHANNEL_SETTING = 210,
+    ZR_CFG_SEARCH_IPC = 211,
+    ZR_CFG_CHANNELS_STATE = 212,
+    ZR_CFG_CHN_MODE = 213,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

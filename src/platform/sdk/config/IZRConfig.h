@@ -68,6 +68,14 @@ enum ZRConfigType : int {
     // Recording
     ZR_CFG_RECORD_CTRL = 174,
     ZR_CFG_RECORD = 175,
+    // PTZ
+    ZR_CFG_PTZ_CLEAR_ABILITY = 230,
+    ZR_CFG_PTZ_CLEAR = 231,
+    ZR_CFG_PTZ_WATCH = 232,
+    ZR_CFG_PTZ_OSD = 233,
+    ZR_CFG_PTZ_SMART_TRACK = 234,
+    ZR_CFG_PTZ_TIMING_TASK = 235,
+    ZR_CFG_EMU_PTZ_MOTION = 236, // the emulated device's own record, never sent
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -1757,6 +1757,25 @@
         </message>
     </context>
     <context>
+        <name>PTZCommon</name>
+        <message>
+            <source>K0807_PTZZoom</source>
+            <translation>PTZ Zoom</translation>
+        </message>
+        <message>
+            <source>K0809_PTZFocus</source>
+            <translation>PTZ Focus</translation>
+        </message>
+        <message>
+            <source>K0812_PTZAperture</source>
+            <translation>PTZ Aperture</translation>
+        </message>
+        <message>
+            <source>K8204_PTZSpeed</source>
+            <translation>PTZ Speed</translation>
+        </message>
+    </context>
+    <context>
         <name>Patrol</name>
         <message>
             <source>K6235_Enable</source>
@@ -1796,6 +1815,202 @@
         <message>
             <source>K4754_ErrMsgAboutTime</source>
             <translation>The end time must be later than the start time.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PtzConfigClear</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6694_ClearAllPresets</source>
+            <translation>Clear All Presets</translation>
+        </message>
+        <message>
+            <source>K6695_ClearAllPatrolRoutes</source>
+            <translation>Clear All Patrol Routes</translation>
+        </message>
+        <message>
+            <source>K6696_ClearAllPatternScan</source>
+            <translation>Clear All Pattern Scans</translation>
+        </message>
+        <message>
+            <source>K6697_ClearAllPrivacyBlocks</source>
+            <translation>Clear All Privacy Blocks</translation>
+        </message>
+        <message>
+            <source>K6698_ClearAllLimitSettings</source>
+            <translation>Clear All Limit Settings</translation>
+        </message>
+        <message>
+            <source>K6699_ClearAllLocationSettings</source>
+            <translation>Clear All Positioning Settings</translation>
+        </message>
+        <message>
+            <source>K6700_ClearAllWatchSettings</source>
+            <translation>Clear All Watch Settings</translation>
+        </message>
+        <message>
+            <source>K6198_SelectAll</source>
+            <translation>Select All</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PtzOSDCfg</name>
+        <message>
+            <source>K6687_LensMultiplesDisplay</source>
+            <translation>Zoom Display</translation>
+        </message>
+        <message>
+            <source>K6688_AzimuthDisplay</source>
+            <translation>Azimuth Display</translation>
+        </message>
+        <message>
+            <source>K6689_PresetPointCaptionDisplay</source>
+            <translation>Preset Name Display</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0070_Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>K6411_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K8201_Show2Seconds</source>
+            <translation>Show for 2 Seconds</translation>
+        </message>
+        <message>
+            <source>K8202_Show5Seconds</source>
+            <translation>Show for 5 Seconds</translation>
+        </message>
+        <message>
+            <source>K8203_Show10Seconds</source>
+            <translation>Show for 10 Seconds</translation>
+        </message>
+    </context>
+    <context>
+        <name>PtzSmartTrack</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6415_LengthOfTime</source>
+            <translation>Duration</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>PtzWatch</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6690_EnableWatch</source>
+            <translation>Enable Park Action</translation>
+        </message>
+        <message>
+            <source>K6691_WaitingTimeOfWatching</source>
+            <translation>Park Time</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K6692_WatchMode</source>
+            <translation>Park Action Type</translation>
+        </message>
+        <message>
+            <source>K6693_WatchModeNo</source>
+            <translation>Park Action Number</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0822_PTZHorRotation</source>
+            <translation>Horizontal Rotation</translation>
+        </message>
+        <message>
+            <source>K6702_frameScan</source>
+            <translation>Frame Scan</translation>
+        </message>
+        <message>
+            <source>K6703_RandomScan</source>
+            <translation>Random Scan</translation>
+        </message>
+        <message>
+            <source>K6704_PatrolScan</source>
+            <translation>Patrol Scan</translation>
+        </message>
+        <message>
+            <source>K0824_PTZPattern_Pattern</source>
+            <translation>Pattern</translation>
+        </message>
+        <message>
+            <source>K6447_Preset</source>
+            <translation>Preset</translation>
+        </message>
+        <message>
+            <source>K6706_PanoramaScan</source>
+            <translation>Panorama Scan</translation>
+        </message>
+        <message>
+            <source>K6707_VerticalScan</source>
+            <translation>Vertical Scan</translation>
+        </message>
+        <message>
+            <source>K0823_PTZLineScan</source>
+            <translation>Line Scan</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
         </message>
     </context>
     <context>
@@ -19061,6 +19276,169 @@
         <message>
             <source>K6211_PTZAct</source>
             <translation>PTZ Action</translation>
+        </message>
+    </context>
+    <context>
+        <name>ptztimingtask</name>
+        <message>
+            <source>K6757_TimingTaskConfig</source>
+            <translation>Timed Task Settings</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6759_TimingTaskEnable</source>
+            <translation>Enable Timed Tasks</translation>
+        </message>
+        <message>
+            <source>K6758_Waitingtime</source>
+            <translation>Waiting Time</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K3749_Monday</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>K3750_Tuesday</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>K3751_Wednesday</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>K3752_Thursday</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>K3753_Friday</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>K3754_Saturday</source>
+            <translation>Saturday</translation>
+        </message>
+        <message>
+            <source>K3748_Sunday</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>K8206_WholeDayTask</source>
+            <translation>One Task for the Whole Day</translation>
+        </message>
+        <message>
+            <source>K8207_TasksByTime</source>
+            <translation>Tasks by Time Period</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K6322_CopyToOtherWeek</source>
+            <translation>Copy to Other Week</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6203_Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>K6701_AutoScan</source>
+            <translation>Auto Scan</translation>
+        </message>
+        <message>
+            <source>K6702_frameScan</source>
+            <translation>Frame Scan</translation>
+        </message>
+        <message>
+            <source>K6703_RandomScan</source>
+            <translation>Random Scan</translation>
+        </message>
+        <message>
+            <source>K6704_PatrolScan</source>
+            <translation>Patrol Scan</translation>
+        </message>
+        <message>
+            <source>K6705_PatternScan</source>
+            <translation>Pattern Scan</translation>
+        </message>
+        <message>
+            <source>K4770_Preset</source>
+            <translation>Preset</translation>
+        </message>
+        <message>
+            <source>K6706_PanoramaScan</source>
+            <translation>Panorama Scan</translation>
+        </message>
+        <message>
+            <source>K6707_VerticalScan</source>
+            <translation>Vertical Scan</translation>
+        </message>
+        <message>
+            <source>K6760_BallMachineRestart</source>
+            <translation>Restart Dome Camera</translation>
+        </message>
+        <message>
+            <source>K6761_BallMachineSelf-test</source>
+            <translation>Dome Camera Self-Test</translation>
+        </message>
+        <message>
+            <source>K3703_StartTime</source>
+            <translation>Start Time</translation>
+        </message>
+        <message>
+            <source>K3704_EndTime</source>
+            <translation>End Time</translation>
+        </message>
+        <message>
+            <source>K6821_TaskMode</source>
+            <translation>Task Mode</translation>
+        </message>
+        <message>
+            <source>K6452_No</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+        <message>
+            <source>K4754_ErrMsgAboutTime</source>
+            <translation>The end time must be later than the start time.</translation>
+        </message>
+        <message>
+            <source>K3337_TimeIntervalCrossing</source>
+            <translation>The time periods overlap.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>时间无效</source>
+            <translation>The time is invalid.</translation>
+        </message>
+        <message>
+            <source>K8205_WaitTimeOutOfRange</source>
+            <translation>The waiting time is outside the range shown beside it.</translation>
+        </message>
+        <message>
+            <source>保存成功</source>
+            <translation>The settings were saved.</translation>
         </message>
     </context>
     <context>

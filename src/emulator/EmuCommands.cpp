@@ -10,6 +10,7 @@
 #include "emulator/EmuMailFtp.h"
 #include "emulator/EmuRecord.h"
 #include "emulator/EmuWireless.h"
+#include "emulator/EmuPtz.h"
 
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/EmuClockUsers.h"
@@ -146,7 +147,7 @@ const QVector<CommandRow> &builtInRows()
     static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
                                                  + accountRows() + mailFtpRows() + storageRows()
-                                                 + channelRows();
+                                                 + channelRows() + Ptz::rows();
     return rows;
 }
 

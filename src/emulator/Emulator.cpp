@@ -2,6 +2,7 @@
 
 #include "emulator/EmuAccounts.h"
 #include "emulator/EmuMaintain.h"
+#include "emulator/EmuPtz.h"
 
 #include "emulator/EmuScene.h"
 #include "sdk/config/CZRUserAccount.h"
@@ -475,9 +476,13 @@ int Emulator::ptzControl(ZRHandle handle, int command, int channel, int param, i
     if (channel < 0 || channel >= p.channelCount() || !inByte(command) || !inByte(param) || !inByte(speed)
         || x < 0 || x > 0xFFFF || y < 0 || y > 0xFFFF)
         return ZR_ERR_BAD_ARGUMENT;
+    // The device is the authority on PTZ control as on every command.
+    if (!it->session.rights.HasRight(Ptz::PtzRight))
+        return ZR_ERR_NO_RIGHT;
     if (m_ptz.size() >= MaxLogEntries)
         m_ptz.removeFirst();
     m_ptz.append({handle, command, channel, param, speed, x, y});
+    Ptz::applyAction(*findDevice(it->session.deviceKey), channel, command, speed, y != 0, m_clock.nowMs());
     return ZR_OK;
 }
 
@@ -545,6 +550,7 @@ int Emulator::streamFrame(ZRHandle stream, QImage *out)
     if (!out)
         return ZR_ERR_BAD_ARGUMENT;
     int channel = 0;
+    SceneView view;
     {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         const auto it = m_handles.constFind(stream);
@@ -557,8 +563,9 @@ int Emulator::streamFrame(ZRHandle stream, QImage *out)
         if (m_offline || !deviceOpen)
             return ZR_ERR_OFFLINE;
         channel = it->channel;
+        view = Ptz::viewAt(*findDevice(it->session.deviceKey), channel, m_clock.nowMs());
     }
-    *out = renderScene(channel, m_clock.nowMs());
+    *out = renderScene(channel, m_clock.nowMs(), view);
     return ZR_OK;
 }
 

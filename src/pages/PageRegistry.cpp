@@ -27,6 +27,11 @@
 #include "pages/network/DdnsCfg.h"
 #include "pages/network/EmailCfg.h"
 #include "pages/network/FTPcfg.h"
+#include "pages/ptz/PtzConfigClear.h"
+#include "pages/ptz/PtzOSDCfg.h"
+#include "pages/ptz/PtzSmartTrack.h"
+#include "pages/ptz/PtzWatch.h"
+#include "pages/ptz/ptztimingtask.h"
 #include "pages/storage/RecordCfg.h"
 #include "pages/storage/RecordControl.h"
 #include "pages/system/Patrol.h"
@@ -115,6 +120,11 @@ const QHash<int, PageEntry> &registry()
             {PageId::ChannelSetting, page<ChannelSetting>()},
             {PageId::ChannelStatus, page<channelStatus>()},
             {PageId::ChannelMode, page<ChannelMode>()},
+            {PageId::PtzWatch, page<PtzWatch>()},
+            {PageId::PtzConfigClear, page<PtzConfigClear>()},
+            {PageId::PtzOSDCfg, page<PtzOSDCfg>()},
+            {PageId::PtzSmartTrack, page<PtzSmartTrack>()},
+            {PageId::Ptztimingtask, page<ptztimingtask>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

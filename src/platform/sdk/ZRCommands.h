@@ -113,4 +113,13 @@ enum ZRCommand : int {
     ZR_CMD_GET_CHANNELSTATE = 90,   // out: CZRChannelsState
     ZR_CMD_GET_CHNMODE = 53,        // out: CZRChnModeCfg
     ZR_CMD_SET_CHNMODE = 54,        // in: CZRChnModeCfg (another mode restarts the recorder)
+    // PTZ
+    ZR_CMD_GET_PTZ_CLEAR_ABILITY = 144, // out: CZRPTZCfgClearAbility
+    ZR_CMD_PTZ_CLEAR = 145,             // out (the record goes as the output argument): CZRPTZCfgClear
+    ZR_CMD_GET_PTZ_WATCH = 146,         // out: CZRPTZWatchCfg (every channel)
+    ZR_CMD_SET_PTZ_WATCH = 147,         // out (the record goes as the output argument): CZRPTZWatchCfg
+    ZR_CMD_GET_PTZ_OSD = 148,           // out: CZRPTZOSDCfg
+    ZR_CMD_SET_PTZ_OSD = 149,           // out (the record goes as the output argument): CZRPTZOSDCfg
+    ZR_CMD_GET_PTZ_SMART_TRACK = 176,   // out: CZRPtzSmartObjectTrack (channel set first)
+    ZR_CMD_SET_PTZ_SMART_TRACK = 177,   // in: CZRPtzSmartObjectTrack
 };

@@ -27,3 +27,9 @@ class CZRSmartReject;
 int ZRCGIConfigGetSmartExclude(ZRHandle cgi, int channel, CZRSmartExclude *record);
 int ZRCGIConfigGetSmartPlan(ZRHandle cgi, int channel, CZRSmartPlan *record);
 int ZRCGIConfigGetSmartReject(ZRHandle cgi, int channel, CZRSmartReject *record);
+
+class CZRPTZTimingTask;
+
+// The weekly PTZ program of a dome channel.
+int ZRCGIConfigGetTimingTask(ZRHandle cgi, int channel, CZRPTZTimingTask *record);
+int ZRCGIConfigSetTimingTask(ZRHandle cgi, int channel, const CZRPTZTimingTask *record);

@@ -75,6 +75,14 @@ enum ZRConfigType : int {
     ZR_CFG_SEARCH_IPC = 211,
     ZR_CFG_CHANNELS_STATE = 212,
     ZR_CFG_CHN_MODE = 213,
+    // PTZ
+    ZR_CFG_PTZ_CLEAR_ABILITY = 230,
+    ZR_CFG_PTZ_CLEAR = 231,
+    ZR_CFG_PTZ_WATCH = 232,
+    ZR_CFG_PTZ_OSD = 233,
+    ZR_CFG_PTZ_SMART_TRACK = 234,
+    ZR_CFG_PTZ_TIMING_TASK = 235,
+    ZR_CFG_EMU_PTZ_MOTION = 236, // the emulated device's own record, never sent
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

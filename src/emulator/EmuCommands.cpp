@@ -3,6 +3,7 @@
 
 #include "emulator/EmuAccounts.h"
 #include "emulator/EmuAlarm.h"
+#include "emulator/EmuImage.h"
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuNetwork.h"
 #include "emulator/EmuMailFtp.h"
@@ -143,7 +144,7 @@ const QVector<CommandRow> &builtInRows()
 {
     static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
-                                                 + accountRows() + mailFtpRows();
+                                                 + accountRows() + mailFtpRows() + imageRows();
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "emulator/EmuAccounts.h"
 #include "emulator/EmuMaintain.h"
 
+#include "emulator/EmuImage.h"
 #include "emulator/EmuScene.h"
 #include "sdk/config/CZRUserAccount.h"
 #include "sdk/ZRErrors.h"
@@ -545,6 +546,7 @@ int Emulator::streamFrame(ZRHandle stream, QImage *out)
     if (!out)
         return ZR_ERR_BAD_ARGUMENT;
     int channel = 0;
+    PictureLook look;
     {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         const auto it = m_handles.constFind(stream);
@@ -557,8 +559,11 @@ int Emulator::streamFrame(ZRHandle stream, QImage *out)
         if (m_offline || !deviceOpen)
             return ZR_ERR_OFFLINE;
         channel = it->channel;
+        if (const Device *d = findDevice(it->session.deviceKey))
+            look = pictureLook(*d, channel);
     }
-    *out = renderScene(channel, m_clock.nowMs());
+    // The picture shows the channel's stored brightness, contrast, saturation, mirror and flip.
+    *out = applyPictureLook(renderScene(channel, m_clock.nowMs()), look);
     return ZR_OK;
 }
 

@@ -4,6 +4,8 @@
 #include "shell/PageIds.h"
 
 #include "pages/alarm/alarmInEvent.h"
+#include "pages/channel/ChannelImageCfg.h"
+#include "pages/channel/Illumination.h"
 #include "pages/alarm/alarmOutEvent.h"
 #include "pages/alarm/exceptionHandle.h"
 #include "pages/alarm/lightdeter.h"
@@ -103,6 +105,9 @@ const QHash<int, PageEntry> &registry()
             {PageId::TimeCfg, page<timeCfg>()},
             {PageId::OnlineUserCfg, page<OnlineUserCfg>()},
             {PageId::RecordStatus, page<RecordStatus>()},
+            // Channels: image and illumination
+            {PageId::ChannelImageCfg, page<ChannelImageCfg>()},
+            {PageId::Illumination, page<Illumination>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -27,3 +27,10 @@ class CZRSmartReject;
 int ZRCGIConfigGetSmartExclude(ZRHandle cgi, int channel, CZRSmartExclude *record);
 int ZRCGIConfigGetSmartPlan(ZRHandle cgi, int channel, CZRSmartPlan *record);
 int ZRCGIConfigGetSmartReject(ZRHandle cgi, int channel, CZRSmartReject *record);
+
+class CZRIlluminationCfg;
+
+// The fill-light timetable of a channel, and its factory state.
+int ZRCGIConfigGetIlluminationSchedule(ZRHandle cgi, int channel, CZRIlluminationCfg *record);
+int ZRCGIConfigSetIlluminationSchedule(ZRHandle cgi, int channel, const CZRIlluminationCfg *record);
+int ZRCGIConfigIlluminationDefault(ZRHandle cgi, int channel);

@@ -7,4 +7,8 @@ enum ZRCgiCode : int {
     ZR_CGI_SMART_EXCLUDE = ZR_CGI_BASE + 1, // read: CZRSmartExclude per channel
     ZR_CGI_SMART_PLAN = ZR_CGI_BASE + 2,    // read: CZRSmartPlan per channel
     ZR_CGI_SMART_REJECT = ZR_CGI_BASE + 3,  // read: CZRSmartReject per channel
+    // The fill-light timetable of a channel (CZRIlluminationCfg) and its factory reset
+    ZR_CGI_ILLUMINATION_GET = ZR_CGI_BASE + 0x3401,
+    ZR_CGI_ILLUMINATION_SET = ZR_CGI_BASE + 0x3402,
+    ZR_CGI_ILLUMINATION_DEFAULT = ZR_CGI_BASE + 0x3403,
 };

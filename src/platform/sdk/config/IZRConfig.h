@@ -68,6 +68,10 @@ enum ZRConfigType : int {
     // Recording
     ZR_CFG_RECORD_CTRL = 174,
     ZR_CFG_RECORD = 175,
+    // Image settings and illumination
+    ZR_CFG_CAMERA_IMAGE = 220,
+    ZR_CFG_CAMERA_IMAGE_CHN = 221,
+    ZR_CFG_ILLUMINATION = 222,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -285,7 +286,8 @@ void ChannelImageCfg::buildForm()
     }
     column->addStretch(1);
     scroll->setWidget(m_settings);
-    scroll->setMinimumWidth(380);
+    // Wide enough for the groups: the settings scroll down, never sideways.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     top->addWidget(scroll, 1);
 
     for (int r = 0; r < int(m_comboRows.size()); ++r) {
@@ -332,6 +334,9 @@ void ChannelImageCfg::buildForm()
     m_refresh = new QPushButton(tr("K0414_Refresh"), this);
     m_refresh->setObjectName(QStringLiteral("pushButton_Refresh"));
     placeButtonRow(m_note, m_refresh, nullptr);
+    if (auto *scroll = qobject_cast<QScrollArea *>(m_settings->parentWidget()->parentWidget()))
+        scroll->setMinimumWidth(m_settings->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()
+                                + 2 * scroll->frameWidth());
 }
 
 int ChannelImageCfg::currentChannel() const

@@ -255,6 +255,348 @@
         </message>
     </context>
     <context>
+        <name>ChannelImageCfg</name>
+        <message>
+            <source>K8402_PictureGroup</source>
+            <translation>Picture</translation>
+        </message>
+        <message>
+            <source>K8403_ExposureGroup</source>
+            <translation>Exposure</translation>
+        </message>
+        <message>
+            <source>K8404_BacklightGroup</source>
+            <translation>Backlight and WDR</translation>
+        </message>
+        <message>
+            <source>K8405_WhiteBalanceGroup</source>
+            <translation>White Balance</translation>
+        </message>
+        <message>
+            <source>K8406_DayNightGroup</source>
+            <translation>Day/Night Switch</translation>
+        </message>
+        <message>
+            <source>K8407_FillLightGroup</source>
+            <translation>Fill Light</translation>
+        </message>
+        <message>
+            <source>K8408_VideoGroup</source>
+            <translation>Video Adjustment</translation>
+        </message>
+        <message>
+            <source>K8409_EnhanceGroup</source>
+            <translation>Image Enhancement</translation>
+        </message>
+        <message>
+            <source>K6337_Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>K6437_Regular</source>
+            <translation>Regular</translation>
+        </message>
+        <message>
+            <source>K8532_GeneralDayNight</source>
+            <translation>Day/Night (General)</translation>
+        </message>
+        <message>
+            <source>K0070_Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>K6233_Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>K6414_ExposureMode</source>
+            <translation>Exposure Mode</translation>
+        </message>
+        <message>
+            <source>K6406_Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>K6407_Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>K6463_ExposureTime</source>
+            <translation>Exposure Time</translation>
+        </message>
+        <message>
+            <source>K8410_AntiFlicker</source>
+            <translation>Anti-flicker</translation>
+        </message>
+        <message>
+            <source>K8600_Outdoor</source>
+            <translation>Outdoor</translation>
+        </message>
+        <message>
+            <source>K8411_Iris</source>
+            <translation>Iris</translation>
+        </message>
+        <message>
+            <source>K8641_Fixed</source>
+            <translation>Fixed</translation>
+        </message>
+        <message>
+            <source>K6420_BacklightMode</source>
+            <translation>Backlight Mode</translation>
+        </message>
+        <message>
+            <source>K6644_BLC</source>
+            <translation>BLC</translation>
+        </message>
+        <message>
+            <source>K6643_HLC</source>
+            <translation>HLC</translation>
+        </message>
+        <message>
+            <source>K6413_WDR</source>
+            <translation>WDR</translation>
+        </message>
+        <message>
+            <source>K4523_BtnStartServer</source>
+            <translation>Start Server</translation>
+        </message>
+        <message>
+            <source>K6563_DWDR</source>
+            <translation>DWDR</translation>
+        </message>
+        <message>
+            <source>K6421_WDR</source>
+            <translation>WDR</translation>
+        </message>
+        <message>
+            <source>info_log.camera_wb</source>
+            <translation>Camera White Balance</translation>
+        </message>
+        <message>
+            <source>K6736_Lock</source>
+            <translation>Lock</translation>
+        </message>
+        <message>
+            <source>K8412_DayNightSwitch</source>
+            <translation>Day/Night Mode</translation>
+        </message>
+        <message>
+            <source>K6454_ColorON</source>
+            <translation>Color On</translation>
+        </message>
+        <message>
+            <source>K6455_ColorOFF</source>
+            <translation>Color Off</translation>
+        </message>
+        <message>
+            <source>K6474_SwitchType</source>
+            <translation>Switch Type</translation>
+        </message>
+        <message>
+            <source>K6471_AutomaticallySwitch</source>
+            <translation>Automatic Switch</translation>
+        </message>
+        <message>
+            <source>K6472_IRSynchronousSwitch</source>
+            <translation>IR Synchronous Switch</translation>
+        </message>
+        <message>
+            <source>K8413_Mirror</source>
+            <translation>Mirror</translation>
+        </message>
+        <message>
+            <source>K6468_UpDown</source>
+            <translation>Flip</translation>
+        </message>
+        <message>
+            <source>K6469_LeftRight</source>
+            <translation>Mirror</translation>
+        </message>
+        <message>
+            <source>K6470_Centre</source>
+            <translation>Center</translation>
+        </message>
+        <message>
+            <source>K6466_Rotate</source>
+            <translation>Rotate</translation>
+        </message>
+        <message>
+            <source>K8414_Rotate90</source>
+            <translation>90°</translation>
+        </message>
+        <message>
+            <source>K8415_Rotate180</source>
+            <translation>180°</translation>
+        </message>
+        <message>
+            <source>K8416_Rotate270</source>
+            <translation>270°</translation>
+        </message>
+        <message>
+            <source>K6735_VideoInputMode</source>
+            <translation>Video Input Mode</translation>
+        </message>
+        <message>
+            <source>K6464_NRLevel</source>
+            <translation>Noise Reduction Level</translation>
+        </message>
+        <message>
+            <source>K6483_Defog</source>
+            <translation>Defog</translation>
+        </message>
+        <message>
+            <source>K8571_EIS</source>
+            <translation>EIS</translation>
+        </message>
+        <message>
+            <source>K4507_Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>K7019_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K8417_Brightness</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>K8418_Contrast</source>
+            <translation>Contrast</translation>
+        </message>
+        <message>
+            <source>K8419_Saturation</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>K8420_Hue</source>
+            <translation>Hue</translation>
+        </message>
+        <message>
+            <source>K8421_Sharpness</source>
+            <translation>Sharpness</translation>
+        </message>
+        <message>
+            <source>K8422_Gain</source>
+            <translation>Gain</translation>
+        </message>
+        <message>
+            <source>K8423_ExposureCompensation</source>
+            <translation>Exposure Compensation</translation>
+        </message>
+        <message>
+            <source>K8424_IrisLevel</source>
+            <translation>Iris Level</translation>
+        </message>
+        <message>
+            <source>K8425_BacklightLevel</source>
+            <translation>Backlight Level</translation>
+        </message>
+        <message>
+            <source>K8426_WdrUpperLimit</source>
+            <translation>WDR Level</translation>
+        </message>
+        <message>
+            <source>K8427_RedGain</source>
+            <translation>Red Gain</translation>
+        </message>
+        <message>
+            <source>K8428_BlueGain</source>
+            <translation>Blue Gain</translation>
+        </message>
+        <message>
+            <source>K6249_Sensitivity</source>
+            <translation>Sensitivity</translation>
+        </message>
+        <message>
+            <source>K8429_FilterTime</source>
+            <translation>Filter Time (s)</translation>
+        </message>
+        <message>
+            <source>K8430_FillLightLevel</source>
+            <translation>Fill Light Level</translation>
+        </message>
+        <message>
+            <source>K8431_DefogLevel</source>
+            <translation>Defog Level</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6473_DayNight</source>
+            <translation>Day/Night</translation>
+        </message>
+        <message>
+            <source>K6590_Day</source>
+            <translation>Day</translation>
+        </message>
+        <message>
+            <source>K8432_Night</source>
+            <translation>Night</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K6321_Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>Note: Exposure Mode select Manual, Iris Mode will be Fixed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>K9702_Setting</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>K8603_Illumination</source>
+            <translation>Illumination</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K8433_ImageNotOffered</source>
+            <translation>This channel has no image settings.</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+        <message>
+            <source>K0804_Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>K6738_PleaseTrunkDownVideoInputMode</source>
+            <translation>Please lower the video input mode first.</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K8594_WDRTip</source>
+            <translation>WDR conflicts with the current exposure settings. Continue?</translation>
+        </message>
+        <message>
+            <source>K8601_ExpTip</source>
+            <translation>This exposure mode conflicts with the current settings.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChannelList</name>
+        <message>
+            <source>K6033_Network</source>
+            <translation>Network</translation>
+        </message>
+    </context>
+    <context>
         <name>ChannelMode</name>
         <message>
             <source>K3511_Local</source>
@@ -581,6 +923,33 @@
         <message>
             <source>K6323_CopyToOtherChannel</source>
             <translation>Copy to Other Channels</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomSchedule</name>
+        <message>
+            <source>K8606_SmartIllumination</source>
+            <translation>Smart Illumination</translation>
+        </message>
+        <message>
+            <source>K8054_WarmLight</source>
+            <translation>Warm Light</translation>
+        </message>
+        <message>
+            <source>K8605_IRLight</source>
+            <translation>IR Light</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K8603_Illumination</source>
+            <translation>Illumination</translation>
         </message>
     </context>
     <context>
@@ -1500,6 +1869,69 @@
         <message>
             <source>K6347_EnableDHCPTip</source>
             <translation>Enabling DHCP may change the IP address and disconnect the device. Continue?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Illumination</name>
+        <message>
+            <source>K0070_Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>K6337_Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>K6233_Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.DefaultConfig</source>
+            <translation>Restore Defaults</translation>
+        </message>
+        <message>
+            <source>K7019_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K8048_FillLightType</source>
+            <translation>Fill Light Type</translation>
+        </message>
+        <message>
+            <source>K8049_FillLightMode</source>
+            <translation>Fill Light Mode</translation>
+        </message>
+        <message>
+            <source>K8050_Highbeambrightness</source>
+            <translation>High Beam Brightness</translation>
+        </message>
+        <message>
+            <source>K8051_Shortlight brig</source>
+            <translation>Low Beam Brightness</translation>
+        </message>
+        <message>
+            <source>K8052_PreventExcessiveLightFilling</source>
+            <translation>Prevent Overexposure</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+        <message>
+            <source>K8401_TooManyLightPeriods</source>
+            <translation>A day holds at most six light periods.</translation>
         </message>
     </context>
     <context>
@@ -18400,6 +18832,13 @@
         </message>
     </context>
     <context>
+        <name>TimeScheduleSecond</name>
+        <message>
+            <source>K8401_TooManyLightPeriods</source>
+            <translation>A day holds at most six light periods.</translation>
+        </message>
+    </context>
+    <context>
         <name>TimeTableView</name>
         <message>
             <source>K8801_ScheduleHourSet</source>
@@ -19937,6 +20376,21 @@
         <message>
             <source>K6140_SynSuccess</source>
             <translation>Synchronized successfully.</translation>
+        </message>
+    </context>
+    <context>
+        <name>timeschedulefirst</name>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+        <message>
+            <source>K8401_TooManyLightPeriods</source>
+            <translation>A day holds at most six light periods.</translation>
+        </message>
+        <message>
+            <source>K0645_SaveFailed</source>
+            <translation>Save failed.</translation>
         </message>
     </context>
     <context>

@@ -4,6 +4,7 @@
 #include "emulator/EmuAccounts.h"
 #include "emulator/EmuAlarm.h"
 #include "emulator/EmuChannels.h"
+#include "emulator/EmuImage.h"
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuStorage.h"
 #include "emulator/EmuNetwork.h"
@@ -147,7 +148,7 @@ const QVector<CommandRow> &builtInRows()
     static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
                                                  + accountRows() + mailFtpRows() + storageRows()
-                                                 + channelRows() + Ptz::rows();
+                                                 + channelRows() + Ptz::rows() + imageRows();
     return rows;
 }
 

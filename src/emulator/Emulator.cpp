@@ -4,6 +4,7 @@
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuPtz.h"
 
+#include "emulator/EmuImage.h"
 #include "emulator/EmuScene.h"
 #include "sdk/config/CZRUserAccount.h"
 #include "sdk/ZRErrors.h"
@@ -551,6 +552,7 @@ int Emulator::streamFrame(ZRHandle stream, QImage *out)
         return ZR_ERR_BAD_ARGUMENT;
     int channel = 0;
     SceneView view;
+    PictureLook look;
     {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         const auto it = m_handles.constFind(stream);
@@ -563,9 +565,14 @@ int Emulator::streamFrame(ZRHandle stream, QImage *out)
         if (m_offline || !deviceOpen)
             return ZR_ERR_OFFLINE;
         channel = it->channel;
-        view = Ptz::viewAt(*findDevice(it->session.deviceKey), channel, m_clock.nowMs());
+        if (Device *d = findDevice(it->session.deviceKey)) {
+            view = Ptz::viewAt(*d, channel, m_clock.nowMs());
+            look = pictureLook(*d, channel);
+        }
     }
-    *out = renderScene(channel, m_clock.nowMs(), view);
+    // The picture follows the dome's position and zoom, and shows the channel's stored
+    // brightness, contrast, saturation, mirror and flip.
+    *out = applyPictureLook(renderScene(channel, m_clock.nowMs(), view), look);
     return ZR_OK;
 }
 

@@ -4,6 +4,8 @@
 #include "shell/PageIds.h"
 
 #include "pages/alarm/alarmInEvent.h"
+#include "pages/channel/ChannelImageCfg.h"
+#include "pages/channel/Illumination.h"
 #include "pages/alarm/alarmOutEvent.h"
 #include "pages/alarm/exceptionHandle.h"
 #include "pages/alarm/lightdeter.h"
@@ -125,6 +127,9 @@ const QHash<int, PageEntry> &registry()
             {PageId::PtzOSDCfg, page<PtzOSDCfg>()},
             {PageId::PtzSmartTrack, page<PtzSmartTrack>()},
             {PageId::Ptztimingtask, page<ptztimingtask>()},
+            // Channels: image and illumination
+            {PageId::ChannelImageCfg, page<ChannelImageCfg>()},
+            {PageId::Illumination, page<Illumination>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -122,4 +122,24 @@ enum ZRCommand : int {
     ZR_CMD_SET_PTZ_OSD = 149,           // out (the record goes as the output argument): CZRPTZOSDCfg
     ZR_CMD_GET_PTZ_SMART_TRACK = 176,   // out: CZRPtzSmartObjectTrack (channel set first)
     ZR_CMD_SET_PTZ_SMART_TRACK = 177,   // in: CZRPtzSmartObjectTrack
+    // Image settings: the whole configuration of every channel, and the group commands, each
+    // taking one channel's CZRCameraImageChnCfg as input and applying the group it names
+    ZR_CMD_GET_IMAGECFG = 105,               // out: CZRCameraImageCfg
+    ZR_CMD_SET_IMAGECFG = 106,               // in: CZRCameraImageCfg
+    ZR_CMD_IMAGE_COLOUR = 0x6a0002,          // brightness, contrast, saturation, hue, sharpness
+    ZR_CMD_IMAGE_IRIS = 0x6a0004,
+    ZR_CMD_IMAGE_EXPOSURE = 0x6a0005,
+    ZR_CMD_IMAGE_NOISE = 0x6a0007,
+    ZR_CMD_IMAGE_BACKLIGHT = 0x6a0008,
+    ZR_CMD_IMAGE_VIDEO = 0x6a0009,           // mirror and rotation
+    ZR_CMD_IMAGE_WDR = 0x6a000a,
+    ZR_CMD_IMAGE_DAYNIGHT = 0x6a000b,
+    ZR_CMD_IMAGE_DEFOG = 0x6a000d,
+    ZR_CMD_IMAGE_FILLLIGHT = 0x6a000e,       // infrared fill light
+    ZR_CMD_IMAGE_WHITEBALANCE = 0x6a0010,
+    ZR_CMD_IMAGE_MODE = 0x6a0011,
+    ZR_CMD_IMAGE_DEFAULT = 0x6a0012,         // the channel's image settings back to the factory's
+    ZR_CMD_IMAGE_INPUTMODE = 0x6a0013,
+    ZR_CMD_IMAGE_EIS = 0x6a0015,
+    ZR_CMD_IMAGE_ILLSCHEDULE = 0x6a0017,     // the weekly fill-light timetable
 };

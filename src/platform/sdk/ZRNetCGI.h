@@ -33,3 +33,9 @@ class CZRPTZTimingTask;
 // The weekly PTZ program of a dome channel.
 int ZRCGIConfigGetTimingTask(ZRHandle cgi, int channel, CZRPTZTimingTask *record);
 int ZRCGIConfigSetTimingTask(ZRHandle cgi, int channel, const CZRPTZTimingTask *record);
+class CZRIlluminationCfg;
+
+// The fill-light timetable of a channel, and its factory state.
+int ZRCGIConfigGetIlluminationSchedule(ZRHandle cgi, int channel, CZRIlluminationCfg *record);
+int ZRCGIConfigSetIlluminationSchedule(ZRHandle cgi, int channel, const CZRIlluminationCfg *record);
+int ZRCGIConfigIlluminationDefault(ZRHandle cgi, int channel);

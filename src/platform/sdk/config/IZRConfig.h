@@ -83,6 +83,10 @@ enum ZRConfigType : int {
     ZR_CFG_PTZ_SMART_TRACK = 234,
     ZR_CFG_PTZ_TIMING_TASK = 235,
     ZR_CFG_EMU_PTZ_MOTION = 236, // the emulated device's own record, never sent
+    // Image settings and illumination
+    ZR_CFG_CAMERA_IMAGE = 220,
+    ZR_CFG_CAMERA_IMAGE_CHN = 221,
+    ZR_CFG_ILLUMINATION = 222,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

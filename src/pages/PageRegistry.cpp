@@ -36,6 +36,7 @@
 #include "pages/system/OnlineUserCfg.h"
 #include "pages/system/RecordStatus.h"
 #include "pages/system/generalInfo.h"
+#include "pages/system/logDlg.h"
 #include "pages/system/systemInfo.h"
 #include "pages/system/timeCfg.h"
 
@@ -103,6 +104,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::TimeCfg, page<timeCfg>()},
             {PageId::OnlineUserCfg, page<OnlineUserCfg>()},
             {PageId::RecordStatus, page<RecordStatus>()},
+            // System: the device log
+            {PageId::LogDlg, page<logDlg>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

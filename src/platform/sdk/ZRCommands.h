@@ -98,4 +98,9 @@ enum ZRCommand : int {
     ZR_CMD_SET_RECORDCTRL = 96,  // in: CZRRecordCtrl
     ZR_CMD_GET_RECORDCFG = 99,   // out: CZRRecordCfg (related channel set first)
     ZR_CMD_SET_RECORDCFG = 100,  // in: CZRRecordCfg (with the channel's record mode)
+    // Device log
+    ZR_CMD_LOG_QUERY = 0x150001, // in: CZRLogQueryConditions, out: CZRLogList
+    ZR_CMD_LOG_CLEAR = 0x160001, // no object: empties the device's log
+    ZR_CMD_GET_LOGCFG = 21,      // out: CZRLogCfg (what the device records)
+    ZR_CMD_SET_LOGCFG = 22,      // in: CZRLogCfg
 };

@@ -15,6 +15,7 @@
 #include "sdk/config/CZRGroupInfo.h"
 #include "sdk/config/CZRHDDCfg.h"
 #include "sdk/config/CZRLightDeterCfg.h"
+#include "sdk/config/CZRLog.h"
 #include "sdk/config/CZRMotionFilterCfg.h"
 #include "sdk/config/CZRNetCfg.h"
 #include "sdk/config/CZRNetServices.h"

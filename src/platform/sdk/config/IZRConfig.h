@@ -68,6 +68,10 @@ enum ZRConfigType : int {
     // Recording
     ZR_CFG_RECORD_CTRL = 174,
     ZR_CFG_RECORD = 175,
+    // Device log
+    ZR_CFG_LOG_QUERY = 190,
+    ZR_CFG_LOG_LIST = 191,
+    ZR_CFG_LOG_CFG = 192,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -1935,6 +1935,69 @@
         </message>
     </context>
     <context>
+        <name>LogFilterCfg</name>
+        <message>
+            <source>info_log.logFilterTip</source>
+            <translation>Choose the log types to show.</translation>
+        </message>
+        <message>
+            <source>K6197_LogFullCover</source>
+            <translation>Overwrite When Log Is Full</translation>
+        </message>
+        <message>
+            <source>K6198_SelectAll</source>
+            <translation>Select All</translation>
+        </message>
+        <message>
+            <source>info_log.logSelSystem</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>info_log.logSelConfig</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>info_log.logSelStorage</source>
+            <translation>Storage</translation>
+        </message>
+        <message>
+            <source>info_log.logSelAlarm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>info_log.logSelRecord</source>
+            <translation>Recording</translation>
+        </message>
+        <message>
+            <source>info_log.logSelAccount</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>info_log.logSelClear</source>
+            <translation>Clear Log</translation>
+        </message>
+        <message>
+            <source>info_log.logSelPlayback</source>
+            <translation>Playback</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K0645_SaveFailed</source>
+            <translation>Save failed.</translation>
+        </message>
+    </context>
+    <context>
         <name>MobileNetCfg</name>
         <message>
             <source>K6235_Enable</source>
@@ -19547,6 +19610,266 @@
         <message>
             <source>K7063_HighFlicker</source>
             <translation>High Flicker</translation>
+        </message>
+    </context>
+    <context>
+        <name>logDlg</name>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>K3703_StartTime</source>
+            <translation>Start Time</translation>
+        </message>
+        <message>
+            <source>K3704_EndTime</source>
+            <translation>End Time</translation>
+        </message>
+        <message>
+            <source>K3916_Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>K4107_PgPrevious</source>
+            <translation>Previous Page</translation>
+        </message>
+        <message>
+            <source>K4101_PgNext</source>
+            <translation>Next Page</translation>
+        </message>
+        <message>
+            <source>K6178_Backup</source>
+            <translation>Backup</translation>
+        </message>
+        <message>
+            <source>K3550_Clear</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>info_log.logFilter</source>
+            <translation>Log Filter</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>info_log.logSelSystem</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>info_log.logSelConfig</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>info_log.logSelStorage</source>
+            <translation>Storage</translation>
+        </message>
+        <message>
+            <source>info_log.logSelAlarm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>info_log.logSelRecord</source>
+            <translation>Recording</translation>
+        </message>
+        <message>
+            <source>info_log.logSelAccount</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>info_log.logSelClear</source>
+            <translation>Clear Log</translation>
+        </message>
+        <message>
+            <source>info_log.logSelPlayback</source>
+            <translation>Playback</translation>
+        </message>
+        <message>
+            <source>K9005_LogPowerOn</source>
+            <translation>Power On</translation>
+        </message>
+        <message>
+            <source>K9006_LogReboot</source>
+            <translation>Reboot</translation>
+        </message>
+        <message>
+            <source>info_log.net_abort</source>
+            <translation>Network Disconnected</translation>
+        </message>
+        <message>
+            <source>info_log.cfg_comm</source>
+            <translation>General Settings</translation>
+        </message>
+        <message>
+            <source>info_log.logConfSaveformat</source>
+            <translation>Save Configuration</translation>
+        </message>
+        <message>
+            <source>titles.nohdd</source>
+            <translation>No HDD</translation>
+        </message>
+        <message>
+            <source>titles.hdderror</source>
+            <translation>HDD Error</translation>
+        </message>
+        <message>
+            <source>info_log.logBackup</source>
+            <translation>Backup</translation>
+        </message>
+        <message>
+            <source>info_log.logBackupError</source>
+            <translation>Backup Error</translation>
+        </message>
+        <message>
+            <source>K9007_LogMotion</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>K9008_LogAlarmInput</source>
+            <translation>Alarm Input</translation>
+        </message>
+        <message>
+            <source>K9009_LogVideoLoss</source>
+            <translation>Video Loss</translation>
+        </message>
+        <message>
+            <source>info_log.logRecSearch</source>
+            <translation>Recording Search</translation>
+        </message>
+        <message>
+            <source>info_log.logRecDownload</source>
+            <translation>Recording Download</translation>
+        </message>
+        <message>
+            <source>info_log.logPicDownload</source>
+            <translation>Picture Download</translation>
+        </message>
+        <message>
+            <source>K9010_LogLogin</source>
+            <translation>Login</translation>
+        </message>
+        <message>
+            <source>info_log.logLogout</source>
+            <translation>Logout</translation>
+        </message>
+        <message>
+            <source>info_log.logAddUser</source>
+            <translation>Add User</translation>
+        </message>
+        <message>
+            <source>info_log.logDeleteUser</source>
+            <translation>Delete User</translation>
+        </message>
+        <message>
+            <source>info_log.logModifyUser</source>
+            <translation>Modify User</translation>
+        </message>
+        <message>
+            <source>info_log.logAddGroup</source>
+            <translation>Add Group</translation>
+        </message>
+        <message>
+            <source>info_log.logDeleteGroup</source>
+            <translation>Delete Group</translation>
+        </message>
+        <message>
+            <source>info_log.logModifyGroup</source>
+            <translation>Modify Group</translation>
+        </message>
+        <message>
+            <source>info_log.logModifyPassword</source>
+            <translation>Modify Password</translation>
+        </message>
+        <message>
+            <source>info_log.logLockUser</source>
+            <translation>Lock User</translation>
+        </message>
+        <message>
+            <source>info_log.logIllegalAccess</source>
+            <translation>Illegal Access</translation>
+        </message>
+        <message>
+            <source>info_log.logClear</source>
+            <translation>Clear Log</translation>
+        </message>
+        <message>
+            <source>info_log.playback_in</source>
+            <translation>Playback Started</translation>
+        </message>
+        <message>
+            <source>info_log.playback_out</source>
+            <translation>Playback Stopped</translation>
+        </message>
+        <message>
+            <source>info_log.logRecPlayback</source>
+            <translation>Recording Playback</translation>
+        </message>
+        <message>
+            <source>K6177_LogTime</source>
+            <translation>Log Time</translation>
+        </message>
+        <message>
+            <source>K3504_Event</source>
+            <translation>Event</translation>
+        </message>
+        <message>
+            <source>K9002_LogUnknownKind</source>
+            <translation>Unknown event (%1)</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K4754_ErrMsgAboutTime</source>
+            <translation>The end time must be later than the start time.</translation>
+        </message>
+        <message>
+            <source>K6179_NoLog</source>
+            <translation>No Logs</translation>
+        </message>
+        <message>
+            <source>K9001_LogRange</source>
+            <translation>Entries %1 to %2 of %3</translation>
+        </message>
+        <message>
+            <source>Save as</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log File(*.log)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot open file:
+%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>K0645_SaveFailed</source>
+            <translation>Save failed.</translation>
+        </message>
+        <message>
+            <source>K0646_SaveSuccess</source>
+            <translation>Saved successfully.</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K6180_ClearLogTip</source>
+            <translation>Clear all logs on the device?</translation>
+        </message>
+        <message>
+            <source>K9003_ClearLogFailed</source>
+            <translation>The device log was not cleared.</translation>
+        </message>
+        <message>
+            <source>K9004_LogSettingsReadFailed</source>
+            <translation>The log settings could not be read from the device.</translation>
         </message>
     </context>
     <context>

@@ -15,6 +15,7 @@
 
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/EmuClockUsers.h"
+#include "emulator/EmuLog.h"
 
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
@@ -148,7 +149,7 @@ const QVector<CommandRow> &builtInRows()
     static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
                                                  + accountRows() + mailFtpRows() + storageRows()
-                                                 + channelRows() + Ptz::rows() + imageRows();
+                                                 + channelRows() + Ptz::rows() + imageRows() + logRows();
     return rows;
 }
 

@@ -43,6 +43,7 @@
 #include "pages/system/OnlineUserCfg.h"
 #include "pages/system/RecordStatus.h"
 #include "pages/system/generalInfo.h"
+#include "pages/system/logDlg.h"
 #include "pages/system/systemInfo.h"
 #include "pages/storage/HDDAdvanceCfg.h"
 #include "pages/storage/HDDBaseCfg.h"
@@ -130,6 +131,8 @@ const QHash<int, PageEntry> &registry()
             // Channels: image and illumination
             {PageId::ChannelImageCfg, page<ChannelImageCfg>()},
             {PageId::Illumination, page<Illumination>()},
+            // System: the device log
+            {PageId::LogDlg, page<logDlg>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

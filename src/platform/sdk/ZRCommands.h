@@ -142,4 +142,9 @@ enum ZRCommand : int {
     ZR_CMD_IMAGE_INPUTMODE = 0x6a0013,
     ZR_CMD_IMAGE_EIS = 0x6a0015,
     ZR_CMD_IMAGE_ILLSCHEDULE = 0x6a0017,     // the weekly fill-light timetable
+    // Device log
+    ZR_CMD_LOG_QUERY = 0x150001, // in: CZRLogQueryConditions, out: CZRLogList
+    ZR_CMD_LOG_CLEAR = 0x160001, // no object: empties the device's log
+    ZR_CMD_GET_LOGCFG = 21,      // out: CZRLogCfg (what the device records)
+    ZR_CMD_SET_LOGCFG = 22,      // in: CZRLogCfg
 };

@@ -17,6 +17,7 @@
 #include "sdk/config/CZRHDDCfg.h"
 #include "sdk/config/CZRIlluminationCfg.h"
 #include "sdk/config/CZRLightDeterCfg.h"
+#include "sdk/config/CZRLog.h"
 #include "sdk/config/CZRMotionFilterCfg.h"
 #include "sdk/config/CZRNetCfg.h"
 #include "sdk/config/CZRNetServices.h"

@@ -87,6 +87,10 @@ enum ZRConfigType : int {
     ZR_CFG_CAMERA_IMAGE = 220,
     ZR_CFG_CAMERA_IMAGE_CHN = 221,
     ZR_CFG_ILLUMINATION = 222,
+    // Device log
+    ZR_CFG_LOG_QUERY = 190,
+    ZR_CFG_LOG_LIST = 191,
+    ZR_CFG_LOG_CFG = 192,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

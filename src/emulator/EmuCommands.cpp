@@ -11,6 +11,7 @@
 
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/EmuClockUsers.h"
+#include "emulator/EmuHttps.h"
 
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
@@ -143,7 +144,8 @@ const QVector<CommandRow> &builtInRows()
 {
     static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
-                                                 + accountRows() + mailFtpRows();
+                                                 + accountRows() + mailFtpRows()
+                                                 + httpsRows();
     return rows;
 }
 

@@ -38,6 +38,7 @@
 #include "pages/system/generalInfo.h"
 #include "pages/system/systemInfo.h"
 #include "pages/system/timeCfg.h"
+#include "pages/network/httpCfg.h"
 
 #include <QHash>
 
@@ -103,6 +104,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::TimeCfg, page<timeCfg>()},
             {PageId::OnlineUserCfg, page<OnlineUserCfg>()},
             {PageId::RecordStatus, page<RecordStatus>()},
+            // HTTPS and certificates
+            {PageId::HttpCfg, page<httpCfg>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

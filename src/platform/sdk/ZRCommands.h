@@ -98,4 +98,8 @@ enum ZRCommand : int {
     ZR_CMD_SET_RECORDCTRL = 96,  // in: CZRRecordCtrl
     ZR_CMD_GET_RECORDCFG = 99,   // out: CZRRecordCfg (related channel set first)
     ZR_CMD_SET_RECORDCFG = 100,  // in: CZRRecordCfg (with the channel's record mode)
+    // HTTPS and certificates
+    ZR_CMD_GET_HTTPSCFG = 121,   // out: CZRHttpsCfg
+    ZR_CMD_SET_HTTPSCFG = 122,   // in: CZRHttpsCfg (the enabled state)
+    ZR_CMD_HTTPS_CERT = 123,     // out: CZRHttpsCtfInfo, its operation set (the answer in the same record)
 };

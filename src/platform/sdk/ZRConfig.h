@@ -14,6 +14,7 @@
 #include "sdk/config/CZRGeneralCfg.h"
 #include "sdk/config/CZRGroupInfo.h"
 #include "sdk/config/CZRHDDCfg.h"
+#include "sdk/config/CZRHttpsCfg.h"
 #include "sdk/config/CZRLightDeterCfg.h"
 #include "sdk/config/CZRMotionFilterCfg.h"
 #include "sdk/config/CZRNetCfg.h"

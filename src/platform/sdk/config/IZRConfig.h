@@ -68,6 +68,10 @@ enum ZRConfigType : int {
     // Recording
     ZR_CFG_RECORD_CTRL = 174,
     ZR_CFG_RECORD = 175,
+    // HTTPS and certificates
+    ZR_CFG_HTTPS_CTF_INFO = 200,
+    ZR_CFG_HTTPS = 201,
+    ZR_CFG_EMU_CERT_STORE = 202, // the emulated device's own record, never sent
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

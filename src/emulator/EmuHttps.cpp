@@ -370,12 +370,12 @@ void keepHttpsCertificate(CZRHttpsCfg &next, const CZRHttpsCfg &held)
 void hostileHttpsFacts(Ctf &ctf)
 {
     const QString text(3000, QLatin1Char('W'));
-    ctf.SetState(0x7FFFFFFF);
+    ctf.SetState(Ctf::StateInstalled); // so that every text is shown
     ctf.SetOwner(text);
     ctf.SetIssuer(text);
     ctf.SetValidBegin(text);
     ctf.SetValidEnd(text);
-    ctf.SetRequestState(-1);
+    ctf.SetRequestState(Ctf::RequestPresent);
     ctf.SetRequestSubject(text);
 }
 

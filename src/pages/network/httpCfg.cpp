@@ -18,6 +18,20 @@
 namespace {
 
 constexpr int kHttpsTimeoutMs = 5000;
+// Longer than any subject or date of a certificate whose fields fit the device's record; the rest
+// of a longer text is cut.
+constexpr int kCertificateNameMax = 400;
+constexpr int kCertificateDateMax = 64;
+
+QString certificateName(const QString &deviceText)
+{
+    return deviceText.left(kCertificateNameMax);
+}
+
+QString certificateDate(const QString &deviceText)
+{
+    return deviceText.left(kCertificateDateMax);
+}
 using H = CZRHttpsCfg;
 using Ctf = CZRHttpsCtfInfo;
 
@@ -107,14 +121,15 @@ void httpCfg::showFacts(const Ctf &facts)
     }
     const QString line = QStringLiteral("%1:%2");
     m_ui->lineEdit_cetinfo->setPlainText(
-        QStringLiteral("%1:%2 ~ %3").arg(tr("K6585_ValidityPeriod"), facts.GetValidBegin(), facts.GetValidEnd())
-        + QStringLiteral("\r\n") + line.arg(tr("K6581_Owner"), facts.GetOwner()) + QStringLiteral("\r\n")
-        + line.arg(tr("K6582_Issuer"), facts.GetIssuer()));
+        QStringLiteral("%1:%2 ~ %3")
+            .arg(tr("K6585_ValidityPeriod"), certificateDate(facts.GetValidBegin()), certificateDate(facts.GetValidEnd()))
+        + QStringLiteral("\r\n") + line.arg(tr("K6581_Owner"), certificateName(facts.GetOwner())) + QStringLiteral("\r\n")
+        + line.arg(tr("K6582_Issuer"), certificateName(facts.GetIssuer())));
 }
 
 void httpCfg::showRequest(const Ctf &facts)
 {
-    m_ui->lineEdit_info->setText(facts.GetRequestState() == Ctf::RequestPresent ? facts.GetRequestSubject()
+    m_ui->lineEdit_info->setText(facts.GetRequestState() == Ctf::RequestPresent ? certificateName(facts.GetRequestSubject())
                                                                                : tr("K3514_NoFile"));
     m_ui->lineEdit_info->setCursorPosition(0);
 }

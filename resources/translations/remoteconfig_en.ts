@@ -19329,6 +19329,93 @@
         </message>
     </context>
     <context>
+        <name>createCert</name>
+        <message>
+            <source>K6583_Country</source>
+            <translation>Country</translation>
+        </message>
+        <message>
+            <source>K6584_DomainNameIP</source>
+            <translation>Domain Name/IP</translation>
+        </message>
+        <message>
+            <source>K6585_ValidityPeriod</source>
+            <translation>Validity Period</translation>
+        </message>
+        <message>
+            <source>K6590_Day</source>
+            <translation>Day</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K6586_ProvinceState</source>
+            <translation>State/Province</translation>
+        </message>
+        <message>
+            <source>K6587_Locality</source>
+            <translation>City/Locality</translation>
+        </message>
+        <message>
+            <source>K6588_Organization</source>
+            <translation>Organization</translation>
+        </message>
+        <message>
+            <source>K6589_Unit</source>
+            <translation>Organizational Unit</translation>
+        </message>
+        <message>
+            <source>K6325_Mail</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6573_PrivateCertificate</source>
+            <translation>Private Certificate</translation>
+        </message>
+        <message>
+            <source>K6574_CertificateRequest</source>
+            <translation>Certificate Request</translation>
+        </message>
+        <message>
+            <source>K6579_Create</source>
+            <translation>Create</translation>
+        </message>
+        <message>
+            <source>K6592_CannotBeEmpty</source>
+            <translation>Cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K6593_IllegalCountryTip</source>
+            <translation>The country must be a two-letter code.</translation>
+        </message>
+        <message>
+            <source>K6591_MayNotContainChinese</source>
+            <translation>Only ASCII characters are allowed.</translation>
+        </message>
+        <message>
+            <source>K6594_IllegalValidityPeriodTip</source>
+            <translation>The validity period is invalid.</translation>
+        </message>
+        <message>
+            <source>K6595_ValidityReriodRange</source>
+            <translation>Validity Period Range</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+    </context>
+    <context>
         <name>exceptionHandle</name>
         <message>
             <source>K6234_EventType</source>
@@ -19551,6 +19638,129 @@
         <message>
             <source>K9402_MemoCharacters</source>
             <translation>The memo contains characters the device cannot store.</translation>
+        </message>
+    </context>
+    <context>
+        <name>httpCfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6575_InstallationMethods</source>
+            <translation>Installation Methods</translation>
+        </message>
+        <message>
+            <source>K6573_PrivateCertificate</source>
+            <translation>Private Certificate</translation>
+        </message>
+        <message>
+            <source>K6574_CertificateRequest</source>
+            <translation>Certificate Request</translation>
+        </message>
+        <message>
+            <source>K6578_CreateCertificateTip</source>
+            <translation>Create a certificate request or a self-signed certificate.</translation>
+        </message>
+        <message>
+            <source>K6579_Create</source>
+            <translation>Create</translation>
+        </message>
+        <message>
+            <source>K6811_Request</source>
+            <translation>Request</translation>
+        </message>
+        <message>
+            <source>K0069_strDownLoad</source>
+            <translation>Download</translation>
+        </message>
+        <message>
+            <source>K0008_Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>K6576_InstallingTheResultingCertificate</source>
+            <translation>Install the Signed Certificate</translation>
+        </message>
+        <message>
+            <source>K6572_Certificate</source>
+            <translation>Certificate</translation>
+        </message>
+        <message>
+            <source>K6580_Install</source>
+            <translation>Install</translation>
+        </message>
+        <message>
+            <source>K6577_InstalledCertificates</source>
+            <translation>Installed Certificates</translation>
+        </message>
+        <message>
+            <source>K6500_ATTR</source>
+            <translation>Attributes</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K3514_NoFile</source>
+            <translation>No File</translation>
+        </message>
+        <message>
+            <source>K6585_ValidityPeriod</source>
+            <translation>Validity Period</translation>
+        </message>
+        <message>
+            <source>K6581_Owner</source>
+            <translation>Owner</translation>
+        </message>
+        <message>
+            <source>K6582_Issuer</source>
+            <translation>Issuer</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K2354_Success</source>
+            <translation>Succeeded.</translation>
+        </message>
+        <message>
+            <source>K2356_Fail</source>
+            <translation>Failed.</translation>
+        </message>
+        <message>
+            <source>K6403_OperationSuccess</source>
+            <translation>Operation succeeded.</translation>
+        </message>
+        <message>
+            <source>K9611_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K6812_ModifyCertificateTip</source>
+            <translation>Changing the certificate restarts the web service. Continue?</translation>
+        </message>
+        <message>
+            <source>K9902_CertificateDeletedStateNotSaved</source>
+            <translation>The certificate was deleted, but the HTTPS setting was not saved.</translation>
+        </message>
+        <message>
+            <source>K9901_SavedHttpsRestartFailed</source>
+            <translation>The setting was saved, but the device did not restart. Restart it to apply the HTTPS change.</translation>
         </message>
     </context>
     <context>

@@ -16,6 +16,7 @@
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/EmuClockUsers.h"
 #include "emulator/EmuLog.h"
+#include "emulator/EmuHttps.h"
 
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
@@ -149,7 +150,8 @@ const QVector<CommandRow> &builtInRows()
     static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
                                                  + accountRows() + mailFtpRows() + storageRows()
-                                                 + channelRows() + Ptz::rows() + imageRows() + logRows();
+                                                 + channelRows() + Ptz::rows() + imageRows() + logRows()
+                                                 + httpsRows();
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #include "emulator/Emulator.h"
 
 #include "emulator/EmuAccounts.h"
+#include "emulator/EmuHttps.h"
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuPtz.h"
 
@@ -31,6 +32,9 @@ QString deviceKeyOf(const CZRUrl &url)
     const QString host = url.GetHost();
     if (isBuiltInProfile(host))
         return host;
+    // A device's own web interface: its address on this machine.
+    if (isWebScheme(scheme) && host == QLatin1String("127.0.0.1") && url.GetPort() > 0)
+        return webDeviceAt(quint16(url.GetPort()));
     if (scheme != QLatin1String("emu"))
         return QString();
     QString candidate = host.isEmpty() ? url.GetPath().toQString() : host;
@@ -67,6 +71,7 @@ Emulator &Emulator::instance()
 void Emulator::resetAll()
 {
     endUpgrades(0);
+    stopWebInterfaces();
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_devices.clear();
     m_handles.clear();
@@ -324,6 +329,7 @@ int Emulator::openSession(ZRHandle *handle, const CZRUrl &url, HandleKind kind)
         if (!loadProfile(key, &profile, &m_lastOpenError))
             return ZR_ERR_BAD_DATA;
         device = (m_devices[key] = std::make_unique<Device>(profile)).get();
+        startWebInterface(key);
     }
     // The accounts the device holds now: added ones log in, changed passwords take effect.
     const CZRUserInfo *account = loginAccount(*device, url.GetUser().toQString(), url.GetPassword().toQString());

@@ -51,6 +51,7 @@
 #include "pages/channel/ChannelMode.h"
 #include "pages/channel/ChannelSetting.h"
 #include "pages/channel/channelStatus.h"
+#include "pages/network/httpCfg.h"
 
 #include <QHash>
 
@@ -133,6 +134,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::Illumination, page<Illumination>()},
             // System: the device log
             {PageId::LogDlg, page<logDlg>()},
+            // HTTPS and certificates
+            {PageId::HttpCfg, page<httpCfg>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

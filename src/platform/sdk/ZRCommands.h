@@ -147,4 +147,8 @@ enum ZRCommand : int {
     ZR_CMD_LOG_CLEAR = 0x160001, // no object: empties the device's log
     ZR_CMD_GET_LOGCFG = 21,      // out: CZRLogCfg (what the device records)
     ZR_CMD_SET_LOGCFG = 22,      // in: CZRLogCfg
+    // HTTPS and certificates
+    ZR_CMD_GET_HTTPSCFG = 121,   // out: CZRHttpsCfg
+    ZR_CMD_SET_HTTPSCFG = 122,   // in: CZRHttpsCfg (the enabled state)
+    ZR_CMD_HTTPS_CERT = 123,     // out: CZRHttpsCtfInfo, its operation set (the answer in the same record)
 };

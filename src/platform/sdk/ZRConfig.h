@@ -16,6 +16,7 @@
 #include "sdk/config/CZRGroupInfo.h"
 #include "sdk/config/CZRHDDCfg.h"
 #include "sdk/config/CZRIlluminationCfg.h"
+#include "sdk/config/CZRHttpsCfg.h"
 #include "sdk/config/CZRLightDeterCfg.h"
 #include "sdk/config/CZRLog.h"
 #include "sdk/config/CZRMotionFilterCfg.h"

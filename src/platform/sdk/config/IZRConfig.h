@@ -91,6 +91,10 @@ enum ZRConfigType : int {
     ZR_CFG_LOG_QUERY = 190,
     ZR_CFG_LOG_LIST = 191,
     ZR_CFG_LOG_CFG = 192,
+    // HTTPS and certificates
+    ZR_CFG_HTTPS_CTF_INFO = 200,
+    ZR_CFG_HTTPS = 201,
+    ZR_CFG_EMU_CERT_STORE = 202, // the emulated device's own record, never sent
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -18,9 +18,9 @@ PTZCommon::PTZCommon(QWidget *parent)
 
     m_preview = new QWidget(this);
     m_preview->setObjectName(QStringLiteral("labelPreview"));
-    m_preview->setMinimumSize(320, 180);
-    m_preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    column->addWidget(m_preview, 1);
+    // The picture is 16:9; the panel keeps that shape rather than stretching it.
+    m_preview->setFixedSize(400, 225);
+    column->addWidget(m_preview, 0, Qt::AlignHCenter);
 
     auto *controls = new QHBoxLayout;
     auto *pad = new QGridLayout;
@@ -67,6 +67,7 @@ PTZCommon::PTZCommon(QWidget *parent)
     m_slider->setToolTip(QString::number(DefaultStep));
     m_slider->setAccessibleName(tr("K8204_PTZSpeed"));
     column->addWidget(m_slider);
+    column->addStretch(1);
     connect(m_slider, &QSlider::sliderReleased, this, &PTZCommon::on_hsPtzStepAdjust_sliderReleased);
     // Keys move the slider without a release: take the value at once then.
     connect(m_slider, &QSlider::valueChanged, this, [this] {

@@ -22,8 +22,7 @@ PtzSmartTrack::PtzSmartTrack(QWidget *parent)
     setObject<T>(ZR_CMD_GET_PTZ_SMART_TRACK, ZR_CMD_SET_PTZ_SMART_TRACK);
     bind(m_ui->checkBoxSmartTrack, &T::GetSmartTrackEnable, &T::SetSmartTrackEnable);
     // The dome tells its own minimum and maximum with the record.
-    m_trackTime = bindNumber(m_ui->lineEditTrackTime, &T::GetTrackTime, &T::SetTrackTime, ZRRange{0, INT_MAX},
-                             m_ui->labelTrackTimeRange);
+    m_trackTime = bindNumber(m_ui->lineEditTrackTime, &T::GetTrackTime, &T::SetTrackTime, ZRRange{0, INT_MAX});
     setPageWidgets(m_ui->labelNote, m_ui->pushButtonSave, m_ui->pushButtonRefresh);
     setChannelWidgets(m_ui->comboBoxChannel, m_ptz->previewArea(), nullptr);
 }
@@ -41,6 +40,10 @@ bool PtzSmartTrack::loadExtra()
 
 void PtzSmartTrack::beforeFill(const IZRConfig &cfg)
 {
-    if (const auto *track = zrconfig_cast<CZRPtzSmartObjectTrack>(&cfg))
-        setNumberRange(m_trackTime, track->TrackTimeRange());
+    const auto *track = zrconfig_cast<CZRPtzSmartObjectTrack>(&cfg);
+    if (!track)
+        return;
+    const ZRRange range = track->TrackTimeRange();
+    setNumberRange(m_trackTime, range);
+    m_ui->labelTrackTimeRange->setText(QStringLiteral("(%1~%2)").arg(range.min).arg(qMax(range.min, range.max)));
 }

@@ -64,6 +64,9 @@ ptztimingtask::ptztimingtask(QWidget *parent)
     for (QAbstractButton *b : qAsConst(m_dayButtons)) {
         b->setCheckable(true);
         days->addButton(b);
+        // The seven days share the page's width rather than widening the page beyond it.
+        b->setMinimumWidth(1);
+        b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
     }
     for (QCheckBox *box : qAsConst(m_copyBoxes))
         connect(box, &QCheckBox::stateChanged, this, [this] {

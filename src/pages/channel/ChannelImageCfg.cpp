@@ -226,7 +226,13 @@ ChannelImageCfg::ChannelImageCfg(QWidget *parent) : CommonWidget(parent)
     setSettingsEnabled(false);
 }
 
-ChannelImageCfg::~ChannelImageCfg() = default;
+ChannelImageCfg::~ChannelImageCfg()
+{
+    // A number edit that has the focus finishes its editing while the widgets are being
+    // destroyed: nothing may be sent from a page that is going away.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->disconnect(this);
+}
 
 void ChannelImageCfg::buildForm()
 {

@@ -156,9 +156,10 @@ FieldAccess ChannelSetting::remoteChannelField()
     FieldAccess stored = channelField(&CZRSingleChnSetting::GetRemoteChannel, &CZRSingleChnSetting::SetRemoteChannel);
     return FieldAccess{[stored](const IZRConfig &cfg) {
                            const QVariant v = stored.get(cfg);
-                           return v.isValid() ? QVariant(v.toInt() + 1) : QVariant();
+                           // Shown from 1; a device's largest number must not wrap round.
+                           return v.isValid() ? QVariant(v.toLongLong() + 1) : QVariant();
                        },
-                       [stored](IZRConfig &cfg, const QVariant &v) { stored.set(cfg, v.toInt() - 1); }};
+                       [stored](IZRConfig &cfg, const QVariant &v) { stored.set(cfg, QVariant(v.toLongLong() - 1)); }};
 }
 
 const CZRChannelSetting *ChannelSetting::table() const

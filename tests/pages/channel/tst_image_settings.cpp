@@ -226,7 +226,7 @@ void tst_image_settings::refusedSettingReturnsToDeviceValue()
     // The next colour send carries the device's brightness, not the refused one.
     typeLevel(m_page.get(), "horizontalSlider_Contrast", 30);
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
-    const CZRImageInfo &info = stored().GetImageInfo(0, Chn::Day);
+    const CZRImageInfo info = stored().GetImageInfo(0, Chn::Day);
     QCOMPARE(info.colour.GetBrightness(), 50);
     QCOMPARE(info.colour.GetContrast(), 30);
 }

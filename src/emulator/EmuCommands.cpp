@@ -9,6 +9,7 @@
 #include "emulator/EmuMailFtp.h"
 #include "emulator/EmuRecord.h"
 #include "emulator/EmuWireless.h"
+#include "emulator/EmuEncoding.h"
 
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/EmuClockUsers.h"
@@ -144,7 +145,8 @@ const QVector<CommandRow> &builtInRows()
 {
     static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
-                                                 + accountRows() + mailFtpRows() + storageRows();
+                                                 + accountRows() + mailFtpRows() + storageRows()
+                                                 + encodingRows();
     return rows;
 }
 

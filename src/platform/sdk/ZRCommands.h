@@ -105,4 +105,8 @@ enum ZRCommand : int {
     ZR_CMD_SET_RECORDCTRL = 96,  // in: CZRRecordCtrl
     ZR_CMD_GET_RECORDCFG = 99,   // out: CZRRecordCfg (related channel set first)
     ZR_CMD_SET_RECORDCFG = 100,  // in: CZRRecordCfg (with the channel's record mode)
+    // Encoding
+    ZR_CMD_GET_CHANNELSTATE = 90, // out: CZRChannelsState
+    ZR_CMD_GET_CODECFG = 103,     // out: CZRCodeCfg (channel set first)
+    ZR_CMD_SET_CODECFG = 104,     // in: CZRCodeCfg (a size of another group restarts the device)
 };

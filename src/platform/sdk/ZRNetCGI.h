@@ -27,3 +27,9 @@ class CZRSmartReject;
 int ZRCGIConfigGetSmartExclude(ZRHandle cgi, int channel, CZRSmartExclude *record);
 int ZRCGIConfigGetSmartPlan(ZRHandle cgi, int channel, CZRSmartPlan *record);
 int ZRCGIConfigGetSmartReject(ZRHandle cgi, int channel, CZRSmartReject *record);
+
+class CZRCoaxAudio;
+
+// The sound source of an analog channel of a recorder.
+int ZRCGIConfigGetCoaxAudio(ZRHandle cgi, int channel, CZRCoaxAudio *record);
+int ZRCGIConfigSetCoaxAudio(ZRHandle cgi, int channel, const CZRCoaxAudio *record);

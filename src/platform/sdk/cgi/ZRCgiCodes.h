@@ -7,4 +7,6 @@ enum ZRCgiCode : int {
     ZR_CGI_SMART_EXCLUDE = ZR_CGI_BASE + 1, // read: CZRSmartExclude per channel
     ZR_CGI_SMART_PLAN = ZR_CGI_BASE + 2,    // read: CZRSmartPlan per channel
     ZR_CGI_SMART_REJECT = ZR_CGI_BASE + 3,  // read: CZRSmartReject per channel
+    ZR_CGI_GET_COAX_AUDIO = ZR_CGI_BASE + 0x1F01, // read: CZRCoaxAudio per analog channel
+    ZR_CGI_SET_COAX_AUDIO = ZR_CGI_BASE + 0x1F02, // write: CZRCoaxAudio
 };

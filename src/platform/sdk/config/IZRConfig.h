@@ -70,6 +70,10 @@ enum ZRConfigType : int {
     // Recording
     ZR_CFG_RECORD_CTRL = 174,
     ZR_CFG_RECORD = 175,
+    // Encoding
+    ZR_CFG_CODE_CFG = 240,
+    ZR_CFG_CHANNELS_STATE = 241,
+    ZR_CFG_COAX_AUDIO = 242,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

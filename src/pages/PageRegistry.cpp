@@ -40,6 +40,7 @@
 #include "pages/storage/HDDAdvanceCfg.h"
 #include "pages/storage/HDDBaseCfg.h"
 #include "pages/system/timeCfg.h"
+#include "pages/channel/codeCfg.h"
 
 #include <QHash>
 
@@ -108,6 +109,7 @@ const QHash<int, PageEntry> &registry()
             {PageId::TimeCfg, page<timeCfg>()},
             {PageId::OnlineUserCfg, page<OnlineUserCfg>()},
             {PageId::RecordStatus, page<RecordStatus>()},
+            {PageId::CodeCfg, page<codeCfg>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -277,6 +277,9 @@ void tst_code_cfg::rulesBetweenSettings()
     QVERIFY(dvr.open(QStringLiteral("dvr")));
     auto analog = dvr.load<codeCfg>();
     QCOMPARE(PageFixture::child<QLabel>(*analog, "label_Gap_2")->text(), QStringLiteral("(10~100)"));
+    // The smallest main picture still leaves the sub stream its smallest size.
+    choose(combo(*analog, "comboBox_Resolution"), key(352, 288));
+    QCOMPARE(itemData(combo(*analog, "comboBox_Resolution_2")), QVector<int>{key(352, 288)});
 }
 
 void tst_code_cfg::newResolutionRecomputesTheLists()

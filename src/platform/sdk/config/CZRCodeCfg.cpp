@@ -104,10 +104,18 @@ QVector<CZREncodeResolution> CZRChnCodeCfg::GetOtherstreamSupportResolutionTypeB
     QVector<CZREncodeResolution> all = GetStreamAbility(s).resolutions;
     if (all.size() > MaxResolutions)
         all.resize(MaxResolutions);
-    // A smaller stream takes at most half the main picture's pixels.
-    for (const CZREncodeResolution &r : all)
-        if (r.size.isValid() && (!mainSize.isValid() || r.size.pixels() * 2 <= mainSize.pixels()))
+    // A smaller stream takes at most half the main picture's pixels, and its smallest size always.
+    const CZREncodeResolution *smallest = nullptr;
+    for (const CZREncodeResolution &r : all) {
+        if (!r.size.isValid())
+            continue;
+        if (!smallest || r.size.pixels() < smallest->size.pixels())
+            smallest = &r;
+        if (!mainSize.isValid() || r.size.pixels() * 2 <= mainSize.pixels())
             out << r;
+    }
+    if (out.isEmpty() && smallest)
+        out << *smallest;
     return out;
 }
 

@@ -319,7 +319,9 @@ void codeCfg::fillColumn(Column &col, const CZRStreamCfg &st)
     fillResolutions(col, st.size);
     fillFrameRates(col, st.fps);
     fillRates(col, st.bitrate);
-    setNumberRange(col.gopField, gopRange(c.GetStreamAbility(col.stream)));
+    const ZRRange gop = gopRange(c.GetStreamAbility(col.stream));
+    setNumberRange(col.gopField, gop);
+    col.gopRange->setText(QStringLiteral("(%1~%2)").arg(gop.min).arg(gop.max));
     showTypedRange(col);
 }
 
@@ -524,6 +526,7 @@ void codeCfg::applyRules(Column &col)
     col.audio->setVisible((code && code->GetAudioAvailable()) || a.audioSupported);
     col.audio->setEnabled(a.audioVariable);
     m_ui->label_Audio->setVisible(!m_left.audio->isHidden() || !m_right.audio->isHidden());
+    m_ui->label_h264plus->setVisible(!m_left.plus->isHidden() || !m_right.plus->isHidden());
 }
 
 void codeCfg::streamTypeChosen(Column &col)

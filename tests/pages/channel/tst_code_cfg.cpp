@@ -124,6 +124,7 @@ void tst_code_cfg::loadShowsTheChannelsEncoding()
     const int hi = c.GetStreamBitRateValueMax(ZR_STREAM_MAIN, {1920, 1080}, 4);
     QCOMPARE(PageFixture::child<QLabel>(*page, "label_Rc_Value")->text(), QStringLiteral("%1 ~ %2").arg(lo).arg(hi));
     QCOMPARE(PageFixture::child<QLabel>(*page, "label_Rate_Range")->text(), QStringLiteral("256 ~ 8192"));
+    QCOMPARE(PageFixture::child<QLabel>(*page, "label_Gap")->text(), QStringLiteral("(1~200)"));
     // The main stream's video cannot be switched off; a recorder offers no Default.
     QVERIFY(!PageFixture::child<QCheckBox>(*page, "checkBox_Video")->isEnabled());
     QVERIFY(PageFixture::child<QCheckBox>(*page, "checkBox_Video_2")->isEnabled());

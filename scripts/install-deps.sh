@@ -2,7 +2,7 @@
 # Installs the Debian packages the project builds, tests and measures with. Idempotent and quiet when
 # all of them are present; runs apt-get update only when something must be installed.
 # binutils: nm for the export test; fonts-dejavu-core: text on the offscreen platform;
-# valgrind: the instruction count of `make bench`.
+# valgrind: the instruction count of `make bench`; libssl-dev: the emulated device's certificates.
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +10,7 @@ PACKAGES=(
   qtbase5-dev qttools5-dev qttools5-dev-tools
   libqcustomplot-dev libqrencode-dev libxlsxwriter-dev libkf5archive-dev
   fonts-dejavu-core valgrind ccache ninja-build
+  libssl-dev
 )
 
 missing=()

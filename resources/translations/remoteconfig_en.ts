@@ -255,6 +255,379 @@
         </message>
     </context>
     <context>
+        <name>ChannelImageCfg</name>
+        <message>
+            <source>K8402_PictureGroup</source>
+            <translation>Picture</translation>
+        </message>
+        <message>
+            <source>K8403_ExposureGroup</source>
+            <translation>Exposure</translation>
+        </message>
+        <message>
+            <source>K8404_BacklightGroup</source>
+            <translation>Backlight and WDR</translation>
+        </message>
+        <message>
+            <source>K8405_WhiteBalanceGroup</source>
+            <translation>White Balance</translation>
+        </message>
+        <message>
+            <source>K8406_DayNightGroup</source>
+            <translation>Day/Night Switch</translation>
+        </message>
+        <message>
+            <source>K8407_FillLightGroup</source>
+            <translation>Fill Light</translation>
+        </message>
+        <message>
+            <source>K8408_VideoGroup</source>
+            <translation>Video Adjustment</translation>
+        </message>
+        <message>
+            <source>K8409_EnhanceGroup</source>
+            <translation>Image Enhancement</translation>
+        </message>
+        <message>
+            <source>K6337_Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>K6437_Regular</source>
+            <translation>Regular</translation>
+        </message>
+        <message>
+            <source>K8532_GeneralDayNight</source>
+            <translation>Day/Night (General)</translation>
+        </message>
+        <message>
+            <source>K0070_Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>K6233_Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>K6414_ExposureMode</source>
+            <translation>Exposure Mode</translation>
+        </message>
+        <message>
+            <source>K6406_Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>K6407_Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>K6463_ExposureTime</source>
+            <translation>Exposure Time</translation>
+        </message>
+        <message>
+            <source>K8410_AntiFlicker</source>
+            <translation>Anti-flicker</translation>
+        </message>
+        <message>
+            <source>K8600_Outdoor</source>
+            <translation>Outdoor</translation>
+        </message>
+        <message>
+            <source>K8411_Iris</source>
+            <translation>Iris</translation>
+        </message>
+        <message>
+            <source>K8641_Fixed</source>
+            <translation>Fixed</translation>
+        </message>
+        <message>
+            <source>K6420_BacklightMode</source>
+            <translation>Backlight Mode</translation>
+        </message>
+        <message>
+            <source>K6644_BLC</source>
+            <translation>BLC</translation>
+        </message>
+        <message>
+            <source>K6643_HLC</source>
+            <translation>HLC</translation>
+        </message>
+        <message>
+            <source>K6413_WDR</source>
+            <translation>WDR</translation>
+        </message>
+        <message>
+            <source>K4523_BtnStartServer</source>
+            <translation>Start Server</translation>
+        </message>
+        <message>
+            <source>K6563_DWDR</source>
+            <translation>DWDR</translation>
+        </message>
+        <message>
+            <source>K6421_WDR</source>
+            <translation>WDR</translation>
+        </message>
+        <message>
+            <source>info_log.camera_wb</source>
+            <translation>Camera White Balance</translation>
+        </message>
+        <message>
+            <source>K6736_Lock</source>
+            <translation>Lock</translation>
+        </message>
+        <message>
+            <source>K8412_DayNightSwitch</source>
+            <translation>Day/Night Mode</translation>
+        </message>
+        <message>
+            <source>K6454_ColorON</source>
+            <translation>Color On</translation>
+        </message>
+        <message>
+            <source>K6455_ColorOFF</source>
+            <translation>Color Off</translation>
+        </message>
+        <message>
+            <source>K6474_SwitchType</source>
+            <translation>Switch Type</translation>
+        </message>
+        <message>
+            <source>K6471_AutomaticallySwitch</source>
+            <translation>Automatic Switch</translation>
+        </message>
+        <message>
+            <source>K6472_IRSynchronousSwitch</source>
+            <translation>IR Synchronous Switch</translation>
+        </message>
+        <message>
+            <source>K8413_Mirror</source>
+            <translation>Mirror</translation>
+        </message>
+        <message>
+            <source>K6468_UpDown</source>
+            <translation>Flip</translation>
+        </message>
+        <message>
+            <source>K6469_LeftRight</source>
+            <translation>Mirror</translation>
+        </message>
+        <message>
+            <source>K6470_Centre</source>
+            <translation>Center</translation>
+        </message>
+        <message>
+            <source>K6466_Rotate</source>
+            <translation>Rotate</translation>
+        </message>
+        <message>
+            <source>K8414_Rotate90</source>
+            <translation>90°</translation>
+        </message>
+        <message>
+            <source>K8415_Rotate180</source>
+            <translation>180°</translation>
+        </message>
+        <message>
+            <source>K8416_Rotate270</source>
+            <translation>270°</translation>
+        </message>
+        <message>
+            <source>K6735_VideoInputMode</source>
+            <translation>Video Input Mode</translation>
+        </message>
+        <message>
+            <source>K6464_NRLevel</source>
+            <translation>Noise Reduction Level</translation>
+        </message>
+        <message>
+            <source>K6483_Defog</source>
+            <translation>Defog</translation>
+        </message>
+        <message>
+            <source>K8571_EIS</source>
+            <translation>EIS</translation>
+        </message>
+        <message>
+            <source>K4507_Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>K7019_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K8417_Brightness</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>K8418_Contrast</source>
+            <translation>Contrast</translation>
+        </message>
+        <message>
+            <source>K8419_Saturation</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>K8420_Hue</source>
+            <translation>Hue</translation>
+        </message>
+        <message>
+            <source>K8421_Sharpness</source>
+            <translation>Sharpness</translation>
+        </message>
+        <message>
+            <source>K8422_Gain</source>
+            <translation>Gain</translation>
+        </message>
+        <message>
+            <source>K8423_ExposureCompensation</source>
+            <translation>Exposure Compensation</translation>
+        </message>
+        <message>
+            <source>K8424_IrisLevel</source>
+            <translation>Iris Level</translation>
+        </message>
+        <message>
+            <source>K8425_BacklightLevel</source>
+            <translation>Backlight Level</translation>
+        </message>
+        <message>
+            <source>K8426_WdrUpperLimit</source>
+            <translation>WDR Level</translation>
+        </message>
+        <message>
+            <source>K8427_RedGain</source>
+            <translation>Red Gain</translation>
+        </message>
+        <message>
+            <source>K8428_BlueGain</source>
+            <translation>Blue Gain</translation>
+        </message>
+        <message>
+            <source>K6249_Sensitivity</source>
+            <translation>Sensitivity</translation>
+        </message>
+        <message>
+            <source>K8429_FilterTime</source>
+            <translation>Filter Time (s)</translation>
+        </message>
+        <message>
+            <source>K8430_FillLightLevel</source>
+            <translation>Fill Light Level</translation>
+        </message>
+        <message>
+            <source>K8431_DefogLevel</source>
+            <translation>Defog Level</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6473_DayNight</source>
+            <translation>Day/Night</translation>
+        </message>
+        <message>
+            <source>K6590_Day</source>
+            <translation>Day</translation>
+        </message>
+        <message>
+            <source>K8432_Night</source>
+            <translation>Night</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K6321_Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>Note: Exposure Mode select Manual, Iris Mode will be Fixed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>K9702_Setting</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>K8603_Illumination</source>
+            <translation>Illumination</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K8433_ImageNotOffered</source>
+            <translation>This channel has no image settings.</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+        <message>
+            <source>K0804_Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>K6738_PleaseTrunkDownVideoInputMode</source>
+            <translation>Please lower the video input mode first.</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K8594_WDRTip</source>
+            <translation>WDR conflicts with the current exposure settings. Continue?</translation>
+        </message>
+        <message>
+            <source>K8601_ExpTip</source>
+            <translation>This exposure mode conflicts with the current settings.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChannelList</name>
+        <message>
+            <source>K6033_Network</source>
+            <translation>Network</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChannelMode</name>
+        <message>
+            <source>K3511_Local</source>
+            <translation>Local</translation>
+        </message>
+        <message>
+            <source>K6033_Network</source>
+            <translation>Network</translation>
+        </message>
+        <message>
+            <source>K6283_MaximumNumberOfPreview</source>
+            <translation>Maximum Preview Channels</translation>
+        </message>
+        <message>
+            <source>K6282_PlaybackChannel</source>
+            <translation>Playback Channel</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6790_SettingRestartTip</source>
+            <translation>The device restarts to apply this setting. Continue?</translation>
+        </message>
+    </context>
+    <context>
         <name>ChannelRecordControl</name>
         <message>
             <source>K6199_Schedule</source>
@@ -267,6 +640,209 @@
         <message>
             <source>K6203_Stop</source>
             <translation>Stop</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChannelSetting</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K8901_AddMode</source>
+            <translation>Adding Mode</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6274_IPAddress</source>
+            <translation>IP Address</translation>
+        </message>
+        <message>
+            <source>K4512_LbPort</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>K6219_Protocol</source>
+            <translation>Protocol</translation>
+        </message>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K8902_RemoteChannel</source>
+            <translation>Remote Channel</translation>
+        </message>
+        <message>
+            <source>K0435_MainStream</source>
+            <translation>Main Stream</translation>
+        </message>
+        <message>
+            <source>K0436_SubStream</source>
+            <translation>Substream</translation>
+        </message>
+        <message>
+            <source>K6435_SynchroTime</source>
+            <translation>Time Synchronization</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K6777_BandwidthInUsed</source>
+            <translation>Incoming Bandwidth Used</translation>
+        </message>
+        <message>
+            <source>K6778_BandwidthOutUsed</source>
+            <translation>Outgoing Bandwidth Used</translation>
+        </message>
+        <message>
+            <source>K8660_FreeBandwidthOut</source>
+            <translation>Free Bandwidth Out</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K0008_Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>K6498_ClearAll</source>
+            <translation>Clear All</translation>
+        </message>
+        <message>
+            <source>K6433_DeviceList</source>
+            <translation>Device List</translation>
+        </message>
+        <message>
+            <source>K0020_Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>K6559_AutomaticIP</source>
+            <translation>Obtain IP Automatically</translation>
+        </message>
+        <message>
+            <source>K6567_QuickSet</source>
+            <translation>Quick Set</translation>
+        </message>
+        <message>
+            <source>K0007_Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6405_Model</source>
+            <translation>Model</translation>
+        </message>
+        <message>
+            <source>K6000_MACAddress</source>
+            <translation>MAC Address</translation>
+        </message>
+        <message>
+            <source>K8910_Interface</source>
+            <translation>Interface</translation>
+        </message>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K6499_UPNP</source>
+            <translation>UPnP</translation>
+        </message>
+        <message>
+            <source>K6233_Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>K8911_Mbps</source>
+            <translation>%1 Mbps</translation>
+        </message>
+        <message>
+            <source>K6204_Disable</source>
+            <translation>Disabled</translation>
+        </message>
+        <message>
+            <source>K6297_UTC</source>
+            <translation>UTC</translation>
+        </message>
+        <message>
+            <source>K3511_Local</source>
+            <translation>Local</translation>
+        </message>
+        <message>
+            <source>K6298_UTCZone</source>
+            <translation>UTC Time Zone</translation>
+        </message>
+        <message>
+            <source>K8903_RemoteChannelInvalid</source>
+            <translation>The remote channel number must be 1 or more.</translation>
+        </message>
+        <message>
+            <source>K8904_DeleteChannelTip</source>
+            <translation>Remove the camera from this channel?</translation>
+        </message>
+        <message>
+            <source>K8905_ClearAllTip</source>
+            <translation>This removes the cameras from all IP channels. Continue?</translation>
+        </message>
+        <message>
+            <source>K8908_SearchFailed</source>
+            <translation>The search for cameras failed.</translation>
+        </message>
+        <message>
+            <source>K6730_FishEye</source>
+            <translation>Fisheye</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K8907_SearchFirst</source>
+            <translation>No camera is listed. Search for cameras first.</translation>
+        </message>
+        <message>
+            <source>K8906_AutoIpTip</source>
+            <translation>Give the %1 listed camera(s) addresses in the recorder's network? Cameras already in it keep their addresses.</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6403_OperationSuccess</source>
+            <translation>Operation succeeded.</translation>
+        </message>
+        <message>
+            <source>K6602_PleaseSelectADevice</source>
+            <translation>Please select a device.</translation>
+        </message>
+        <message>
+            <source>K8909_QuickSetNoFreeChannel</source>
+            <translation>%1 camera(s) were not added: no free channel is left.</translation>
         </message>
     </context>
     <context>
@@ -347,6 +923,33 @@
         <message>
             <source>K6323_CopyToOtherChannel</source>
             <translation>Copy to Other Channels</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomSchedule</name>
+        <message>
+            <source>K8606_SmartIllumination</source>
+            <translation>Smart Illumination</translation>
+        </message>
+        <message>
+            <source>K8054_WarmLight</source>
+            <translation>Warm Light</translation>
+        </message>
+        <message>
+            <source>K8605_IRLight</source>
+            <translation>IR Light</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K8603_Illumination</source>
+            <translation>Illumination</translation>
         </message>
     </context>
     <context>
@@ -1269,6 +1872,132 @@
         </message>
     </context>
     <context>
+        <name>Illumination</name>
+        <message>
+            <source>K0070_Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>K6337_Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>K6233_Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.DefaultConfig</source>
+            <translation>Restore Defaults</translation>
+        </message>
+        <message>
+            <source>K7019_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K8048_FillLightType</source>
+            <translation>Fill Light Type</translation>
+        </message>
+        <message>
+            <source>K8049_FillLightMode</source>
+            <translation>Fill Light Mode</translation>
+        </message>
+        <message>
+            <source>K8050_Highbeambrightness</source>
+            <translation>High Beam Brightness</translation>
+        </message>
+        <message>
+            <source>K8051_Shortlight brig</source>
+            <translation>Low Beam Brightness</translation>
+        </message>
+        <message>
+            <source>K8052_PreventExcessiveLightFilling</source>
+            <translation>Prevent Overexposure</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+        <message>
+            <source>K8401_TooManyLightPeriods</source>
+            <translation>A day holds at most six light periods.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogFilterCfg</name>
+        <message>
+            <source>info_log.logFilterTip</source>
+            <translation>Choose the log types to show.</translation>
+        </message>
+        <message>
+            <source>K6197_LogFullCover</source>
+            <translation>Overwrite When Log Is Full</translation>
+        </message>
+        <message>
+            <source>K6198_SelectAll</source>
+            <translation>Select All</translation>
+        </message>
+        <message>
+            <source>info_log.logSelSystem</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>info_log.logSelConfig</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>info_log.logSelStorage</source>
+            <translation>Storage</translation>
+        </message>
+        <message>
+            <source>info_log.logSelAlarm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>info_log.logSelRecord</source>
+            <translation>Recording</translation>
+        </message>
+        <message>
+            <source>info_log.logSelAccount</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>info_log.logSelClear</source>
+            <translation>Clear Log</translation>
+        </message>
+        <message>
+            <source>info_log.logSelPlayback</source>
+            <translation>Playback</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K0645_SaveFailed</source>
+            <translation>Save failed.</translation>
+        </message>
+    </context>
+    <context>
         <name>MobileNetCfg</name>
         <message>
             <source>K6235_Enable</source>
@@ -1352,6 +2081,53 @@
         <message>
             <source>K6555_PortConflicts</source>
             <translation>The port is already in use.</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetSettingDlg</name>
+        <message>
+            <source>K6274_IPAddress</source>
+            <translation>IP Address</translation>
+        </message>
+        <message>
+            <source>K0480_SubnetMask</source>
+            <translation>Subnet Mask</translation>
+        </message>
+        <message>
+            <source>K0484_Gateway</source>
+            <translation>Gateway</translation>
+        </message>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0010_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K4528_BtnEditPort</source>
+            <translation>Edit Port</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6424_IPAddressIllegal</source>
+            <translation>The IP address is invalid.</translation>
         </message>
     </context>
     <context>
@@ -1476,6 +2252,25 @@
         </message>
     </context>
     <context>
+        <name>PTZCommon</name>
+        <message>
+            <source>K0807_PTZZoom</source>
+            <translation>PTZ Zoom</translation>
+        </message>
+        <message>
+            <source>K0809_PTZFocus</source>
+            <translation>PTZ Focus</translation>
+        </message>
+        <message>
+            <source>K0812_PTZAperture</source>
+            <translation>PTZ Aperture</translation>
+        </message>
+        <message>
+            <source>K8204_PTZSpeed</source>
+            <translation>PTZ Speed</translation>
+        </message>
+    </context>
+    <context>
         <name>Patrol</name>
         <message>
             <source>K6235_Enable</source>
@@ -1515,6 +2310,202 @@
         <message>
             <source>K4754_ErrMsgAboutTime</source>
             <translation>The end time must be later than the start time.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PtzConfigClear</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6694_ClearAllPresets</source>
+            <translation>Clear All Presets</translation>
+        </message>
+        <message>
+            <source>K6695_ClearAllPatrolRoutes</source>
+            <translation>Clear All Patrol Routes</translation>
+        </message>
+        <message>
+            <source>K6696_ClearAllPatternScan</source>
+            <translation>Clear All Pattern Scans</translation>
+        </message>
+        <message>
+            <source>K6697_ClearAllPrivacyBlocks</source>
+            <translation>Clear All Privacy Blocks</translation>
+        </message>
+        <message>
+            <source>K6698_ClearAllLimitSettings</source>
+            <translation>Clear All Limit Settings</translation>
+        </message>
+        <message>
+            <source>K6699_ClearAllLocationSettings</source>
+            <translation>Clear All Positioning Settings</translation>
+        </message>
+        <message>
+            <source>K6700_ClearAllWatchSettings</source>
+            <translation>Clear All Watch Settings</translation>
+        </message>
+        <message>
+            <source>K6198_SelectAll</source>
+            <translation>Select All</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PtzOSDCfg</name>
+        <message>
+            <source>K6687_LensMultiplesDisplay</source>
+            <translation>Zoom Display</translation>
+        </message>
+        <message>
+            <source>K6688_AzimuthDisplay</source>
+            <translation>Azimuth Display</translation>
+        </message>
+        <message>
+            <source>K6689_PresetPointCaptionDisplay</source>
+            <translation>Preset Name Display</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0070_Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>K6411_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K8201_Show2Seconds</source>
+            <translation>Show for 2 Seconds</translation>
+        </message>
+        <message>
+            <source>K8202_Show5Seconds</source>
+            <translation>Show for 5 Seconds</translation>
+        </message>
+        <message>
+            <source>K8203_Show10Seconds</source>
+            <translation>Show for 10 Seconds</translation>
+        </message>
+    </context>
+    <context>
+        <name>PtzSmartTrack</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6415_LengthOfTime</source>
+            <translation>Duration</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>PtzWatch</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6690_EnableWatch</source>
+            <translation>Enable Park Action</translation>
+        </message>
+        <message>
+            <source>K6691_WaitingTimeOfWatching</source>
+            <translation>Park Time</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K6692_WatchMode</source>
+            <translation>Park Action Type</translation>
+        </message>
+        <message>
+            <source>K6693_WatchModeNo</source>
+            <translation>Park Action Number</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0822_PTZHorRotation</source>
+            <translation>Horizontal Rotation</translation>
+        </message>
+        <message>
+            <source>K6702_frameScan</source>
+            <translation>Frame Scan</translation>
+        </message>
+        <message>
+            <source>K6703_RandomScan</source>
+            <translation>Random Scan</translation>
+        </message>
+        <message>
+            <source>K6704_PatrolScan</source>
+            <translation>Patrol Scan</translation>
+        </message>
+        <message>
+            <source>K0824_PTZPattern_Pattern</source>
+            <translation>Pattern</translation>
+        </message>
+        <message>
+            <source>K6447_Preset</source>
+            <translation>Preset</translation>
+        </message>
+        <message>
+            <source>K6706_PanoramaScan</source>
+            <translation>Panorama Scan</translation>
+        </message>
+        <message>
+            <source>K6707_VerticalScan</source>
+            <translation>Vertical Scan</translation>
+        </message>
+        <message>
+            <source>K0823_PTZLineScan</source>
+            <translation>Line Scan</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
         </message>
     </context>
     <context>
@@ -17904,6 +18895,13 @@
         </message>
     </context>
     <context>
+        <name>TimeScheduleSecond</name>
+        <message>
+            <source>K8401_TooManyLightPeriods</source>
+            <translation>A day holds at most six light periods.</translation>
+        </message>
+    </context>
+    <context>
         <name>TimeTableView</name>
         <message>
             <source>K8801_ScheduleHourSet</source>
@@ -18268,6 +19266,69 @@
         </message>
     </context>
     <context>
+        <name>channelStatus</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6791_ChannelName</source>
+            <translation>Channel Name</translation>
+        </message>
+        <message>
+            <source>K6054_ChannelStatus</source>
+            <translation>Channel Status</translation>
+        </message>
+        <message>
+            <source>K6789_MainSub</source>
+            <translation>Main Stream/Substream</translation>
+        </message>
+        <message>
+            <source>K6062_MotionDetection</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>K3560_VideoShelter</source>
+            <translation>Video Tampering</translation>
+        </message>
+        <message>
+            <source>K3561_VideoLost</source>
+            <translation>Video Loss</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K3564_Unknown</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <source>K6287_NoConfig</source>
+            <translation>Not Configured</translation>
+        </message>
+        <message>
+            <source>K6284_Disable</source>
+            <translation>Disabled</translation>
+        </message>
+        <message>
+            <source>K6285_Connecting</source>
+            <translation>Connecting...</translation>
+        </message>
+        <message>
+            <source>K6286_Unauthorized</source>
+            <translation>Unauthorized</translation>
+        </message>
+        <message>
+            <source>K6217_Connected</source>
+            <translation>Connected</translation>
+        </message>
+        <message>
+            <source>K6526_Occur</source>
+            <translation>Occurred</translation>
+        </message>
+    </context>
+    <context>
         <name>codeCfg</name>
         <message>
             <source>K0478_Channel</source>
@@ -18436,6 +19497,93 @@
         <message>
             <source>K8105_DefaultEncodeAsk</source>
             <translation>Restore the encoding settings of every channel to their factory defaults?</translation>
+        </message>
+    </context>
+    <context>
+        <name>createCert</name>
+        <message>
+            <source>K6583_Country</source>
+            <translation>Country</translation>
+        </message>
+        <message>
+            <source>K6584_DomainNameIP</source>
+            <translation>Domain Name/IP</translation>
+        </message>
+        <message>
+            <source>K6585_ValidityPeriod</source>
+            <translation>Validity Period</translation>
+        </message>
+        <message>
+            <source>K6590_Day</source>
+            <translation>Day</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K6586_ProvinceState</source>
+            <translation>State/Province</translation>
+        </message>
+        <message>
+            <source>K6587_Locality</source>
+            <translation>City/Locality</translation>
+        </message>
+        <message>
+            <source>K6588_Organization</source>
+            <translation>Organization</translation>
+        </message>
+        <message>
+            <source>K6589_Unit</source>
+            <translation>Organizational Unit</translation>
+        </message>
+        <message>
+            <source>K6325_Mail</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6573_PrivateCertificate</source>
+            <translation>Private Certificate</translation>
+        </message>
+        <message>
+            <source>K6574_CertificateRequest</source>
+            <translation>Certificate Request</translation>
+        </message>
+        <message>
+            <source>K6579_Create</source>
+            <translation>Create</translation>
+        </message>
+        <message>
+            <source>K6592_CannotBeEmpty</source>
+            <translation>Cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K6593_IllegalCountryTip</source>
+            <translation>The country must be a two-letter code.</translation>
+        </message>
+        <message>
+            <source>K6591_MayNotContainChinese</source>
+            <translation>Only ASCII characters are allowed.</translation>
+        </message>
+        <message>
+            <source>K6594_IllegalValidityPeriodTip</source>
+            <translation>The validity period is invalid.</translation>
+        </message>
+        <message>
+            <source>K6595_ValidityReriodRange</source>
+            <translation>Validity Period Range</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
         </message>
     </context>
     <context>
@@ -18664,6 +19812,129 @@
         </message>
     </context>
     <context>
+        <name>httpCfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6575_InstallationMethods</source>
+            <translation>Installation Methods</translation>
+        </message>
+        <message>
+            <source>K6573_PrivateCertificate</source>
+            <translation>Private Certificate</translation>
+        </message>
+        <message>
+            <source>K6574_CertificateRequest</source>
+            <translation>Certificate Request</translation>
+        </message>
+        <message>
+            <source>K6578_CreateCertificateTip</source>
+            <translation>Create a certificate request or a self-signed certificate.</translation>
+        </message>
+        <message>
+            <source>K6579_Create</source>
+            <translation>Create</translation>
+        </message>
+        <message>
+            <source>K6811_Request</source>
+            <translation>Request</translation>
+        </message>
+        <message>
+            <source>K0069_strDownLoad</source>
+            <translation>Download</translation>
+        </message>
+        <message>
+            <source>K0008_Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>K6576_InstallingTheResultingCertificate</source>
+            <translation>Install the Signed Certificate</translation>
+        </message>
+        <message>
+            <source>K6572_Certificate</source>
+            <translation>Certificate</translation>
+        </message>
+        <message>
+            <source>K6580_Install</source>
+            <translation>Install</translation>
+        </message>
+        <message>
+            <source>K6577_InstalledCertificates</source>
+            <translation>Installed Certificates</translation>
+        </message>
+        <message>
+            <source>K6500_ATTR</source>
+            <translation>Attributes</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K3514_NoFile</source>
+            <translation>No File</translation>
+        </message>
+        <message>
+            <source>K6585_ValidityPeriod</source>
+            <translation>Validity Period</translation>
+        </message>
+        <message>
+            <source>K6581_Owner</source>
+            <translation>Owner</translation>
+        </message>
+        <message>
+            <source>K6582_Issuer</source>
+            <translation>Issuer</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K2354_Success</source>
+            <translation>Succeeded.</translation>
+        </message>
+        <message>
+            <source>K2356_Fail</source>
+            <translation>Failed.</translation>
+        </message>
+        <message>
+            <source>K6403_OperationSuccess</source>
+            <translation>Operation succeeded.</translation>
+        </message>
+        <message>
+            <source>K9611_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K6812_ModifyCertificateTip</source>
+            <translation>Changing the certificate restarts the web service. Continue?</translation>
+        </message>
+        <message>
+            <source>K9902_CertificateDeletedStateNotSaved</source>
+            <translation>The certificate was deleted, but the HTTPS setting was not saved.</translation>
+        </message>
+        <message>
+            <source>K9901_SavedHttpsRestartFailed</source>
+            <translation>The setting was saved, but the device did not restart. Restart it to apply the HTTPS change.</translation>
+        </message>
+    </context>
+    <context>
         <name>lightdeter</name>
         <message>
             <source>K0478_Channel</source>
@@ -18720,6 +19991,266 @@
         <message>
             <source>K7063_HighFlicker</source>
             <translation>High Flicker</translation>
+        </message>
+    </context>
+    <context>
+        <name>logDlg</name>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>K3703_StartTime</source>
+            <translation>Start Time</translation>
+        </message>
+        <message>
+            <source>K3704_EndTime</source>
+            <translation>End Time</translation>
+        </message>
+        <message>
+            <source>K3916_Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>K4107_PgPrevious</source>
+            <translation>Previous Page</translation>
+        </message>
+        <message>
+            <source>K4101_PgNext</source>
+            <translation>Next Page</translation>
+        </message>
+        <message>
+            <source>K6178_Backup</source>
+            <translation>Backup</translation>
+        </message>
+        <message>
+            <source>K3550_Clear</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>info_log.logFilter</source>
+            <translation>Log Filter</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>info_log.logSelSystem</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>info_log.logSelConfig</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>info_log.logSelStorage</source>
+            <translation>Storage</translation>
+        </message>
+        <message>
+            <source>info_log.logSelAlarm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>info_log.logSelRecord</source>
+            <translation>Recording</translation>
+        </message>
+        <message>
+            <source>info_log.logSelAccount</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>info_log.logSelClear</source>
+            <translation>Clear Log</translation>
+        </message>
+        <message>
+            <source>info_log.logSelPlayback</source>
+            <translation>Playback</translation>
+        </message>
+        <message>
+            <source>K9005_LogPowerOn</source>
+            <translation>Power On</translation>
+        </message>
+        <message>
+            <source>K9006_LogReboot</source>
+            <translation>Reboot</translation>
+        </message>
+        <message>
+            <source>info_log.net_abort</source>
+            <translation>Network Disconnected</translation>
+        </message>
+        <message>
+            <source>info_log.cfg_comm</source>
+            <translation>General Settings</translation>
+        </message>
+        <message>
+            <source>info_log.logConfSaveformat</source>
+            <translation>Save Configuration</translation>
+        </message>
+        <message>
+            <source>titles.nohdd</source>
+            <translation>No HDD</translation>
+        </message>
+        <message>
+            <source>titles.hdderror</source>
+            <translation>HDD Error</translation>
+        </message>
+        <message>
+            <source>info_log.logBackup</source>
+            <translation>Backup</translation>
+        </message>
+        <message>
+            <source>info_log.logBackupError</source>
+            <translation>Backup Error</translation>
+        </message>
+        <message>
+            <source>K9007_LogMotion</source>
+            <translation>Motion Detection</translation>
+        </message>
+        <message>
+            <source>K9008_LogAlarmInput</source>
+            <translation>Alarm Input</translation>
+        </message>
+        <message>
+            <source>K9009_LogVideoLoss</source>
+            <translation>Video Loss</translation>
+        </message>
+        <message>
+            <source>info_log.logRecSearch</source>
+            <translation>Recording Search</translation>
+        </message>
+        <message>
+            <source>info_log.logRecDownload</source>
+            <translation>Recording Download</translation>
+        </message>
+        <message>
+            <source>info_log.logPicDownload</source>
+            <translation>Picture Download</translation>
+        </message>
+        <message>
+            <source>K9010_LogLogin</source>
+            <translation>Login</translation>
+        </message>
+        <message>
+            <source>info_log.logLogout</source>
+            <translation>Logout</translation>
+        </message>
+        <message>
+            <source>info_log.logAddUser</source>
+            <translation>Add User</translation>
+        </message>
+        <message>
+            <source>info_log.logDeleteUser</source>
+            <translation>Delete User</translation>
+        </message>
+        <message>
+            <source>info_log.logModifyUser</source>
+            <translation>Modify User</translation>
+        </message>
+        <message>
+            <source>info_log.logAddGroup</source>
+            <translation>Add Group</translation>
+        </message>
+        <message>
+            <source>info_log.logDeleteGroup</source>
+            <translation>Delete Group</translation>
+        </message>
+        <message>
+            <source>info_log.logModifyGroup</source>
+            <translation>Modify Group</translation>
+        </message>
+        <message>
+            <source>info_log.logModifyPassword</source>
+            <translation>Modify Password</translation>
+        </message>
+        <message>
+            <source>info_log.logLockUser</source>
+            <translation>Lock User</translation>
+        </message>
+        <message>
+            <source>info_log.logIllegalAccess</source>
+            <translation>Illegal Access</translation>
+        </message>
+        <message>
+            <source>info_log.logClear</source>
+            <translation>Clear Log</translation>
+        </message>
+        <message>
+            <source>info_log.playback_in</source>
+            <translation>Playback Started</translation>
+        </message>
+        <message>
+            <source>info_log.playback_out</source>
+            <translation>Playback Stopped</translation>
+        </message>
+        <message>
+            <source>info_log.logRecPlayback</source>
+            <translation>Recording Playback</translation>
+        </message>
+        <message>
+            <source>K6177_LogTime</source>
+            <translation>Log Time</translation>
+        </message>
+        <message>
+            <source>K3504_Event</source>
+            <translation>Event</translation>
+        </message>
+        <message>
+            <source>K9002_LogUnknownKind</source>
+            <translation>Unknown event (%1)</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K4754_ErrMsgAboutTime</source>
+            <translation>The end time must be later than the start time.</translation>
+        </message>
+        <message>
+            <source>K6179_NoLog</source>
+            <translation>No Logs</translation>
+        </message>
+        <message>
+            <source>K9001_LogRange</source>
+            <translation>Entries %1 to %2 of %3</translation>
+        </message>
+        <message>
+            <source>Save as</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log File(*.log)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot open file:
+%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>K0645_SaveFailed</source>
+            <translation>Save failed.</translation>
+        </message>
+        <message>
+            <source>K0646_SaveSuccess</source>
+            <translation>Saved successfully.</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K6180_ClearLogTip</source>
+            <translation>Clear all logs on the device?</translation>
+        </message>
+        <message>
+            <source>K9003_ClearLogFailed</source>
+            <translation>The device log was not cleared.</translation>
+        </message>
+        <message>
+            <source>K9004_LogSettingsReadFailed</source>
+            <translation>The log settings could not be read from the device.</translation>
         </message>
     </context>
     <context>
@@ -18888,6 +20419,169 @@
         <message>
             <source>K6211_PTZAct</source>
             <translation>PTZ Action</translation>
+        </message>
+    </context>
+    <context>
+        <name>ptztimingtask</name>
+        <message>
+            <source>K6757_TimingTaskConfig</source>
+            <translation>Timed Task Settings</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6759_TimingTaskEnable</source>
+            <translation>Enable Timed Tasks</translation>
+        </message>
+        <message>
+            <source>K6758_Waitingtime</source>
+            <translation>Waiting Time</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K3749_Monday</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>K3750_Tuesday</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>K3751_Wednesday</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>K3752_Thursday</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>K3753_Friday</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>K3754_Saturday</source>
+            <translation>Saturday</translation>
+        </message>
+        <message>
+            <source>K3748_Sunday</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>K8206_WholeDayTask</source>
+            <translation>One Task for the Whole Day</translation>
+        </message>
+        <message>
+            <source>K8207_TasksByTime</source>
+            <translation>Tasks by Time Period</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K6322_CopyToOtherWeek</source>
+            <translation>Copy to Other Week</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6203_Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>K6701_AutoScan</source>
+            <translation>Auto Scan</translation>
+        </message>
+        <message>
+            <source>K6702_frameScan</source>
+            <translation>Frame Scan</translation>
+        </message>
+        <message>
+            <source>K6703_RandomScan</source>
+            <translation>Random Scan</translation>
+        </message>
+        <message>
+            <source>K6704_PatrolScan</source>
+            <translation>Patrol Scan</translation>
+        </message>
+        <message>
+            <source>K6705_PatternScan</source>
+            <translation>Pattern Scan</translation>
+        </message>
+        <message>
+            <source>K4770_Preset</source>
+            <translation>Preset</translation>
+        </message>
+        <message>
+            <source>K6706_PanoramaScan</source>
+            <translation>Panorama Scan</translation>
+        </message>
+        <message>
+            <source>K6707_VerticalScan</source>
+            <translation>Vertical Scan</translation>
+        </message>
+        <message>
+            <source>K6760_BallMachineRestart</source>
+            <translation>Restart Dome Camera</translation>
+        </message>
+        <message>
+            <source>K6761_BallMachineSelf-test</source>
+            <translation>Dome Camera Self-Test</translation>
+        </message>
+        <message>
+            <source>K3703_StartTime</source>
+            <translation>Start Time</translation>
+        </message>
+        <message>
+            <source>K3704_EndTime</source>
+            <translation>End Time</translation>
+        </message>
+        <message>
+            <source>K6821_TaskMode</source>
+            <translation>Task Mode</translation>
+        </message>
+        <message>
+            <source>K6452_No</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+        <message>
+            <source>K4754_ErrMsgAboutTime</source>
+            <translation>The end time must be later than the start time.</translation>
+        </message>
+        <message>
+            <source>K3337_TimeIntervalCrossing</source>
+            <translation>The time periods overlap.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>时间无效</source>
+            <translation>The time is invalid.</translation>
+        </message>
+        <message>
+            <source>K8205_WaitTimeOutOfRange</source>
+            <translation>The waiting time is outside the range shown beside it.</translation>
+        </message>
+        <message>
+            <source>保存成功</source>
+            <translation>The settings were saved.</translation>
         </message>
     </context>
     <context>
@@ -19386,6 +21080,21 @@
         <message>
             <source>K6140_SynSuccess</source>
             <translation>Synchronized successfully.</translation>
+        </message>
+    </context>
+    <context>
+        <name>timeschedulefirst</name>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+        <message>
+            <source>K8401_TooManyLightPeriods</source>
+            <translation>A day holds at most six light periods.</translation>
+        </message>
+        <message>
+            <source>K0645_SaveFailed</source>
+            <translation>Save failed.</translation>
         </message>
     </context>
     <context>

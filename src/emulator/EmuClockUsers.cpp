@@ -283,6 +283,11 @@ void hostileRecordStatus(IZRConfig &out)
 
 } // namespace
 
+CZRTime deviceClockNow(Device &device)
+{
+    return deviceNow(device);
+}
+
 QVector<CommandRow> clockUserRows()
 {
     const auto clock = stored<CZRTimeCfg>(ZR_CMD_GET_TIMECFG, ZR_CMD_SET_TIMECFG)

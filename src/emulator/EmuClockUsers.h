@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulator/EmuCommands.h"
+#include "sdk/base/CZRTime.h"
 
 // The emulated device's clock (zone, local date and time, following the client computer), the
 // clients logged in to it and the record state of its channels.
@@ -17,5 +18,8 @@ constexpr int RecordStateRight = 15;
 const char *const DefaultClientAddress = "192.168.1.100";
 
 QVector<CommandRow> clockUserRows();
+
+// The device's local date and time now: what was last set, run on since.
+CZRTime deviceClockNow(Device &device);
 
 } // namespace Emu

@@ -3,6 +3,8 @@
 
 #include "emulator/EmuAccounts.h"
 #include "emulator/EmuAlarm.h"
+#include "emulator/EmuChannels.h"
+#include "emulator/EmuImage.h"
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuStorage.h"
 #include "emulator/EmuNetwork.h"
@@ -10,9 +12,12 @@
 #include "emulator/EmuRecord.h"
 #include "emulator/EmuWireless.h"
 #include "emulator/EmuEncoding.h"
+#include "emulator/EmuPtz.h"
 
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/EmuClockUsers.h"
+#include "emulator/EmuLog.h"
+#include "emulator/EmuHttps.h"
 
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
@@ -146,7 +151,8 @@ const QVector<CommandRow> &builtInRows()
     static const QVector<CommandRow> rows = baseRows() + outputRows() + Alarm::rows() + systemInfoRows() + networkRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
                                                  + accountRows() + mailFtpRows() + storageRows()
-                                                 + encodingRows();
+                                                 + channelRows() + Ptz::rows() + imageRows() + logRows()
+                                                 + httpsRows() + encodingRows();
     return rows;
 }
 

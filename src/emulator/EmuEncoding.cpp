@@ -274,21 +274,6 @@ void hostileCodeCfg(IZRConfig &out)
     }
 }
 
-IZRConfig *defaultChannelsState(const Profile &p, int)
-{
-    auto *cfg = new CZRChannelsState;
-    QVector<int> offline;
-    for (const QJsonValue &c : p.json.value(QStringLiteral("encoding")).toObject().value(QStringLiteral("offline")).toArray())
-        offline << c.toInt();
-    if (!p.json.value(QStringLiteral("encoding")).toObject().contains(QStringLiteral("offline")) && p.digitalChannels > 3)
-        offline << p.analogChannels + 3; // one IP camera that is not reachable
-    QVector<int> states;
-    for (int c = 0; c < p.channelCount(); ++c)
-        states << (offline.contains(c) ? 0 : CZRChannelsState::Online);
-    cfg->SetStates(states);
-    return cfg;
-}
-
 IZRConfig *defaultCoaxAudio(const Profile &, int channel)
 {
     auto *cfg = new CZRCoaxAudio;
@@ -341,8 +326,7 @@ QVector<CommandRow> encodingRows()
                           .keep(keepCoaxOffer)
                           .validate(checkCoaxAudio);
     RowList list;
-    list << code.readRow() << write << stored<CZRChannelsState>(ZR_CMD_GET_CHANNELSTATE, 0).defaults(defaultChannelsState)
-         << analogOnly(coax.readRow()) << analogOnly(coax.writeRow());
+    list << code.readRow() << write << analogOnly(coax.readRow()) << analogOnly(coax.writeRow());
     return list.rows();
 }
 

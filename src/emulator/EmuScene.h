@@ -5,8 +5,19 @@
 
 namespace Emu {
 
+// Where a channel's camera looks: pan in degrees (0..360, wrapping), tilt in degrees (0 level,
+// 90 straight down) and the zoom factor (1 wide).
+struct SceneView
+{
+    double pan = 0;
+    double tilt = 0;
+    double zoom = 1;
+};
+
 // A moving test picture for a channel's live stream (640x360): a few shapes crossing the frame at
 // positions given by `nowMs` (the emulator's clock), the wall clock and the channel number (1-based).
-QImage renderScene(int channel, qint64 nowMs);
+// The picture follows `view`: panning moves the scene sideways (a full turn shows it all),
+// tilting moves it up and down, zooming enlarges its middle; the time and channel captions stay.
+QImage renderScene(int channel, qint64 nowMs, const SceneView &view = SceneView());
 
 } // namespace Emu

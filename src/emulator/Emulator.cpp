@@ -1,8 +1,11 @@
 #include "emulator/Emulator.h"
 
 #include "emulator/EmuAccounts.h"
+#include "emulator/EmuHttps.h"
 #include "emulator/EmuMaintain.h"
+#include "emulator/EmuPtz.h"
 
+#include "emulator/EmuImage.h"
 #include "emulator/EmuScene.h"
 #include "sdk/config/CZRUserAccount.h"
 #include "sdk/ZRErrors.h"
@@ -29,6 +32,9 @@ QString deviceKeyOf(const CZRUrl &url)
     const QString host = url.GetHost();
     if (isBuiltInProfile(host))
         return host;
+    // A device's own web interface: its address on this machine.
+    if (isWebScheme(scheme) && host == QLatin1String("127.0.0.1") && url.GetPort() > 0)
+        return webDeviceAt(quint16(url.GetPort()));
     if (scheme != QLatin1String("emu"))
         return QString();
     QString candidate = host.isEmpty() ? url.GetPath().toQString() : host;
@@ -65,6 +71,7 @@ Emulator &Emulator::instance()
 void Emulator::resetAll()
 {
     endUpgrades(0);
+    stopWebInterfaces();
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_devices.clear();
     m_handles.clear();
@@ -322,6 +329,7 @@ int Emulator::openSession(ZRHandle *handle, const CZRUrl &url, HandleKind kind)
         if (!loadProfile(key, &profile, &m_lastOpenError))
             return ZR_ERR_BAD_DATA;
         device = (m_devices[key] = std::make_unique<Device>(profile)).get();
+        startWebInterface(key);
     }
     // The accounts the device holds now: added ones log in, changed passwords take effect.
     const CZRUserInfo *account = loginAccount(*device, url.GetUser().toQString(), url.GetPassword().toQString());
@@ -475,9 +483,13 @@ int Emulator::ptzControl(ZRHandle handle, int command, int channel, int param, i
     if (channel < 0 || channel >= p.channelCount() || !inByte(command) || !inByte(param) || !inByte(speed)
         || x < 0 || x > 0xFFFF || y < 0 || y > 0xFFFF)
         return ZR_ERR_BAD_ARGUMENT;
+    // The device is the authority on PTZ control as on every command.
+    if (!it->session.rights.HasRight(Ptz::PtzRight))
+        return ZR_ERR_NO_RIGHT;
     if (m_ptz.size() >= MaxLogEntries)
         m_ptz.removeFirst();
     m_ptz.append({handle, command, channel, param, speed, x, y});
+    Ptz::applyAction(*findDevice(it->session.deviceKey), channel, command, speed, y != 0, m_clock.nowMs());
     return ZR_OK;
 }
 
@@ -545,6 +557,8 @@ int Emulator::streamFrame(ZRHandle stream, QImage *out)
     if (!out)
         return ZR_ERR_BAD_ARGUMENT;
     int channel = 0;
+    SceneView view;
+    PictureLook look;
     {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         const auto it = m_handles.constFind(stream);
@@ -557,8 +571,14 @@ int Emulator::streamFrame(ZRHandle stream, QImage *out)
         if (m_offline || !deviceOpen)
             return ZR_ERR_OFFLINE;
         channel = it->channel;
+        if (Device *d = findDevice(it->session.deviceKey)) {
+            view = Ptz::viewAt(*d, channel, m_clock.nowMs());
+            look = pictureLook(*d, channel);
+        }
     }
-    *out = renderScene(channel, m_clock.nowMs());
+    // The picture follows the dome's position and zoom, and shows the channel's stored
+    // brightness, contrast, saturation, mirror and flip.
+    *out = applyPictureLook(renderScene(channel, m_clock.nowMs(), view), look);
     return ZR_OK;
 }
 

@@ -4,6 +4,8 @@
 #include "shell/PageIds.h"
 
 #include "pages/alarm/alarmInEvent.h"
+#include "pages/channel/ChannelImageCfg.h"
+#include "pages/channel/Illumination.h"
 #include "pages/alarm/alarmOutEvent.h"
 #include "pages/alarm/exceptionHandle.h"
 #include "pages/alarm/lightdeter.h"
@@ -27,6 +29,11 @@
 #include "pages/network/DdnsCfg.h"
 #include "pages/network/EmailCfg.h"
 #include "pages/network/FTPcfg.h"
+#include "pages/ptz/PtzConfigClear.h"
+#include "pages/ptz/PtzOSDCfg.h"
+#include "pages/ptz/PtzSmartTrack.h"
+#include "pages/ptz/PtzWatch.h"
+#include "pages/ptz/ptztimingtask.h"
 #include "pages/storage/RecordCfg.h"
 #include "pages/storage/RecordControl.h"
 #include "pages/system/Patrol.h"
@@ -36,11 +43,16 @@
 #include "pages/system/OnlineUserCfg.h"
 #include "pages/system/RecordStatus.h"
 #include "pages/system/generalInfo.h"
+#include "pages/system/logDlg.h"
 #include "pages/system/systemInfo.h"
 #include "pages/storage/HDDAdvanceCfg.h"
 #include "pages/storage/HDDBaseCfg.h"
 #include "pages/system/timeCfg.h"
 #include "pages/channel/codeCfg.h"
+#include "pages/channel/ChannelMode.h"
+#include "pages/channel/ChannelSetting.h"
+#include "pages/channel/channelStatus.h"
+#include "pages/network/httpCfg.h"
 
 #include <QHash>
 
@@ -110,6 +122,22 @@ const QHash<int, PageEntry> &registry()
             {PageId::OnlineUserCfg, page<OnlineUserCfg>()},
             {PageId::RecordStatus, page<RecordStatus>()},
             {PageId::CodeCfg, page<codeCfg>()},
+            // Channel management
+            {PageId::ChannelSetting, page<ChannelSetting>()},
+            {PageId::ChannelStatus, page<channelStatus>()},
+            {PageId::ChannelMode, page<ChannelMode>()},
+            {PageId::PtzWatch, page<PtzWatch>()},
+            {PageId::PtzConfigClear, page<PtzConfigClear>()},
+            {PageId::PtzOSDCfg, page<PtzOSDCfg>()},
+            {PageId::PtzSmartTrack, page<PtzSmartTrack>()},
+            {PageId::Ptztimingtask, page<ptztimingtask>()},
+            // Channels: image and illumination
+            {PageId::ChannelImageCfg, page<ChannelImageCfg>()},
+            {PageId::Illumination, page<Illumination>()},
+            // System: the device log
+            {PageId::LogDlg, page<logDlg>()},
+            // HTTPS and certificates
+            {PageId::HttpCfg, page<httpCfg>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -1,5 +1,6 @@
 #include "shell/FileChoice.h"
 
+#include <QDateTime>
 #include <QFileDialog>
 
 namespace {
@@ -40,6 +41,14 @@ QString safeFileName(const QString &name)
     if (safe.trimmed().isEmpty() || safe.count(QLatin1Char('.')) == safe.size())
         return QStringLiteral("_");
     return safe;
+}
+
+QString exportFileName(const QString &firmware, const QDateTime &now, const QString &extension)
+{
+    constexpr int kMaxVersionChars = 64;
+    const int build = firmware.indexOf(QLatin1String("Build"));
+    const QString version = (build >= 0 ? firmware.left(build) : firmware).trimmed().left(kMaxVersionChars);
+    return safeFileName(version) + QLatin1Char('.') + now.toString(QStringLiteral("yyyyMMddHHmmss")) + extension;
 }
 
 } // namespace FileChoice

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QDateTime;
 class QWidget;
 
 // The operator picks a file in our own (non-native) file dialog, so that it looks the same
@@ -15,5 +16,10 @@ QString save(QWidget *parent, const QString &title, const QString &filter, const
 // A file name made from device data: path separators and characters no file system takes
 // become "_", and a name of dots alone becomes "_", so the name never points elsewhere.
 QString safeFileName(const QString &name);
+
+// The name proposed for a file the device's data goes into: the firmware version up to "Build"
+// (a safe name of at most 64 characters), the time as ".yyyyMMddHHmmss", then `extension`
+// (".log"). The device's part can name no other folder.
+QString exportFileName(const QString &firmware, const QDateTime &now, const QString &extension);
 
 } // namespace FileChoice

@@ -44,3 +44,22 @@ QString addressToIpv4(uint32_t address)
     std::memcpy(octets, &address, sizeof octets);
     return QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
 }
+
+QString withValues(const QString &text, const QStringList &values)
+{
+    QString filled;
+    bool placed = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const int n = i + 1 < text.size() && text.at(i) == QLatin1Char('%') ? text.at(i + 1).digitValue() : -1;
+        if (n >= 1 && n <= values.size()) {
+            filled += values.at(n - 1);
+            placed = true;
+            ++i;
+            continue;
+        }
+        filled += text.at(i);
+    }
+    if (!placed && !values.isEmpty())
+        filled += QLatin1Char(' ') + values.join(QLatin1Char(' '));
+    return filled;
+}

@@ -19,6 +19,8 @@ private slots:
     void devicePath();
     void ipv4_data();
     void ipv4();
+    void placeholders_data();
+    void placeholders();
 };
 
 void tst_page_services::resolutionLabel_data()
@@ -147,6 +149,26 @@ void tst_page_services::ipv4()
     } else {
         QCOMPARE(address, 0x12345678u);
     }
+}
+
+void tst_page_services::placeholders_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("filled");
+    QTest::newRow("in order") << "%1 to %2 of %3" << QStringList{"1", "900", "1800"} << "1 to 900 of 1800";
+    QTest::newRow("reordered") << "%2: %1" << QStringList{"a", "b"} << "b: a";
+    QTest::newRow("value holding a place") << "%1 / %2" << QStringList{"%2", "x"} << "%2 / x";
+    QTest::newRow("untranslated key") << "K9001_LogRange" << QStringList{"1", "2"} << "K9001_LogRange 1 2";
+    QTest::newRow("printf format stays") << "%s %d" << QStringList{"v"} << "%s %d v";
+}
+
+void tst_page_services::placeholders()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, values);
+    QFETCH(QString, filled);
+    QCOMPARE(withValues(text, values), filled);
 }
 
 QTEST_GUILESS_MAIN(tst_page_services)

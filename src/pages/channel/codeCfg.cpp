@@ -249,8 +249,7 @@ bool codeCfg::loadExtra()
     m_pageShown = IsFishEyeFunctionShown(deviceHandle(), currentChannel(), kEncodePageFunction) != 0;
     // Without the channels' states only analog channels are offered for copy.
     m_statesRead = ZRDeviceIoControl(deviceHandle(), ZR_CMD_GET_CHANNELSTATE, nullptr, &m_states, kTimeoutMs) == ZR_OK;
-    m_online = session().isAnalogChannel(currentChannel())
-        || (m_statesRead && m_states.GetState(currentChannel()) == CZRChannelsState::Online);
+    m_online = session().isAnalogChannel(currentChannel()) || isConnected(currentChannel());
     return true;
 }
 
@@ -762,6 +761,12 @@ int codeCfg::copyChannelCount() const
     return session().deviceType() == kCameraType ? 0 : channelCount();
 }
 
+bool codeCfg::isConnected(int channel) const
+{
+    const CZRChannelState *state = m_statesRead ? m_states.GetChannelState(channel) : nullptr;
+    return state && state->GetState() == CZRChannelState::Connected;
+}
+
 QVector<int> codeCfg::copyExcluded() const
 {
     QVector<int> excluded = ChannelPage::copyExcluded();
@@ -770,7 +775,7 @@ QVector<int> codeCfg::copyExcluded() const
     if (recorder && !session().isAnalogChannel(currentChannel()))
         for (int c = 0; c < copyChannelCount(); ++c)
             if (c != currentChannel() && !session().isAnalogChannel(c) && !excluded.contains(c)
-                && (!m_statesRead || m_states.GetState(c) != CZRChannelsState::Online))
+                && !isConnected(c))
                 excluded << c;
     return excluded;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/config/CZRChannelsState.h"
 #include "sdk/config/CZRCodeCfg.h"
 #include "shell/ChannelPage.h"
 
@@ -41,6 +42,8 @@ protected:
     void setEditing(bool enabled) override;
     int copyChannelCount() const override;
     QVector<int> copyExcluded() const override;
+    // The channel reports itself connected (command 90).
+    bool isConnected(int channel) const;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -229,9 +229,7 @@ void SystemMaintain::on_pushButton_Restore_clicked()
 
 QString SystemMaintain::exportName(const QString &firmware, const QDateTime &now)
 {
-    const int build = firmware.indexOf(QLatin1String("Build"));
-    const QString version = FileChoice::safeFileName((build >= 0 ? firmware.left(build) : firmware).trimmed());
-    return version + QLatin1Char('.') + now.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".coi");
+    return FileChoice::exportFileName(firmware, now, QStringLiteral(".coi"));
 }
 
 bool SystemMaintain::withPath(const QString &path, bool (M::*set)(const char *), M *out)

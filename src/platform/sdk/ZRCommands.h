@@ -106,7 +106,52 @@ enum ZRCommand : int {
     ZR_CMD_GET_RECORDCFG = 99,   // out: CZRRecordCfg (related channel set first)
     ZR_CMD_SET_RECORDCFG = 100,  // in: CZRRecordCfg (with the channel's record mode)
     // Encoding
-    ZR_CMD_GET_CHANNELSTATE = 90, // out: CZRChannelsState
     ZR_CMD_GET_CODECFG = 103,     // out: CZRCodeCfg (channel set first)
     ZR_CMD_SET_CODECFG = 104,     // in: CZRCodeCfg (a size of another group restarts the device)
+    // Channel management
+    ZR_CMD_GET_CHANNELSETTING = 83, // out: CZRChannelSetting (every IP channel)
+    ZR_CMD_SET_CHANNELSETTING = 84, // in: CZRChannelSetting (its channel field: the channel, -1 all)
+    ZR_CMD_SEARCH_IPC = 85,         // out: CZRSearchIPCInfo (the cameras on the recorder's network)
+    ZR_CMD_AUTO_IPC_ADDRESS = 86,   // in: CZRSearchIPCInfo (cameras to move into the recorder's network)
+    ZR_CMD_GET_CHANNELSTATE = 90,   // out: CZRChannelsState
+    ZR_CMD_GET_CHNMODE = 53,        // out: CZRChnModeCfg
+    ZR_CMD_SET_CHNMODE = 54,        // in: CZRChnModeCfg (another mode restarts the recorder)
+    // PTZ
+    ZR_CMD_GET_PTZ_CLEAR_ABILITY = 144, // out: CZRPTZCfgClearAbility
+    ZR_CMD_PTZ_CLEAR = 145,             // out (the record goes as the output argument): CZRPTZCfgClear
+    ZR_CMD_GET_PTZ_WATCH = 146,         // out: CZRPTZWatchCfg (every channel)
+    ZR_CMD_SET_PTZ_WATCH = 147,         // out (the record goes as the output argument): CZRPTZWatchCfg
+    ZR_CMD_GET_PTZ_OSD = 148,           // out: CZRPTZOSDCfg
+    ZR_CMD_SET_PTZ_OSD = 149,           // out (the record goes as the output argument): CZRPTZOSDCfg
+    ZR_CMD_GET_PTZ_SMART_TRACK = 176,   // out: CZRPtzSmartObjectTrack (channel set first)
+    ZR_CMD_SET_PTZ_SMART_TRACK = 177,   // in: CZRPtzSmartObjectTrack
+    // Image settings: the whole configuration of every channel, and the group commands, each
+    // taking one channel's CZRCameraImageChnCfg as input and applying the group it names
+    ZR_CMD_GET_IMAGECFG = 105,               // out: CZRCameraImageCfg
+    ZR_CMD_SET_IMAGECFG = 106,               // in: CZRCameraImageCfg
+    ZR_CMD_IMAGE_COLOUR = 0x6a0002,          // brightness, contrast, saturation, hue, sharpness
+    ZR_CMD_IMAGE_IRIS = 0x6a0004,
+    ZR_CMD_IMAGE_EXPOSURE = 0x6a0005,
+    ZR_CMD_IMAGE_NOISE = 0x6a0007,
+    ZR_CMD_IMAGE_BACKLIGHT = 0x6a0008,
+    ZR_CMD_IMAGE_VIDEO = 0x6a0009,           // mirror and rotation
+    ZR_CMD_IMAGE_WDR = 0x6a000a,
+    ZR_CMD_IMAGE_DAYNIGHT = 0x6a000b,
+    ZR_CMD_IMAGE_DEFOG = 0x6a000d,
+    ZR_CMD_IMAGE_FILLLIGHT = 0x6a000e,       // infrared fill light
+    ZR_CMD_IMAGE_WHITEBALANCE = 0x6a0010,
+    ZR_CMD_IMAGE_MODE = 0x6a0011,
+    ZR_CMD_IMAGE_DEFAULT = 0x6a0012,         // the channel's image settings back to the factory's
+    ZR_CMD_IMAGE_INPUTMODE = 0x6a0013,
+    ZR_CMD_IMAGE_EIS = 0x6a0015,
+    ZR_CMD_IMAGE_ILLSCHEDULE = 0x6a0017,     // the weekly fill-light timetable
+    // Device log
+    ZR_CMD_LOG_QUERY = 0x150001, // in: CZRLogQueryConditions, out: CZRLogList
+    ZR_CMD_LOG_CLEAR = 0x160001, // no object: empties the device's log
+    ZR_CMD_GET_LOGCFG = 21,      // out: CZRLogCfg (what the device records)
+    ZR_CMD_SET_LOGCFG = 22,      // in: CZRLogCfg
+    // HTTPS and certificates
+    ZR_CMD_GET_HTTPSCFG = 121,   // out: CZRHttpsCfg
+    ZR_CMD_SET_HTTPSCFG = 122,   // in: CZRHttpsCfg (the enabled state)
+    ZR_CMD_HTTPS_CERT = 123,     // out: CZRHttpsCtfInfo, its operation set (the answer in the same record)
 };

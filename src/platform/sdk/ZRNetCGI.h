@@ -33,3 +33,14 @@ class CZRCoaxAudio;
 // The sound source of an analog channel of a recorder.
 int ZRCGIConfigGetCoaxAudio(ZRHandle cgi, int channel, CZRCoaxAudio *record);
 int ZRCGIConfigSetCoaxAudio(ZRHandle cgi, int channel, const CZRCoaxAudio *record);
+class CZRPTZTimingTask;
+
+// The weekly PTZ program of a dome channel.
+int ZRCGIConfigGetTimingTask(ZRHandle cgi, int channel, CZRPTZTimingTask *record);
+int ZRCGIConfigSetTimingTask(ZRHandle cgi, int channel, const CZRPTZTimingTask *record);
+class CZRIlluminationCfg;
+
+// The fill-light timetable of a channel, and its factory state.
+int ZRCGIConfigGetIlluminationSchedule(ZRHandle cgi, int channel, CZRIlluminationCfg *record);
+int ZRCGIConfigSetIlluminationSchedule(ZRHandle cgi, int channel, const CZRIlluminationCfg *record);
+int ZRCGIConfigIlluminationDefault(ZRHandle cgi, int channel);

@@ -9,4 +9,10 @@ enum ZRCgiCode : int {
     ZR_CGI_SMART_REJECT = ZR_CGI_BASE + 3,  // read: CZRSmartReject per channel
     ZR_CGI_GET_COAX_AUDIO = ZR_CGI_BASE + 0x1F01, // read: CZRCoaxAudio per analog channel
     ZR_CGI_SET_COAX_AUDIO = ZR_CGI_BASE + 0x1F02, // write: CZRCoaxAudio
+    ZR_CGI_GET_TIMING_TASK = ZR_CGI_BASE + 230, // read: CZRPTZTimingTask per channel
+    ZR_CGI_SET_TIMING_TASK = ZR_CGI_BASE + 231, // write: CZRPTZTimingTask per channel
+    // The fill-light timetable of a channel (CZRIlluminationCfg) and its factory reset
+    ZR_CGI_ILLUMINATION_GET = ZR_CGI_BASE + 0x3401,
+    ZR_CGI_ILLUMINATION_SET = ZR_CGI_BASE + 0x3402,
+    ZR_CGI_ILLUMINATION_DEFAULT = ZR_CGI_BASE + 0x3403,
 };

@@ -211,14 +211,6 @@ IZRConfig::FieldList CZRCodeCfg::Fields() const
     return fields;
 }
 
-IZRConfig::FieldList CZRChannelsState::Fields() const
-{
-    QStringList states;
-    for (int s : m_states)
-        states << QString::number(s);
-    return {{QStringLiteral("states"), states.join(QLatin1Char(','))}};
-}
-
 IZRConfig::FieldList CZRCoaxAudio::Fields() const
 {
     return {{QStringLiteral("channel"), QString::number(m_channel)},

@@ -169,29 +169,6 @@ private:
     CZRChnCodeCfg m_chn;
 };
 
-// The state of every channel (command 90); an IP channel is online in state 5.
-class CZRChannelsState final : public ZRConfigValue<CZRChannelsState, ZR_CFG_CHANNELS_STATE>
-{
-public:
-    static constexpr int Online = 5;
-    static constexpr int MaxChannels = 256;
-
-    int GetCount() const { return m_states.size(); }
-    int GetState(int channel) const { return channel >= 0 && channel < m_states.size() ? m_states[channel] : 0; }
-    void SetStates(QVector<int> states)
-    {
-        if (states.size() > MaxChannels)
-            states.resize(MaxChannels);
-        m_states = std::move(states);
-    }
-    bool operator==(const CZRChannelsState &o) const { return m_states == o.m_states; }
-    const char *GetTypeName() const override { return "CZRChannelsState"; }
-    FieldList Fields() const override;
-
-private:
-    QVector<int> m_states;
-};
-
 // Where an analog channel of a recorder takes its sound from (web interface): the offered
 // sources (bit 0 local, bit 1 coaxial) and the chosen one (0 local, 1 coaxial).
 class CZRCoaxAudio final : public ZRConfigValue<CZRCoaxAudio, ZR_CFG_COAX_AUDIO>

@@ -72,8 +72,32 @@ enum ZRConfigType : int {
     ZR_CFG_RECORD = 175,
     // Encoding
     ZR_CFG_CODE_CFG = 240,
-    ZR_CFG_CHANNELS_STATE = 241,
     ZR_CFG_COAX_AUDIO = 242,
+    // Channel management
+    ZR_CFG_CHANNEL_SETTING = 210,
+    ZR_CFG_SEARCH_IPC = 211,
+    ZR_CFG_CHANNELS_STATE = 212,
+    ZR_CFG_CHN_MODE = 213,
+    // PTZ
+    ZR_CFG_PTZ_CLEAR_ABILITY = 230,
+    ZR_CFG_PTZ_CLEAR = 231,
+    ZR_CFG_PTZ_WATCH = 232,
+    ZR_CFG_PTZ_OSD = 233,
+    ZR_CFG_PTZ_SMART_TRACK = 234,
+    ZR_CFG_PTZ_TIMING_TASK = 235,
+    ZR_CFG_EMU_PTZ_MOTION = 236, // the emulated device's own record, never sent
+    // Image settings and illumination
+    ZR_CFG_CAMERA_IMAGE = 220,
+    ZR_CFG_CAMERA_IMAGE_CHN = 221,
+    ZR_CFG_ILLUMINATION = 222,
+    // Device log
+    ZR_CFG_LOG_QUERY = 190,
+    ZR_CFG_LOG_LIST = 191,
+    ZR_CFG_LOG_CFG = 192,
+    // HTTPS and certificates
+    ZR_CFG_HTTPS_CTF_INFO = 200,
+    ZR_CFG_HTTPS = 201,
+    ZR_CFG_EMU_CERT_STORE = 202, // the emulated device's own record, never sent
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -1,0 +1,323 @@
+#include "emulator/EmuImage.h"
+
+#include "sdk/ZRCommands.h"
+#include "sdk/ZRErrors.h"
+#include "sdk/cgi/ZRCgiCodes.h"
+#include "sdk/config/CZRCameraImageCfg.h"
+#include "sdk/config/CZRIlluminationCfg.h"
+
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace Emu {
+
+namespace {
+
+constexpr int ImageRight = 24;
+constexpr int CameraType = 101;
+
+int imageAbilityOf(const Profile &p)
+{
+    const QJsonValue v = p.json.value(QStringLiteral("imageAbility"));
+    if (v.isDouble())
+        return v.toInt();
+    return p.deviceType == CameraType ? (CZRCameraImageChnCfg::ImageModes | CZRCameraImageChnCfg::IlluminationWeekly)
+                                      : (CZRCameraImageChnCfg::ImageModes | CZRCameraImageChnCfg::IlluminationPeriods);
+}
+
+// A few slices of light a new camera starts with: infrared at night, smart light at dusk.
+void defaultIllSlices(CZRCameraIllScheduleCfg &schedule)
+{
+    for (int d = 0; d < CZRCameraIllScheduleCfg::DayCount; ++d) {
+        CZRIllSlice *night = schedule.GetSchedule(d, 0);
+        night->kind = CZRCameraIllScheduleCfg::InfraredLight;
+        night->SetStart(0);
+        night->SetEnd(6 * 3600 - 1);
+        night->enable = true;
+        CZRIllSlice *evening = schedule.GetSchedule(d, 1);
+        evening->kind = CZRCameraIllScheduleCfg::SmartLight;
+        evening->SetStart(18 * 3600);
+        evening->SetEnd(24 * 3600 - 1);
+        evening->enable = true;
+    }
+}
+
+CZRCameraImageChnCfg defaultImageChannel(const Profile &p, int channel)
+{
+    CZRCameraImageChnCfg c(channel);
+    c.SetAbility(imageAbilityOf(p));
+    c.SetImageModeMask(0x7);
+    c.SetVideoStandard(p.json.value(QStringLiteral("videoStandard")).toInt(50) == 60 ? 60 : 50);
+    for (int mode = 0; mode < CZRCameraImageChnCfg::ModeCount; ++mode)
+        for (int half : {CZRCameraImageChnCfg::Day, CZRCameraImageChnCfg::Night}) {
+            CZRImageInfo &info = c.GetImageInfo(mode, half);
+            info.exposure.SetModeMask(0x7);
+            info.exposure.SetExpTimes({25, 50, 100, 250, 500, 1000});
+            info.exposure.SetGainMin(0);
+            info.exposure.SetGainMax(100);
+            info.wdr.SetModeMask(0x21);
+            info.noise.SetLevelCount(4);
+            // The night record starts a little darker.
+            if (half == CZRCameraImageChnCfg::Night)
+                info.colour.SetBrightness(40);
+        }
+    defaultIllSlices(c.IllSchedule());
+    return c;
+}
+
+IZRConfig *defaultImageCfg(const Profile &p, int)
+{
+    auto *cfg = new CZRCameraImageCfg;
+    for (int ch = 0; ch < p.channelCount() && ch < CZRCameraImageCfg::MaxChannels; ++ch)
+        cfg->SetCameraImageChnCfg(defaultImageChannel(p, ch));
+    return cfg;
+}
+
+// What the device decides itself: the options it offers, its limits and its flags.
+void keepImageInfoOwn(CZRImageInfo &next, const CZRImageInfo &held)
+{
+    next.exposure.SetModeMask(held.exposure.GetModeMask());
+    next.exposure.SetAntiFlickerMask(held.exposure.GetAntiFlickerMask());
+    next.exposure.SetExpTimes([&] {
+        QVector<int> t;
+        for (int i = 0; i < held.exposure.GetExpTimeCount(); ++i)
+            t << held.exposure.GetExpTime(i);
+        return t;
+    }());
+    next.exposure.SetGainMin(held.exposure.GetGainMin());
+    next.exposure.SetGainMax(held.exposure.GetGainMax());
+    next.exposure.SetConflict(held.exposure.GetConflict());
+    next.iris.SetModeMask(held.iris.GetModeMask());
+    next.iris.SetLevelMin(held.iris.GetLevelMin());
+    next.iris.SetLevelMax(held.iris.GetLevelMax());
+    next.backlight.SetModeMask(held.backlight.GetModeMask());
+    next.wdr.SetModeMask(held.wdr.GetModeMask());
+    next.wdr.SetWarning(held.wdr.GetWarning());
+    next.wdr.SetWarningMode(held.wdr.GetWarningMode());
+    next.whiteBalance.SetModeMask(held.whiteBalance.GetModeMask());
+    next.dayNight.SetModeMask(held.dayNight.GetModeMask());
+    next.dayNight.SetSwitchingMask(held.dayNight.GetSwitchingMask());
+    next.noise.SetLevelCount(held.noise.GetLevelCount());
+    next.defog.SetModeMask(held.defog.GetModeMask());
+    next.video.SetMirrorMask(held.video.GetMirrorMask());
+    next.video.SetRotateMask(held.video.GetRotateMask());
+    next.fillLight.SetSmartIrMask(held.fillLight.GetSmartIrMask());
+    next.input.SetInputMask(held.input.GetInputMask());
+    next.input.SetEisMask(held.input.GetEisMask());
+}
+
+void keepImageChannelOwn(CZRCameraImageChnCfg &next, const CZRCameraImageChnCfg &held)
+{
+    next.SetAbility(held.GetAbility());
+    next.SetImageModeMask(held.GetImageModeMask());
+    next.SetVideoStandard(held.GetVideoStandard());
+    for (int mode = 0; mode < CZRCameraImageChnCfg::ModeCount; ++mode)
+        for (int half : {CZRCameraImageChnCfg::Day, CZRCameraImageChnCfg::Night})
+            keepImageInfoOwn(next.GetImageInfo(mode, half), held.GetImageInfo(mode, half));
+}
+
+bool imageChannelValid(const CZRCameraImageChnCfg &c)
+{
+    if (!CZRCameraImageChnCfg::ImageModeRange.contains(c.GetImageMode()) || !(c.GetImageModeMask() & (1 << c.GetImageMode())))
+        return false;
+    for (int mode = 0; mode < CZRCameraImageChnCfg::ModeCount; ++mode)
+        for (int half : {CZRCameraImageChnCfg::Day, CZRCameraImageChnCfg::Night}) {
+            const CZRImageInfo &info = c.GetImageInfo(mode, half);
+            if (!info.IsValid())
+                return false;
+            // Full wide dynamic range does not go with the fastest video input mode.
+            if (info.wdr.GetMode() == CZRImageWdr::FullWdr && info.input.GetInputMode() == 2)
+                return false;
+        }
+    return c.IllSchedule().IsValid();
+}
+
+// The group a command names, taken from the sent record into every record the device holds.
+void takeImageGroup(int code, CZRCameraImageChnCfg &next, const CZRCameraImageChnCfg &sent)
+{
+    if (code == ZR_CMD_IMAGE_MODE) {
+        next.SetImageMode(sent.GetImageMode());
+        return;
+    }
+    if (code == ZR_CMD_IMAGE_ILLSCHEDULE) {
+        next.IllSchedule() = sent.IllSchedule();
+        return;
+    }
+    for (int mode = 0; mode < CZRCameraImageChnCfg::ModeCount; ++mode)
+        for (int half : {CZRCameraImageChnCfg::Day, CZRCameraImageChnCfg::Night}) {
+            CZRImageInfo &to = next.GetImageInfo(mode, half);
+            const CZRImageInfo &from = sent.GetImageInfo(mode, half);
+            switch (code) {
+            case ZR_CMD_IMAGE_COLOUR: to.colour = from.colour; break;
+            case ZR_CMD_IMAGE_IRIS: to.iris = from.iris; break;
+            case ZR_CMD_IMAGE_EXPOSURE:
+                to.exposure = from.exposure;
+                // Manual exposure fixes the iris where the camera has a fixed iris.
+                if (from.exposure.GetMode() == CZRCameraExpCfg::Manual
+                    && (to.iris.GetModeMask() & (1 << CZRImageIris::Fixed)))
+                    to.iris.SetMode(CZRImageIris::Fixed);
+                break;
+            case ZR_CMD_IMAGE_NOISE: to.noise = from.noise; break;
+            case ZR_CMD_IMAGE_BACKLIGHT: to.backlight = from.backlight; break;
+            case ZR_CMD_IMAGE_VIDEO: to.video = from.video; break;
+            case ZR_CMD_IMAGE_WDR: to.wdr = from.wdr; break;
+            case ZR_CMD_IMAGE_DAYNIGHT: to.dayNight = from.dayNight; break;
+            case ZR_CMD_IMAGE_DEFOG: to.defog = from.defog; break;
+            case ZR_CMD_IMAGE_FILLLIGHT: to.fillLight = from.fillLight; break;
+            case ZR_CMD_IMAGE_WHITEBALANCE: to.whiteBalance = from.whiteBalance; break;
+            case ZR_CMD_IMAGE_INPUTMODE: to.input.SetInputMode(from.input.GetInputMode()); break;
+            case ZR_CMD_IMAGE_EIS: to.input.SetEis(from.input.GetEis()); break;
+            default: break;
+            }
+        }
+}
+
+CZRCameraImageCfg &heldImageCfg(Device &device)
+{
+    return static_cast<CZRCameraImageCfg &>(device.object(ZR_CMD_GET_IMAGECFG, 0, defaultImageCfg));
+}
+
+int writeImageGroup(CommandContext &ctx)
+{
+    const auto *sent = static_cast<const CZRCameraImageChnCfg *>(ctx.in);
+    CZRCameraImageCfg next = heldImageCfg(ctx.device);
+    CZRCameraImageChnCfg *channel = next.GetCameraImageChnCfgByChannelNo(sent->GetChannel());
+    if (!channel)
+        return ZR_ERR_NOT_FOUND;
+    if (ctx.row.code == ZR_CMD_IMAGE_DEFAULT) {
+        *channel = defaultImageChannel(ctx.device.profile(), sent->GetChannel());
+    } else {
+        takeImageGroup(ctx.row.code, *channel, *sent);
+        if (!imageChannelValid(*channel))
+            return ZR_ERR_BAD_ARGUMENT;
+    }
+    ctx.device.store(ZR_CMD_GET_IMAGECFG, 0, next);
+    ctx.device.recordWrite(ctx.row.code, sent->GetChannel(), *channel);
+    return ZR_OK;
+}
+
+void keepImageCfg(CZRCameraImageCfg &next, const CZRCameraImageCfg &held)
+{
+    // A whole write keeps the device's own parts of the channels it knows, and no others.
+    CZRCameraImageCfg kept;
+    for (int ch = 0; ch < CZRCameraImageCfg::MaxChannels; ++ch) {
+        const CZRCameraImageChnCfg *h = held.GetCameraImageChnCfgByChannelNo(ch);
+        if (!h)
+            continue;
+        const CZRCameraImageChnCfg *sent = next.GetCameraImageChnCfgByChannelNo(ch);
+        CZRCameraImageChnCfg c = sent ? *sent : *h;
+        keepImageChannelOwn(c, *h);
+        kept.SetCameraImageChnCfg(c);
+    }
+    next = kept;
+}
+
+int checkImageCfg(const CommandContext &, const CZRCameraImageCfg &cfg)
+{
+    for (int ch = 0; ch < CZRCameraImageCfg::MaxChannels; ++ch) {
+        const CZRCameraImageChnCfg *c = cfg.GetCameraImageChnCfgByChannelNo(ch);
+        if (c && !imageChannelValid(*c))
+            return ZR_ERR_BAD_ARGUMENT;
+    }
+    return ZR_OK;
+}
+
+IZRConfig *defaultIllumination(const Profile &, int channel)
+{
+    auto *cfg = new CZRIlluminationCfg(channel);
+    defaultIllSlices(cfg->Schedule());
+    return cfg;
+}
+
+void keepIllumination(CZRIlluminationCfg &next, const CZRIlluminationCfg &held)
+{
+    next.SetModeMask(held.GetModeMask());
+}
+
+int checkIllumination(const CommandContext &, const CZRIlluminationCfg &cfg)
+{
+    if (!cfg.InRange() || !(cfg.GetModeMask() & (1 << cfg.GetSmartIrMode())) || !cfg.Schedule().IsValid())
+        return ZR_ERR_BAD_ARGUMENT;
+    return ZR_OK;
+}
+
+int illuminationDefault(CommandContext &ctx)
+{
+    if (ctx.index < 0 || ctx.index >= ctx.device.profile().channelCount())
+        return ZR_ERR_NOT_FOUND;
+    std::unique_ptr<IZRConfig> fresh(defaultIllumination(ctx.device.profile(), ctx.index));
+    ctx.device.store(ZR_CGI_ILLUMINATION_GET, ctx.index, *fresh);
+    ctx.device.recordWrite(ctx.row.code, ctx.index, *fresh);
+    return ZR_OK;
+}
+
+} // namespace
+
+QVector<CommandRow> imageRows()
+{
+    RowList list;
+    list << stored<CZRCameraImageCfg>(ZR_CMD_GET_IMAGECFG, ZR_CMD_SET_IMAGECFG)
+                .right(ImageRight)
+                .defaults(defaultImageCfg)
+                .keep(keepImageCfg)
+                .validate(checkImageCfg);
+    for (int code : {ZR_CMD_IMAGE_COLOUR, ZR_CMD_IMAGE_IRIS, ZR_CMD_IMAGE_EXPOSURE, ZR_CMD_IMAGE_NOISE,
+                     ZR_CMD_IMAGE_BACKLIGHT, ZR_CMD_IMAGE_VIDEO, ZR_CMD_IMAGE_WDR, ZR_CMD_IMAGE_DAYNIGHT,
+                     ZR_CMD_IMAGE_DEFOG, ZR_CMD_IMAGE_FILLLIGHT, ZR_CMD_IMAGE_WHITEBALANCE, ZR_CMD_IMAGE_MODE,
+                     ZR_CMD_IMAGE_DEFAULT, ZR_CMD_IMAGE_INPUTMODE, ZR_CMD_IMAGE_EIS, ZR_CMD_IMAGE_ILLSCHEDULE})
+        list << command(code, ArgPos::In, ZR_CFG_CAMERA_IMAGE_CHN, writeImageGroup, ImageRight);
+    list << stored<CZRIlluminationCfg>(ZR_CGI_ILLUMINATION_GET, ZR_CGI_ILLUMINATION_SET)
+                .perChannel()
+                .right(ImageRight)
+                .defaults(defaultIllumination)
+                .keep(keepIllumination)
+                .validate(checkIllumination)
+         << command(ZR_CGI_ILLUMINATION_DEFAULT, ArgPos::None, 0, illuminationDefault, ImageRight);
+    return list.rows();
+}
+
+PictureLook pictureLook(const Device &device, int channel)
+{
+    PictureLook look;
+    const auto *cfg = zrconfig_cast<CZRCameraImageCfg>(device.peek(ZR_CMD_GET_IMAGECFG, 0));
+    const CZRCameraImageChnCfg *c = cfg ? cfg->GetCameraImageChnCfgByChannelNo(channel) : nullptr;
+    if (!c)
+        return look;
+    const CZRImageInfo &info = c->GetImageInfo(c->GetImageMode(), CZRCameraImageChnCfg::Day);
+    look.brightness = info.colour.GetBrightness();
+    look.contrast = info.colour.GetContrast();
+    look.saturation = info.colour.GetSaturation();
+    const int m = info.video.GetMirror();
+    look.flip = m == CZRImageVideo::UpDown || m == CZRImageVideo::Centre;
+    look.mirror = m == CZRImageVideo::LeftRight || m == CZRImageVideo::Centre;
+    return look;
+}
+
+QImage applyPictureLook(const QImage &frame, const PictureLook &look)
+{
+    if (look.neutral())
+        return frame;
+    QImage img = frame.convertToFormat(QImage::Format_RGB32).mirrored(look.mirror, look.flip);
+    // 50 is neutral for each: brightness shifts by up to +-128, contrast scales 0..2, saturation
+    // blends between grey (0) and twice the colour (100).
+    const int shift = (look.brightness - 50) * 128 / 50;
+    const double gain = look.contrast / 50.0;
+    const double sat = look.saturation / 50.0;
+    for (int y = 0; y < img.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb px = line[x];
+            const double grey = 0.299 * qRed(px) + 0.587 * qGreen(px) + 0.114 * qBlue(px);
+            const auto channelValue = [&](int v) {
+                const double coloured = grey + (v - grey) * sat;
+                const double contrasted = (coloured - 128.0) * gain + 128.0 + shift;
+                return std::clamp(int(contrasted), 0, 255);
+            };
+            line[x] = qRgb(channelValue(qRed(px)), channelValue(qGreen(px)), channelValue(qBlue(px)));
+        }
+    }
+    return img;
+}
+
+} // namespace Emu

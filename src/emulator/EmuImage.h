@@ -1,0 +1,32 @@
+#pragma once
+
+#include "emulator/EmuCommands.h"
+
+#include <QImage>
+
+// The image settings of the emulated cameras (commands 105 and 106 and the group commands) and
+// their fill-light timetable of the web interface. The profile may name:
+//   "imageAbility": the channels' ability word (0x40 period dialog, 0x800 weekly timetable,
+//                   0x8000 image modes); by default 0x8800 on a camera (type 101), else 0x8040
+//   "videoStandard": 50 or 60 (Hz), 50 by default
+namespace Emu {
+
+QVector<CommandRow> imageRows();
+
+// How the stored settings of a channel change its live picture.
+struct PictureLook
+{
+    int brightness = 50;
+    int contrast = 50;
+    int saturation = 50;
+    bool flip = false;   // upside down
+    bool mirror = false; // left to right
+    bool neutral() const { return brightness == 50 && contrast == 50 && saturation == 50 && !flip && !mirror; }
+};
+
+// The look of a channel from what the device holds (neutral when it holds nothing yet).
+PictureLook pictureLook(const Device &device, int channel);
+// Applies a look to a rendered frame.
+QImage applyPictureLook(const QImage &frame, const PictureLook &look);
+
+} // namespace Emu

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "emulator/EmuCommands.h"
+#include "emulator/EmuScene.h"
+
+namespace Emu {
+
+// The PTZ side of the emulated device: the dome settings of the PTZ pages (clear, watch, caption
+// display, smart tracking, the timed program of the web interface) and each channel's motion.
+namespace Ptz {
+
+// The right every PTZ command needs.
+constexpr int PtzRight = 19;
+
+// One PTZ action on a channel (command 0..5 moves the view: up, down, left, right, zoom out,
+// zoom in; the others move nothing the picture shows). `stop` ends the movement that
+// `command` started. Called under the emulator's lock.
+void applyAction(Device &device, int channel, int command, int speed, bool stop, qint64 nowMs);
+// Where the channel's camera looks at `nowMs`, its running movement included.
+SceneView viewAt(Device &device, int channel, qint64 nowMs);
+// What the dome still holds of its stored PTZ data (presets, patrols, patterns, privacy blocks,
+// limits, position tasks), in the order of the clear flags; for tests.
+QVector<int> storedData(Device &device, int channel);
+
+QVector<CommandRow> rows();
+
+} // namespace Ptz
+} // namespace Emu

@@ -502,13 +502,13 @@ void tst_code_cfg::copyThatFailsNamesTheChannel()
     auto page = f.load<codeCfg>();
     DialogResponder dialogs;
     dialogs.expect<selectCopyChannelDlg>([](selectCopyChannelDlg *d) {
-        d->channelButton(4)->click();
+        d->channelButton(2)->click(); // a connected camera
         d->onBtnOk();
     });
     f.boxes().expectAny();
     Emu::Emulator::instance().failNext(ZR_CMD_SET_CODECFG, ZR_ERR_TIMEOUT, 1);
     QTest::mouseClick(PageFixture::child<QPushButton>(*page, "pushButton_Copy"), Qt::LeftButton);
-    QCOMPARE(PageFixture::note(*page), QStringLiteral("K0478_Channel:5 K0645_SaveFailed"));
+    QCOMPARE(PageFixture::note(*page), QStringLiteral("K0478_Channel:3 K0645_SaveFailed"));
 }
 
 void tst_code_cfg::soundSourceOfAnalogChannels()

@@ -19329,6 +19329,177 @@
         </message>
     </context>
     <context>
+        <name>codeCfg</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.DefaultConfig</source>
+            <translation>Restore Defaults</translation>
+        </message>
+        <message>
+            <source>K8101_StreamType</source>
+            <translation>Stream Type</translation>
+        </message>
+        <message>
+            <source>K8102_Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>K8103_Audio</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <source>K6108_Compression</source>
+            <translation>Compression</translation>
+        </message>
+        <message>
+            <source>K6651_EncodingComplexity</source>
+            <translation>Encoding Complexity</translation>
+        </message>
+        <message>
+            <source>K3702_Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>K3735_FPS</source>
+            <translation>FPS</translation>
+        </message>
+        <message>
+            <source>K6246_BitRateType</source>
+            <translation>Bit Rate Type</translation>
+        </message>
+        <message>
+            <source>K6336_ImageQuality</source>
+            <translation>Image Quality</translation>
+        </message>
+        <message>
+            <source>K6718_StreamMode</source>
+            <translation>Stream Mode</translation>
+        </message>
+        <message>
+            <source>K6245_BitRate(Kb/S)</source>
+            <translation>Bit Rate (Kb/s)</translation>
+        </message>
+        <message>
+            <source>K6719_StreamRange</source>
+            <translation>Stream Range</translation>
+        </message>
+        <message>
+            <source>K6301_IFrameGop</source>
+            <translation>I-Frame Interval</translation>
+        </message>
+        <message>
+            <source>H264+/H265+</source>
+            <translation>H.264+/H.265+</translation>
+        </message>
+        <message>
+            <source>K8541_AudioSource</source>
+            <translation>Audio Source</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6315_Lowest</source>
+            <translation>Lowest</translation>
+        </message>
+        <message>
+            <source>K6367_Low</source>
+            <translation>Low</translation>
+        </message>
+        <message>
+            <source>K6240_Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>K6314_Good</source>
+            <translation>Good</translation>
+        </message>
+        <message>
+            <source>K6368_Better</source>
+            <translation>Better</translation>
+        </message>
+        <message>
+            <source>K6313_Best</source>
+            <translation>Best</translation>
+        </message>
+        <message>
+            <source>K6394_CBR</source>
+            <translation>CBR</translation>
+        </message>
+        <message>
+            <source>K6395_VBR</source>
+            <translation>VBR</translation>
+        </message>
+        <message>
+            <source>K6721_GeneralMode</source>
+            <translation>General Mode</translation>
+        </message>
+        <message>
+            <source>K6722_CustomMode</source>
+            <translation>Custom Mode</translation>
+        </message>
+        <message>
+            <source>K0435_MainStream</source>
+            <translation>Main Stream</translation>
+        </message>
+        <message>
+            <source>K6436_AlarmStream</source>
+            <translation>Alarm Stream</translation>
+        </message>
+        <message>
+            <source>K6459_SubStream</source>
+            <translation>Substream</translation>
+        </message>
+        <message>
+            <source>K0642_ThirdStream</source>
+            <translation>Third Stream</translation>
+        </message>
+        <message>
+            <source>K6652_Baseline</source>
+            <translation>Baseline</translation>
+        </message>
+        <message>
+            <source>K6653_MainProfile</source>
+            <translation>Main Profile</translation>
+        </message>
+        <message>
+            <source>K6654_HighProfile</source>
+            <translation>High Profile</translation>
+        </message>
+        <message>
+            <source>K8104_BitRateRange</source>
+            <translation>Enter a bit rate from %1 to %2.</translation>
+        </message>
+        <message>
+            <source>K8546_ResRestart</source>
+            <translation>Changing the resolution restarts the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K3511_Local</source>
+            <translation>Local</translation>
+        </message>
+        <message>
+            <source>K6656_Coaxial</source>
+            <translation>Coaxial</translation>
+        </message>
+        <message>
+            <source>K8105_DefaultEncodeAsk</source>
+            <translation>Restore the encoding settings of every channel to their factory defaults?</translation>
+        </message>
+    </context>
+    <context>
         <name>createCert</name>
         <message>
             <source>K6583_Country</source>

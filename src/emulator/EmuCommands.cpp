@@ -11,6 +11,7 @@
 #include "emulator/EmuMailFtp.h"
 #include "emulator/EmuRecord.h"
 #include "emulator/EmuWireless.h"
+#include "emulator/EmuEncoding.h"
 #include "emulator/EmuPtz.h"
 
 #include "emulator/EmuSystemInfo.h"
@@ -151,7 +152,7 @@ const QVector<CommandRow> &builtInRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
                                                  + accountRows() + mailFtpRows() + storageRows()
                                                  + channelRows() + Ptz::rows() + imageRows() + logRows()
-                                                 + httpsRows();
+                                                 + httpsRows() + encodingRows();
     return rows;
 }
 

@@ -216,6 +216,8 @@ QSet<int> keysOf(unsigned mask)
         keys << ZR_CMD_GET_ALARMCFG << ZR_CMD_GET_LIGHTDETER;
     if (mask & M::Detect)
         keys << ZR_CMD_GET_MOTIONFILTER;
+    if (mask & M::Encode)
+        keys << ZR_CMD_GET_CODECFG;
     return keys;
 }
 

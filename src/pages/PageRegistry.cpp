@@ -48,6 +48,7 @@
 #include "pages/storage/HDDAdvanceCfg.h"
 #include "pages/storage/HDDBaseCfg.h"
 #include "pages/system/timeCfg.h"
+#include "pages/channel/codeCfg.h"
 #include "pages/channel/ChannelMode.h"
 #include "pages/channel/ChannelSetting.h"
 #include "pages/channel/channelStatus.h"
@@ -120,6 +121,7 @@ const QHash<int, PageEntry> &registry()
             {PageId::TimeCfg, page<timeCfg>()},
             {PageId::OnlineUserCfg, page<OnlineUserCfg>()},
             {PageId::RecordStatus, page<RecordStatus>()},
+            {PageId::CodeCfg, page<codeCfg>()},
             // Channel management
             {PageId::ChannelSetting, page<ChannelSetting>()},
             {PageId::ChannelStatus, page<channelStatus>()},

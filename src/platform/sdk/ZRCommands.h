@@ -105,6 +105,9 @@ enum ZRCommand : int {
     ZR_CMD_SET_RECORDCTRL = 96,  // in: CZRRecordCtrl
     ZR_CMD_GET_RECORDCFG = 99,   // out: CZRRecordCfg (related channel set first)
     ZR_CMD_SET_RECORDCFG = 100,  // in: CZRRecordCfg (with the channel's record mode)
+    // Encoding
+    ZR_CMD_GET_CODECFG = 103,     // out: CZRCodeCfg (channel set first)
+    ZR_CMD_SET_CODECFG = 104,     // in: CZRCodeCfg (a size of another group restarts the device)
     // Channel management
     ZR_CMD_GET_CHANNELSETTING = 83, // out: CZRChannelSetting (every IP channel)
     ZR_CMD_SET_CHANNELSETTING = 84, // in: CZRChannelSetting (its channel field: the channel, -1 all)

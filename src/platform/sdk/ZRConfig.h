@@ -8,6 +8,7 @@
 #include "sdk/config/CZRAlarmScheduleCfg.h"
 #include "sdk/config/CZRCameraImageCfg.h"
 #include "sdk/config/CZRCloudUpgradeInfo.h"
+#include "sdk/config/CZRCodeCfg.h"
 #include "sdk/config/CZRDSTCfg.h"
 #include "sdk/config/CZRDeviceInfo.h"
 #include "sdk/config/CZRDisplayCfg.h"

@@ -28,6 +28,11 @@ int ZRCGIConfigGetSmartExclude(ZRHandle cgi, int channel, CZRSmartExclude *recor
 int ZRCGIConfigGetSmartPlan(ZRHandle cgi, int channel, CZRSmartPlan *record);
 int ZRCGIConfigGetSmartReject(ZRHandle cgi, int channel, CZRSmartReject *record);
 
+class CZRCoaxAudio;
+
+// The sound source of an analog channel of a recorder.
+int ZRCGIConfigGetCoaxAudio(ZRHandle cgi, int channel, CZRCoaxAudio *record);
+int ZRCGIConfigSetCoaxAudio(ZRHandle cgi, int channel, const CZRCoaxAudio *record);
 class CZRPTZTimingTask;
 
 // The weekly PTZ program of a dome channel.

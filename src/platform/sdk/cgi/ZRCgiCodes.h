@@ -7,6 +7,8 @@ enum ZRCgiCode : int {
     ZR_CGI_SMART_EXCLUDE = ZR_CGI_BASE + 1, // read: CZRSmartExclude per channel
     ZR_CGI_SMART_PLAN = ZR_CGI_BASE + 2,    // read: CZRSmartPlan per channel
     ZR_CGI_SMART_REJECT = ZR_CGI_BASE + 3,  // read: CZRSmartReject per channel
+    ZR_CGI_GET_COAX_AUDIO = ZR_CGI_BASE + 0x1F01, // read: CZRCoaxAudio per analog channel
+    ZR_CGI_SET_COAX_AUDIO = ZR_CGI_BASE + 0x1F02, // write: CZRCoaxAudio
     ZR_CGI_GET_TIMING_TASK = ZR_CGI_BASE + 230, // read: CZRPTZTimingTask per channel
     ZR_CGI_SET_TIMING_TASK = ZR_CGI_BASE + 231, // write: CZRPTZTimingTask per channel
     // The fill-light timetable of a channel (CZRIlluminationCfg) and its factory reset

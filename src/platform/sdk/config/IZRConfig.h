@@ -70,6 +70,9 @@ enum ZRConfigType : int {
     // Recording
     ZR_CFG_RECORD_CTRL = 174,
     ZR_CFG_RECORD = 175,
+    // Encoding
+    ZR_CFG_CODE_CFG = 240,
+    ZR_CFG_COAX_AUDIO = 242,
     // Channel management
     ZR_CFG_CHANNEL_SETTING = 210,
     ZR_CFG_SEARCH_IPC = 211,

@@ -10,12 +10,16 @@
 #include "support/TestPaths.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 
@@ -132,6 +136,18 @@ QString PageFixture::note(const QWidget &page)
             return label->text();
     qFatal("the page has no note line");
     return QString();
+}
+
+void PageFixture::answerFileDialog(const QString &path, QString *suggested)
+{
+    QTimer::singleShot(0, [path, suggested] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY2(dialog, "no file dialog open");
+        if (suggested)
+            *suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    });
 }
 
 void PageFixture::save(QWidget &page)

@@ -77,6 +77,9 @@ public:
     static QString note(const QWidget &page);
     // Clicks the page's one save button.
     static void save(QWidget &page);
+    // Answers the next file dialog with `path`, as the operator picks a file; `suggested`, when
+    // given, receives the file name the dialog proposed.
+    static void answerFileDialog(const QString &path, QString *suggested = nullptr);
     // The next message box must carry `text`; it gets `answer`.
     MessageBoxResponder &answerNextBox(const QString &text, int answer);
     MessageBoxResponder &boxes();

@@ -50,16 +50,6 @@ void click(const QWidget &page, const char *button)
     QTest::mouseClick(w<QPushButton>(page, button), Qt::LeftButton);
 }
 
-void answerFileDialog(const QString &path)
-{
-    QTimer::singleShot(0, [path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        QVERIFY2(dialog, "no file dialog open");
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-}
-
 void setLoginAddress(CommonWidget &page, const QByteArray &address)
 {
     RemoteConfigLoginInfo login = page.loginInfo();
@@ -332,7 +322,7 @@ private slots:
         QVERIFY(w<QLineEdit>(*page, "lineEdit_info")->text().contains(QStringLiteral("CN = cam.example.org")));
 
         const QString requestPath = m_dir.filePath(QStringLiteral("request.csr"));
-        answerFileDialog(requestPath);
+        PageFixture::answerFileDialog(requestPath);
         click(*page, "btn_downreq");
         QCOMPARE(PageFixture::note(*page), QStringLiteral("K6403_OperationSuccess"));
         const QByteArray request = readFile(requestPath);
@@ -496,7 +486,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("device.crt"));
         PageFixture::clearSent();
-        answerFileDialog(path);
+        PageFixture::answerFileDialog(path);
         click(*page, "btn_download");
         QVERIFY(finished.count() == 1 || finished.wait(10000));
         QCOMPARE(PageFixture::sent(ZR_CMD_HTTPS_CERT), 0);
@@ -517,7 +507,7 @@ private slots:
         auto page = device.load<httpCfg>();
         QSignalSpy finished(page.get(), &httpCfg::sigDownloadFinished);
         const QString path = m_dir.filePath(QStringLiteral("sdk.crt"));
-        answerFileDialog(path);
+        PageFixture::answerFileDialog(path);
         click(*page, "btn_download");
         QCOMPARE(finished.count(), 1);
         QCOMPARE(PageFixture::note(*page), QStringLiteral("K6403_OperationSuccess"));
@@ -528,7 +518,7 @@ private slots:
         QVERIFY(QDir().mkpath(deep));
         const QString longPath = deep + QStringLiteral("/installed.crt");
         PageFixture::clearSent();
-        answerFileDialog(longPath);
+        PageFixture::answerFileDialog(longPath);
         click(*page, "btn_download");
         QCOMPARE(PageFixture::sent(ZR_CMD_HTTPS_CERT), 0);
         QCOMPARE(PageFixture::note(*page), QStringLiteral("K6404_OperationFail"));

@@ -90,20 +90,6 @@ QString timeText(const CZRLogEntry &e)
     return e.GetTime().ToQDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// The operator picks `path` in the file dialog the next click opens; *suggested gets the name
-// the dialog proposed.
-void answerFileDialog(const QString &path, QString *suggested = nullptr)
-{
-    QTimer::singleShot(0, [path, suggested] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        QVERIFY2(dialog, "no file dialog open");
-        if (suggested)
-            *suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-}
-
 } // namespace
 
 class tst_log : public QObject
@@ -290,7 +276,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("device.log"));
         QString suggested;
-        answerFileDialog(path, &suggested);
+        PageFixture::answerFileDialog(path, &suggested);
         f.answerNextBox(QStringLiteral("K0646_SaveSuccess"), Boxes::Ok);
         click(*page, "btnBackup");
         QVERIFY2(QRegularExpression(QStringLiteral("^V3\\.2\\.1\\.\\d{14}\\.log$")).match(suggested).hasMatch(),
@@ -314,7 +300,7 @@ private slots:
         search(*page);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("gone/device.log"));
-        answerFileDialog(path);
+        PageFixture::answerFileDialog(path);
         f.boxes().expectAny(Boxes::Ok);
         click(*page, "btnBackup");
         QCOMPARE(f.boxes().texts().last(), QStringLiteral("Cannot open file:\n%1").arg(path));

@@ -35,16 +35,6 @@ namespace {
 using M = CZRSystemMaintain;
 
 // The operator picks `path` in the file dialog the next click opens.
-void answerFileDialog(const QString &path)
-{
-    QTimer::singleShot(0, [path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        QVERIFY2(dialog, "no file dialog open");
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-}
-
 void click(QWidget &page, const char *button)
 {
     QTest::mouseClick(PageFixture::child<QPushButton>(page, button), Qt::LeftButton);
@@ -268,7 +258,7 @@ private slots:
         ZRDeviceIoControl(m_device.handle(), ZR_CMD_GET_NTP, nullptr, &ntp, 5000);
         const int exported = ntp.GetInterval();
         auto page = m_device.load<SystemMaintain>();
-        answerFileDialog(file);
+        PageFixture::answerFileDialog(file);
         m_device.answerNextBox(QStringLiteral("K6403_OperationSuccess"), INFRA::MessageBox::Ok);
         click(*page, "pushButton_Export");
         QVERIFY(QFileInfo::exists(file));
@@ -277,7 +267,7 @@ private slots:
         m_device.put(ZR_CMD_GET_NTP, 0, ntp);
 
         QSignalSpy notices(page.get(), &CommonWidget::noteReboot);
-        answerFileDialog(file);
+        PageFixture::answerFileDialog(file);
         m_device.answerNextBox(QStringLiteral("K6793_ImportRebootTip"), INFRA::MessageBox::Yes);
         m_device.answerNextBox(QStringLiteral("K6403_OperationSuccess"), INFRA::MessageBox::Ok);
         click(*page, "pushButton_Import");
@@ -319,7 +309,7 @@ private slots:
         }
         auto page = m_device.load<SystemMaintain>();
         QSignalSpy notices(page.get(), &CommonWidget::noteReboot);
-        answerFileDialog(file);
+        PageFixture::answerFileDialog(file);
         m_device.answerNextBox(QStringLiteral("K6793_ImportRebootTip"), INFRA::MessageBox::Yes);
         m_device.answerNextBox(QStringLiteral("K6404_OperationFail"), INFRA::MessageBox::Ok);
         click(*page, "pushButton_Import");
@@ -373,7 +363,7 @@ private slots:
 
         Emu::Emulator::instance().clock().setManual(true);
         auto page = m_device.load<SystemMaintain>();
-        answerFileDialog(file);
+        PageFixture::answerFileDialog(file);
         click(*page, "pushButton_Select");
         QCOMPARE(PageFixture::child<QLineEdit>(*page, "lineEdit_UpgradeFile")->text(), file);
 

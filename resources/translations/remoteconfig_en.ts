@@ -309,6 +309,18 @@
             <translation>Manual</translation>
         </message>
         <message>
+            <source>K8606_SmartIllumination</source>
+            <translation>Smart Illumination</translation>
+        </message>
+        <message>
+            <source>K8050_Highbeambrightness</source>
+            <translation>High Beam Brightness</translation>
+        </message>
+        <message>
+            <source>K8436_ShortBeam</source>
+            <translation>Short Beam Brightness</translation>
+        </message>
+        <message>
             <source>K6414_ExposureMode</source>
             <translation>Exposure Mode</translation>
         </message>
@@ -331,6 +343,14 @@
         <message>
             <source>K8600_Outdoor</source>
             <translation>Outdoor</translation>
+        </message>
+        <message>
+            <source>K6813_LPRNight</source>
+            <translation>License Plate (Night)</translation>
+        </message>
+        <message>
+            <source>K6604_LPRDay</source>
+            <translation>License Plate (Day)</translation>
         </message>
         <message>
             <source>K8411_Iris</source>
@@ -401,6 +421,42 @@
             <translation>IR Synchronous Switch</translation>
         </message>
         <message>
+            <source>K8709_OperatingMode</source>
+            <translation>Operating Mode</translation>
+        </message>
+        <message>
+            <source>K8710_IRMode</source>
+            <translation>IR Mode</translation>
+        </message>
+        <message>
+            <source>K8711_WarmLightMode</source>
+            <translation>Warm Light Mode</translation>
+        </message>
+        <message>
+            <source>K8605_IRLight</source>
+            <translation>IR Light</translation>
+        </message>
+        <message>
+            <source>K8054_WarmLight</source>
+            <translation>Warm Light</translation>
+        </message>
+        <message>
+            <source>K8603_Illumination</source>
+            <translation>Illumination</translation>
+        </message>
+        <message>
+            <source>K8052_PreventExcessiveLightFilling</source>
+            <translation>Prevent Overexposure</translation>
+        </message>
+        <message>
+            <source>K7019_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K8434_SmartLight</source>
+            <translation>Smart Light</translation>
+        </message>
+        <message>
             <source>K8413_Mirror</source>
             <translation>Mirror</translation>
         </message>
@@ -451,10 +507,6 @@
         <message>
             <source>K4507_Close</source>
             <translation>Close</translation>
-        </message>
-        <message>
-            <source>K7019_Open</source>
-            <translation>Open</translation>
         </message>
         <message>
             <source>K8417_Brightness</source>
@@ -517,6 +569,22 @@
             <translation>Fill Light Level</translation>
         </message>
         <message>
+            <source>K8435_NearLightLevel</source>
+            <translation>Near Light Level</translation>
+        </message>
+        <message>
+            <source>K8051_Shortlight brig</source>
+            <translation>Low Beam Brightness</translation>
+        </message>
+        <message>
+            <source>K8438_IlluminatorDelay</source>
+            <translation>Illuminator Delay (s)</translation>
+        </message>
+        <message>
+            <source>K8437_SmartLightLevel</source>
+            <translation>Smart Light Level</translation>
+        </message>
+        <message>
             <source>K8431_DefogLevel</source>
             <translation>Defog Level</translation>
         </message>
@@ -527,6 +595,10 @@
         <message>
             <source>K6473_DayNight</source>
             <translation>Day/Night</translation>
+        </message>
+        <message>
+            <source>K8439_DayPeriod</source>
+            <translation>Day Period</translation>
         </message>
         <message>
             <source>K6590_Day</source>
@@ -545,16 +617,52 @@
             <translation>Default</translation>
         </message>
         <message>
+            <source>K6438_Period1</source>
+            <translation>Period 1</translation>
+        </message>
+        <message>
+            <source>K6439_Period2</source>
+            <translation>Period 2</translation>
+        </message>
+        <message>
+            <source>K8440_ColourPeriod</source>
+            <translation>Colour Period</translation>
+        </message>
+        <message>
+            <source>K8441_PeriodTime</source>
+            <translation>Period Time</translation>
+        </message>
+        <message>
+            <source>K8443_AreaDefault</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>K8444_AreaDrawn</source>
+            <translation>Drawn</translation>
+        </message>
+        <message>
+            <source>K8442_BacklightArea</source>
+            <translation>Back-light Area</translation>
+        </message>
+        <message>
+            <source>K8446_Left</source>
+            <translation>Left</translation>
+        </message>
+        <message>
+            <source>K8447_Right</source>
+            <translation>Right</translation>
+        </message>
+        <message>
+            <source>K8445_LightPosition</source>
+            <translation>Light Position</translation>
+        </message>
+        <message>
             <source>Note: Exposure Mode select Manual, Iris Mode will be Fixed!</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>K9702_Setting</source>
             <translation>Settings</translation>
-        </message>
-        <message>
-            <source>K8603_Illumination</source>
-            <translation>Illumination</translation>
         </message>
         <message>
             <source>K0414_Refresh</source>
@@ -587,6 +695,10 @@
         <message>
             <source>K8601_ExpTip</source>
             <translation>This exposure mode conflicts with the current settings.</translation>
+        </message>
+        <message>
+            <source>K8448_DrawBacklightArea</source>
+            <translation>Drag on the picture to draw the back-light area.</translation>
         </message>
     </context>
     <context>

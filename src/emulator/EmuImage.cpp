@@ -7,6 +7,7 @@
 #include "sdk/config/CZRIlluminationCfg.h"
 
 #include <QJsonObject>
+#include <QTime>
 
 #include <algorithm>
 
@@ -43,6 +44,23 @@ void defaultIllSlices(CZRCameraIllScheduleCfg &schedule)
     }
 }
 
+// A camera has the lights and the colour periods a recorder's channels do not show.
+void cameraImageFeatures(CZRImageInfo &info)
+{
+    info.capability |= CZRImageInfo::ColourSections;
+    info.exposure.SetModeMask(0x1F);
+    info.dayNight.SetFillLightTypeMask(0x7);
+    info.dayNight.SetPreventExpMask(0x3);
+    info.fillLight.SetModeMask(0x7);
+    info.fillLight.SetBeamMin(10);
+    info.fillLight.SetBeamMax(90);
+    info.warmLight.SetModeMask(0xF);
+    info.warmLight.SetPositionMask(0x3);
+    info.smartLight.SetModeMask(0x7);
+    info.smartLight.SetLevelMin(1);
+    info.smartLight.SetLevelMax(100);
+}
+
 CZRCameraImageChnCfg defaultImageChannel(const Profile &p, int channel)
 {
     CZRCameraImageChnCfg c(channel);
@@ -61,6 +79,8 @@ CZRCameraImageChnCfg defaultImageChannel(const Profile &p, int channel)
             // The night record starts a little darker.
             if (half == CZRCameraImageChnCfg::Night)
                 info.colour.SetBrightness(40);
+            if (p.deviceType == CameraType)
+                cameraImageFeatures(info);
         }
     defaultIllSlices(c.IllSchedule());
     return c;
@@ -77,6 +97,7 @@ IZRConfig *defaultImageCfg(const Profile &p, int)
 // What the device decides itself: the options it offers, its limits and its flags.
 void keepImageInfoOwn(CZRImageInfo &next, const CZRImageInfo &held)
 {
+    next.capability = held.capability;
     next.exposure.SetModeMask(held.exposure.GetModeMask());
     next.exposure.SetAntiFlickerMask(held.exposure.GetAntiFlickerMask());
     next.exposure.SetExpTimes([&] {
@@ -103,6 +124,16 @@ void keepImageInfoOwn(CZRImageInfo &next, const CZRImageInfo &held)
     next.video.SetMirrorMask(held.video.GetMirrorMask());
     next.video.SetRotateMask(held.video.GetRotateMask());
     next.fillLight.SetSmartIrMask(held.fillLight.GetSmartIrMask());
+    next.fillLight.SetModeMask(held.fillLight.GetModeMask());
+    next.fillLight.SetBeamMin(held.fillLight.GetBeamMin());
+    next.fillLight.SetBeamMax(held.fillLight.GetBeamMax());
+    next.dayNight.SetFillLightTypeMask(held.dayNight.GetFillLightTypeMask());
+    next.dayNight.SetPreventExpMask(held.dayNight.GetPreventExpMask());
+    next.warmLight.SetModeMask(held.warmLight.GetModeMask());
+    next.warmLight.SetPositionMask(held.warmLight.GetPositionMask());
+    next.smartLight.SetModeMask(held.smartLight.GetModeMask());
+    next.smartLight.SetLevelMin(held.smartLight.GetLevelMin());
+    next.smartLight.SetLevelMax(held.smartLight.GetLevelMax());
     next.input.SetInputMask(held.input.GetInputMask());
     next.input.SetEisMask(held.input.GetEisMask());
 }
@@ -129,6 +160,9 @@ bool imageChannelValid(const CZRCameraImageChnCfg &c)
             // Full wide dynamic range does not go with the fastest video input mode.
             if (info.wdr.GetMode() == CZRImageWdr::FullWdr && info.input.GetInputMode() == 2)
                 return false;
+            // The day of the regular mode is one stretch of the day.
+            if (info.dayNight.GetDayStart() >= info.dayNight.GetDayEnd())
+                return false;
         }
     return c.IllSchedule().IsValid();
 }
@@ -150,6 +184,19 @@ void takeImageGroup(int code, CZRCameraImageChnCfg &next, const CZRCameraImageCh
             const CZRImageInfo &from = sent.GetImageInfo(mode, half);
             switch (code) {
             case ZR_CMD_IMAGE_COLOUR: to.colour = from.colour; break;
+            case ZR_CMD_IMAGE_COLOUR_SECTION:
+                to.colour = from.colour;
+                to.colourSections = from.colourSections;
+                break;
+            case ZR_CMD_IMAGE_SMARTLIGHT: to.smartLight = from.smartLight; break;
+            case ZR_CMD_IMAGE_WARMLIGHT: {
+                // The delay has its own command.
+                const int delay = to.warmLight.GetDelay();
+                to.warmLight = from.warmLight;
+                to.warmLight.SetDelay(delay);
+                break;
+            }
+            case ZR_CMD_IMAGE_ILLDELAY: to.warmLight.SetDelay(from.warmLight.GetDelay()); break;
             case ZR_CMD_IMAGE_IRIS: to.iris = from.iris; break;
             case ZR_CMD_IMAGE_EXPOSURE:
                 to.exposure = from.exposure;
@@ -262,7 +309,8 @@ QVector<CommandRow> imageRows()
                 .defaults(defaultImageCfg)
                 .keep(keepImageCfg)
                 .validate(checkImageCfg);
-    for (int code : {ZR_CMD_IMAGE_COLOUR, ZR_CMD_IMAGE_IRIS, ZR_CMD_IMAGE_EXPOSURE, ZR_CMD_IMAGE_NOISE,
+    for (int code : {ZR_CMD_IMAGE_COLOUR, ZR_CMD_IMAGE_COLOUR_SECTION, ZR_CMD_IMAGE_SMARTLIGHT, ZR_CMD_IMAGE_WARMLIGHT,
+                     ZR_CMD_IMAGE_ILLDELAY, ZR_CMD_IMAGE_IRIS, ZR_CMD_IMAGE_EXPOSURE, ZR_CMD_IMAGE_NOISE,
                      ZR_CMD_IMAGE_BACKLIGHT, ZR_CMD_IMAGE_VIDEO, ZR_CMD_IMAGE_WDR, ZR_CMD_IMAGE_DAYNIGHT,
                      ZR_CMD_IMAGE_DEFOG, ZR_CMD_IMAGE_FILLLIGHT, ZR_CMD_IMAGE_WHITEBALANCE, ZR_CMD_IMAGE_MODE,
                      ZR_CMD_IMAGE_DEFAULT, ZR_CMD_IMAGE_INPUTMODE, ZR_CMD_IMAGE_EIS, ZR_CMD_IMAGE_ILLSCHEDULE})
@@ -285,9 +333,14 @@ PictureLook pictureLook(const Device &device, int channel)
     if (!c)
         return look;
     const CZRImageInfo &info = c->GetImageInfo(c->GetImageMode(), CZRCameraImageChnCfg::Day);
-    look.brightness = info.colour.GetBrightness();
-    look.contrast = info.colour.GetContrast();
-    look.saturation = info.colour.GetSaturation();
+    // With colour periods (automatic image mode) the period of the hour shows.
+    const int section = info.HasColourSections() && c->GetImageMode() == 0
+        ? info.colourSections.SectionAt(QTime::currentTime().msecsSinceStartOfDay() / 1000)
+        : -1;
+    const CZRImageColour &colour = section >= 0 ? info.colourSections.GetEffect(section) : info.colour;
+    look.brightness = colour.GetBrightness();
+    look.contrast = colour.GetContrast();
+    look.saturation = colour.GetSaturation();
     const int m = info.video.GetMirror();
     look.flip = m == CZRImageVideo::UpDown || m == CZRImageVideo::Centre;
     look.mirror = m == CZRImageVideo::LeftRight || m == CZRImageVideo::Centre;

@@ -2,6 +2,7 @@
 // the picture where the operator made them, whatever the widget's size.
 
 #include "infra/DrawGraph.h"
+#include "support/MouseDrag.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,20 +13,8 @@ using INFRA::DrawGraph;
 
 namespace {
 
-void send(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, pos, w->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-
-// A press at the first point, moves through the others, a release at the last.
-void drag(QWidget *w, const QVector<QPoint> &path)
-{
-    send(w, QEvent::MouseButtonPress, path.first(), Qt::LeftButton);
-    for (int i = 1; i < path.size(); ++i)
-        send(w, QEvent::MouseMove, path[i], Qt::LeftButton);
-    send(w, QEvent::MouseButtonRelease, path.last(), Qt::NoButton);
-}
+using MouseDrag::drag;
+using MouseDrag::send;
 
 void click(QWidget *w, const QPoint &pos) { drag(w, {pos}); }
 

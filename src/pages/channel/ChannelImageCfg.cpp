@@ -1,6 +1,7 @@
 #include "pages/channel/ChannelImageCfg.h"
 
 #include "editors/CopyToChannels.h"
+#include "infra/DrawGraph.h"
 #include "infra/MessageBox.h"
 #include "infra/ZRSliderWithEdit.h"
 #include "pages/channel/ChannelList.h"
@@ -19,8 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -112,6 +116,9 @@ struct ChannelImageCfg::SliderRow
     void (*set)(Info &, int);
     // The device's limits where the record carries them.
     ZRRange (*limits)(const Info &) = nullptr;
+    // Colour rows edit the colours shown: the plain ones or those of the chosen period.
+    int (*colourGet)(const CZRImageColour &) = nullptr;
+    void (*colourSet)(CZRImageColour &, int) = nullptr;
     ZRSliderWithEdit *slider = nullptr;
     QLabel *label = nullptr;
 };
@@ -120,10 +127,39 @@ namespace {
 
 #define IMAGE_GET(expr) [](const Info &i) { return i.expr; }
 #define IMAGE_SET(call) [](Info &i, int v) { i.call(v); }
+#define COLOUR_ROW(name, key, Field)                                                                                    \
+    {name, ZR_CMD_IMAGE_COLOUR, GroupPicture, key, CZRImageColour::Field##Range, nullptr, nullptr, nullptr,              \
+     [](const CZRImageColour &c) { return c.Get##Field(); }, [](CZRImageColour &c, int v) { c.Set##Field(v); }}
 
 const char *const kClose = QT_TRANSLATE_NOOP("ChannelImageCfg", "K0070_Close");
 const char *const kAuto = QT_TRANSLATE_NOOP("ChannelImageCfg", "K6337_Auto");
 const char *const kManual = QT_TRANSLATE_NOOP("ChannelImageCfg", "K6233_Manual");
+const char *const kSmartIllumination = QT_TRANSLATE_NOOP("ChannelImageCfg", "K8606_SmartIllumination");
+const char *const kHighBeam = QT_TRANSLATE_NOOP("ChannelImageCfg", "K8050_Highbeambrightness");
+const char *const kShortBeam = QT_TRANSLATE_NOOP("ChannelImageCfg", "K8436_ShortBeam");
+
+ZRRange beamLimits(const Info &i)
+{
+    return {i.fillLight.GetBeamMin(), i.fillLight.GetBeamMax()};
+}
+
+// The order of the rows inside each group; a light's levels sit under the light's mode.
+const char *const kRowOrder[] = {
+    "comboBox_TimePeriod", "periodTimes", "horizontalSlider_Brightness", "horizontalSlider_Contrast",
+    "horizontalSlider_Saturability", "horizontalSlider_Tonality", "horizontalSlider_Acutance",
+    "comboBox_ExposureMode", "comboBox_ExposureTime", "comboBox_LPR", "comboBox_AntiFlicker", "horizontalSlider_GAIN",
+    "horizontalSlider_ExposureCompensation", "comboBox_IRIS", "horizontalSlider_IRIS", "exposureNote",
+    "comboBox_Backlight", "horizontalSlider", "backlightArea", "comboBox_WideDynamic", "horizontalSlider_UpperLimit",
+    "comboBox_wb", "hs_wbr", "hs_wbb",
+    "comboBox_DayNightMode", "comboBox_SwitchingMode", "horizontalSlider_Sensitivity", "horizontalSlider_FilterTime",
+    "comboBox_FillLightType", "comboBox_SmartIR", "horizontalSlider_SmartIR", "hSlider_Shortbeam",
+    "comboBox_FillLightMode", "horizontalSlider_Highbeam", "horizontalSlider_Shortbeam",
+    "comboBox_FillLightMode_2", "horizontalSlider_Highbeam_2", "horizontalSlider_Shortbeam_2", "horizontalSlider_LowBeam",
+    "lightPosition", "hSlider_IlluminatorDelay", "comboBox_PreventExp", "comboBox_SmartLight",
+    "horizontalSlider_SmartLight", "btn_Setting",
+    "comboBox_Mirror", "comboBox_Rotate", "comboBox_inputMode",
+    "comboBox_NoiseLevel", "comboBox_AntiFog", "horizontalSlider_AntiFog", "comboBox_EIS",
+};
 
 } // namespace
 
@@ -140,6 +176,9 @@ ChannelImageCfg::ChannelImageCfg(QWidget *parent) : CommonWidget(parent)
         {"comboBox_AntiFlicker", ZR_CMD_IMAGE_EXPOSURE, GroupExposure, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8410_AntiFlicker"),
          {{"50HZ", 0, true}, {"60HZ", 1, true}, {QT_TRANSLATE_NOOP("ChannelImageCfg", "K8600_Outdoor"), 2}},
          IMAGE_GET(exposure.GetAntiFlicker()), IMAGE_SET(exposure.SetAntiFlicker), IMAGE_GET(exposure.GetAntiFlickerMask())},
+        {"comboBox_LPR", ZR_CMD_IMAGE_EXPOSURE, GroupExposure, "LPR",
+         {{QT_TRANSLATE_NOOP("ChannelImageCfg", "K6813_LPRNight"), 0}, {QT_TRANSLATE_NOOP("ChannelImageCfg", "K6604_LPRDay"), 1}},
+         IMAGE_GET(exposure.GetLpr()), IMAGE_SET(exposure.SetLpr), [](const Info &) { return 0x3; }},
         {"comboBox_IRIS", ZR_CMD_IMAGE_IRIS, GroupExposure, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8411_Iris"),
          {{kAuto, 0}, {kManual, 1}, {QT_TRANSLATE_NOOP("ChannelImageCfg", "K8641_Fixed"), 2}},
          IMAGE_GET(iris.GetMode()), IMAGE_SET(iris.SetMode), IMAGE_GET(iris.GetModeMask())},
@@ -163,6 +202,23 @@ ChannelImageCfg::ChannelImageCfg(QWidget *parent) : CommonWidget(parent)
         {"comboBox_SmartIR", ZR_CMD_IMAGE_FILLLIGHT, GroupFillLight, "SmartIR",
          {{kClose, 0}, {kManual, 1}, {kAuto, 2}},
          IMAGE_GET(fillLight.GetSmartIr()), IMAGE_SET(fillLight.SetSmartIr), IMAGE_GET(fillLight.GetSmartIrMask())},
+        {"comboBox_FillLightType", ZR_CMD_IMAGE_DAYNIGHT, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8709_OperatingMode"),
+         {{QT_TRANSLATE_NOOP("ChannelImageCfg", "K8710_IRMode"), 0}, {QT_TRANSLATE_NOOP("ChannelImageCfg", "K8711_WarmLightMode"), 1},
+          {kSmartIllumination, 2}},
+         IMAGE_GET(dayNight.GetFillLightType()), IMAGE_SET(dayNight.SetFillLightType), IMAGE_GET(dayNight.GetFillLightTypeMask())},
+        {"comboBox_FillLightMode", ZR_CMD_IMAGE_FILLLIGHT, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8605_IRLight"),
+         {{kClose, 0}, {kManual, 1}, {kAuto, 2}},
+         IMAGE_GET(fillLight.GetMode()), IMAGE_SET(fillLight.SetMode), IMAGE_GET(fillLight.GetModeMask())},
+        {"comboBox_FillLightMode_2", ZR_CMD_IMAGE_WARMLIGHT, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8054_WarmLight"),
+         {{kClose, 0}, {kManual, 1}, {kSmartIllumination, 2}, {QT_TRANSLATE_NOOP("ChannelImageCfg", "K8603_Illumination"), 3}},
+         IMAGE_GET(warmLight.GetMode()), IMAGE_SET(warmLight.SetMode), IMAGE_GET(warmLight.GetModeMask())},
+        {"comboBox_PreventExp", ZR_CMD_IMAGE_DAYNIGHT, GroupFillLight,
+         QT_TRANSLATE_NOOP("ChannelImageCfg", "K8052_PreventExcessiveLightFilling"),
+         {{QT_TRANSLATE_NOOP("ChannelImageCfg", "K7019_Open"), 0}, {kClose, 1}},
+         IMAGE_GET(dayNight.GetPreventExp()), IMAGE_SET(dayNight.SetPreventExp), IMAGE_GET(dayNight.GetPreventExpMask())},
+        {"comboBox_SmartLight", ZR_CMD_IMAGE_SMARTLIGHT, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8434_SmartLight"),
+         {{kClose, 0}, {kManual, 1}, {kAuto, 2}},
+         IMAGE_GET(smartLight.GetMode()), IMAGE_SET(smartLight.SetMode), IMAGE_GET(smartLight.GetModeMask())},
         {"comboBox_Mirror", ZR_CMD_IMAGE_VIDEO, GroupVideo, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8413_Mirror"),
          {{kClose, 0}, {QT_TRANSLATE_NOOP("ChannelImageCfg", "K6468_UpDown"), 1},
           {QT_TRANSLATE_NOOP("ChannelImageCfg", "K6469_LeftRight"), 2}, {QT_TRANSLATE_NOOP("ChannelImageCfg", "K6470_Centre"), 3}},
@@ -183,16 +239,11 @@ ChannelImageCfg::ChannelImageCfg(QWidget *parent) : CommonWidget(parent)
          IMAGE_GET(input.GetEis()), IMAGE_SET(input.SetEis), IMAGE_GET(input.GetEisMask())},
     };
     m_sliderRows = {
-        {"horizontalSlider_Brightness", ZR_CMD_IMAGE_COLOUR, GroupPicture, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8417_Brightness"),
-         CZRImageColour::BrightnessRange, IMAGE_GET(colour.GetBrightness()), IMAGE_SET(colour.SetBrightness)},
-        {"horizontalSlider_Contrast", ZR_CMD_IMAGE_COLOUR, GroupPicture, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8418_Contrast"),
-         CZRImageColour::ContrastRange, IMAGE_GET(colour.GetContrast()), IMAGE_SET(colour.SetContrast)},
-        {"horizontalSlider_Saturability", ZR_CMD_IMAGE_COLOUR, GroupPicture, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8419_Saturation"),
-         CZRImageColour::SaturationRange, IMAGE_GET(colour.GetSaturation()), IMAGE_SET(colour.SetSaturation)},
-        {"horizontalSlider_Tonality", ZR_CMD_IMAGE_COLOUR, GroupPicture, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8420_Hue"),
-         CZRImageColour::HueRange, IMAGE_GET(colour.GetHue()), IMAGE_SET(colour.SetHue)},
-        {"horizontalSlider_Acutance", ZR_CMD_IMAGE_COLOUR, GroupPicture, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8421_Sharpness"),
-         CZRImageColour::SharpnessRange, IMAGE_GET(colour.GetSharpness()), IMAGE_SET(colour.SetSharpness)},
+        COLOUR_ROW("horizontalSlider_Brightness", QT_TRANSLATE_NOOP("ChannelImageCfg", "K8417_Brightness"), Brightness),
+        COLOUR_ROW("horizontalSlider_Contrast", QT_TRANSLATE_NOOP("ChannelImageCfg", "K8418_Contrast"), Contrast),
+        COLOUR_ROW("horizontalSlider_Saturability", QT_TRANSLATE_NOOP("ChannelImageCfg", "K8419_Saturation"), Saturation),
+        COLOUR_ROW("horizontalSlider_Tonality", QT_TRANSLATE_NOOP("ChannelImageCfg", "K8420_Hue"), Hue),
+        COLOUR_ROW("horizontalSlider_Acutance", QT_TRANSLATE_NOOP("ChannelImageCfg", "K8421_Sharpness"), Sharpness),
         {"horizontalSlider_GAIN", ZR_CMD_IMAGE_EXPOSURE, GroupExposure, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8422_Gain"),
          CZRCameraExpCfg::GainRange, IMAGE_GET(exposure.GetGain()), IMAGE_SET(exposure.SetGain),
          [](const Info &i) { return ZRRange{i.exposure.GetGainMin(), i.exposure.GetGainMax()}; }},
@@ -216,11 +267,29 @@ ChannelImageCfg::ChannelImageCfg(QWidget *parent) : CommonWidget(parent)
          CZRImageDayNight::FilterTimeRange, IMAGE_GET(dayNight.GetFilterTime()), IMAGE_SET(dayNight.SetFilterTime)},
         {"horizontalSlider_SmartIR", ZR_CMD_IMAGE_FILLLIGHT, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8430_FillLightLevel"),
          CZRImageFillLight::SmartIrLevelRange, IMAGE_GET(fillLight.GetSmartIrLevel()), IMAGE_SET(fillLight.SetSmartIrLevel)},
+        {"hSlider_Shortbeam", ZR_CMD_IMAGE_FILLLIGHT, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8435_NearLightLevel"),
+         CZRImageFillLight::SmartIrNearRange, IMAGE_GET(fillLight.GetSmartIrNear()), IMAGE_SET(fillLight.SetSmartIrNear)},
+        {"horizontalSlider_Highbeam", ZR_CMD_IMAGE_FILLLIGHT, GroupFillLight, kHighBeam, CZRImageFillLight::HighBeamRange,
+         IMAGE_GET(fillLight.GetHighBeam()), IMAGE_SET(fillLight.SetHighBeam), beamLimits},
+        {"horizontalSlider_Shortbeam", ZR_CMD_IMAGE_FILLLIGHT, GroupFillLight, kShortBeam, CZRImageFillLight::ShortBeamRange,
+         IMAGE_GET(fillLight.GetShortBeam()), IMAGE_SET(fillLight.SetShortBeam), beamLimits},
+        {"horizontalSlider_Highbeam_2", ZR_CMD_IMAGE_WARMLIGHT, GroupFillLight, kHighBeam, CZRImageWarmLight::HighBeamRange,
+         IMAGE_GET(warmLight.GetHighBeam()), IMAGE_SET(warmLight.SetHighBeam)},
+        {"horizontalSlider_Shortbeam_2", ZR_CMD_IMAGE_WARMLIGHT, GroupFillLight, kShortBeam, CZRImageWarmLight::ShortBeamRange,
+         IMAGE_GET(warmLight.GetShortBeam()), IMAGE_SET(warmLight.SetShortBeam)},
+        {"horizontalSlider_LowBeam", ZR_CMD_IMAGE_WARMLIGHT, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8051_Shortlight brig"),
+         CZRImageWarmLight::LowBeamRange, IMAGE_GET(warmLight.GetLowBeam()), IMAGE_SET(warmLight.SetLowBeam)},
+        {"hSlider_IlluminatorDelay", ZR_CMD_IMAGE_ILLDELAY, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8438_IlluminatorDelay"),
+         CZRImageWarmLight::DelayRange, IMAGE_GET(warmLight.GetDelay()), IMAGE_SET(warmLight.SetDelay)},
+        {"horizontalSlider_SmartLight", ZR_CMD_IMAGE_SMARTLIGHT, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8437_SmartLightLevel"),
+         CZRImageSmartLight::LevelRange, IMAGE_GET(smartLight.GetLevel()), IMAGE_SET(smartLight.SetLevel),
+         [](const Info &i) { return ZRRange{i.smartLight.GetLevelMin(), i.smartLight.GetLevelMax()}; }},
         {"horizontalSlider_AntiFog", ZR_CMD_IMAGE_DEFOG, GroupEnhance, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8431_DefogLevel"),
          CZRImageDefog::LevelRange, IMAGE_GET(defog.GetLevel()), IMAGE_SET(defog.SetLevel)},
     };
 #undef IMAGE_GET
 #undef IMAGE_SET
+#undef COLOUR_ROW
     buildForm();
     QMetaObject::connectSlotsByName(this);
     setSettingsEnabled(false);
@@ -233,6 +302,56 @@ ChannelImageCfg::~ChannelImageCfg()
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->disconnect(this);
 }
+
+namespace {
+
+// A start and an end time, side by side.
+QWidget *timeSpan(QWidget *parent, QTimeEdit *&start, const char *startName, QTimeEdit *&end, const char *endName)
+{
+    auto *span = new QWidget(parent);
+    auto *line = new QHBoxLayout(span);
+    line->setContentsMargins(0, 0, 0, 0);
+    start = new QTimeEdit(span);
+    start->setObjectName(QLatin1String(startName));
+    end = new QTimeEdit(span);
+    end->setObjectName(QLatin1String(endName));
+    for (QTimeEdit *edit : {start, end})
+        edit->setDisplayFormat(QStringLiteral("HH:mm"));
+    line->addWidget(start);
+    line->addWidget(new QLabel(QStringLiteral("-"), span));
+    line->addWidget(end);
+    line->addStretch(1);
+    return span;
+}
+
+// Two choices side by side, as one row of a group.
+QWidget *radioPair(QWidget *parent, QRadioButton *&first, const char *firstName, const QString &firstText,
+                   QRadioButton *&second, const char *secondName, const QString &secondText)
+{
+    auto *pair = new QWidget(parent);
+    auto *line = new QHBoxLayout(pair);
+    line->setContentsMargins(0, 0, 0, 0);
+    first = new QRadioButton(firstText, pair);
+    first->setObjectName(QLatin1String(firstName));
+    second = new QRadioButton(secondText, pair);
+    second->setObjectName(QLatin1String(secondName));
+    line->addWidget(first);
+    line->addWidget(second);
+    line->addStretch(1);
+    return pair;
+}
+
+int secondsOf(const QTimeEdit *edit)
+{
+    return edit->time().msecsSinceStartOfDay() / 1000;
+}
+
+QTime timeOf(int seconds)
+{
+    return QTime(0, 0).addSecs(qBound(0, seconds, 86399));
+}
+
+} // namespace
 
 void ChannelImageCfg::buildForm()
 {
@@ -250,6 +369,9 @@ void ChannelImageCfg::buildForm()
     m_imageMode->setObjectName(QStringLiteral("comboBox_DayNight"));
     m_imageModeLabel = new QLabel(tr("K6473_DayNight"), this);
     head->addRow(m_imageModeLabel, m_imageMode);
+    QWidget *dayPeriodBox = timeSpan(this, m_dayStart, "timeEdit_dayStartTime", m_dayEnd, "timeEdit_dayEndTime");
+    m_dayPeriodLabel = new QLabel(tr("K8439_DayPeriod"), this);
+    head->addRow(m_dayPeriodLabel, dayPeriodBox);
     auto *halves = new QHBoxLayout;
     m_day = new QPushButton(tr("K6590_Day"), this);
     m_day->setObjectName(QStringLiteral("btn_day"));
@@ -301,7 +423,6 @@ void ChannelImageCfg::buildForm()
         row.combo = new QComboBox(m_settings);
         row.combo->setObjectName(QLatin1String(row.name));
         row.label = new QLabel(tr(row.labelKey), m_settings);
-        forms[row.group]->addRow(row.label, row.combo);
         connect(row.combo, QOverload<int>::of(&QComboBox::activated), this, [this, r] { comboActivated(r); });
         connect(row.combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
             if (!m_filling)
@@ -318,31 +439,93 @@ void ChannelImageCfg::buildForm()
         edit->setObjectName(QLatin1String(row.name) + QStringLiteral("_edit"));
         edit->setFixedWidth(50);
         row.slider->setBoundEdit(edit);
-        auto *line = new QHBoxLayout;
-        line->addWidget(row.slider, 1);
-        line->addWidget(edit);
         row.label = new QLabel(tr(row.labelKey), m_settings);
-        forms[row.group]->addRow(row.label, line);
         connect(row.slider, &QSlider::sliderReleased, this, [this, r] { sliderReleased(r); });
         // A typed number is committed into the slider first (the slider's own connection).
         connect(edit, &QLineEdit::editingFinished, this, [this, r] { sliderReleased(r); });
     }
+
+    m_period = new QComboBox(m_settings);
+    m_period->setObjectName(QStringLiteral("comboBox_TimePeriod"));
+    m_period->addItem(tr("K6438_Period1"), 0);
+    m_period->addItem(tr("K6439_Period2"), 1);
+    m_periodLabel = new QLabel(tr("K8440_ColourPeriod"), m_settings);
+    m_periodTimes = timeSpan(m_settings, m_periodStart, "timeEdit_Start", m_periodEnd, "timeEdit_End");
+    m_periodTimesLabel = new QLabel(tr("K8441_PeriodTime"), m_settings);
+    for (QTimeEdit *edit : {m_periodStart, m_periodEnd})
+        connect(edit, &QTimeEdit::editingFinished, this, &ChannelImageCfg::colourPeriodEdited);
+    for (QTimeEdit *edit : {m_dayStart, m_dayEnd})
+        connect(edit, &QTimeEdit::editingFinished, this, &ChannelImageCfg::dayPeriodEdited);
+
+    m_area = radioPair(m_settings, m_areaDefault, "radioButton_Default", tr("K8443_AreaDefault"), m_areaDefine,
+                       "radioButton_Define", tr("K8444_AreaDrawn"));
+    m_areaLabel = new QLabel(tr("K8442_BacklightArea"), m_settings);
+    m_position = radioPair(m_settings, m_left, "radioBtn_Left_2", tr("K8446_Left"), m_right, "radioBtn_Right_2",
+                           tr("K8447_Right"));
+    m_positionLabel = new QLabel(tr("K8445_LightPosition"), m_settings);
+    connect(m_left, &QRadioButton::toggled, this, &ChannelImageCfg::warmPositionToggled);
+    connect(m_right, &QRadioButton::toggled, this, &ChannelImageCfg::warmPositionToggled);
+
     m_exposureNote = new QLabel(tr("Note: Exposure Mode select Manual, Iris Mode will be Fixed!"), m_settings);
     m_exposureNote->setObjectName(QStringLiteral("label_exposureNote"));
     m_exposureNote->setWordWrap(true);
-    forms[GroupExposure]->addRow(m_exposureNote);
     m_setting = new QPushButton(tr("K9702_Setting"), m_settings);
     m_setting->setObjectName(QStringLiteral("btn_Setting"));
-    forms[GroupFillLight]->addRow(tr("K8603_Illumination"), m_setting);
+    layOutGroups(forms);
+
+    if (INFRA::DrawGraph *overlay = drawGraph()) {
+        overlay->SetMaxRects(1);
+        connect(overlay, &INFRA::DrawGraph::changed, this, &ChannelImageCfg::slotLButtonUp);
+    }
 
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("labelNote"));
     m_refresh = new QPushButton(tr("K0414_Refresh"), this);
     m_refresh->setObjectName(QStringLiteral("pushButton_Refresh"));
     placeButtonRow(m_note, m_refresh, nullptr);
-    if (auto *scroll = qobject_cast<QScrollArea *>(m_settings->parentWidget()->parentWidget()))
-        scroll->setMinimumWidth(m_settings->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()
-                                + 2 * scroll->frameWidth());
+    scroll->setMinimumWidth(m_settings->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()
+                            + 2 * scroll->frameWidth());
+}
+
+void ChannelImageCfg::layOutGroups(QFormLayout *const *forms)
+{
+    const auto placeCombo = [forms](const ComboRow &row) { forms[row.group]->addRow(row.label, row.combo); };
+    const auto placeSlider = [forms](const SliderRow &row) {
+        auto *line = new QHBoxLayout;
+        line->addWidget(row.slider, 1);
+        line->addWidget(row.slider->boundEdit());
+        forms[row.group]->addRow(row.label, line);
+    };
+    const QVector<QPair<const char *, QPair<QWidget *, QWidget *>>> extras = {
+        {"comboBox_TimePeriod", {m_periodLabel, m_period}}, {"periodTimes", {m_periodTimesLabel, m_periodTimes}},
+        {"exposureNote", {nullptr, m_exposureNote}},        {"backlightArea", {m_areaLabel, m_area}},
+        {"lightPosition", {m_positionLabel, m_position}},
+    };
+    const int extraGroups[] = {GroupPicture, GroupPicture, GroupExposure, GroupBacklight, GroupFillLight};
+    for (const char *name : kRowOrder) {
+        for (const ComboRow &row : m_comboRows)
+            if (qstrcmp(row.name, name) == 0)
+                placeCombo(row);
+        for (const SliderRow &row : m_sliderRows)
+            if (qstrcmp(row.name, name) == 0)
+                placeSlider(row);
+        for (int i = 0; i < extras.size(); ++i)
+            if (qstrcmp(extras[i].first, name) == 0) {
+                if (QWidget *label = extras[i].second.first)
+                    forms[extraGroups[i]]->addRow(label, extras[i].second.second);
+                else
+                    forms[extraGroups[i]]->addRow(extras[i].second.second);
+            }
+        if (qstrcmp(name, "btn_Setting") == 0)
+            forms[GroupFillLight]->addRow(tr("K8603_Illumination"), m_setting);
+    }
+    // A row the order does not name goes to the end of its group.
+    for (const ComboRow &row : m_comboRows)
+        if (forms[row.group]->indexOf(row.label) < 0)
+            placeCombo(row);
+    for (const SliderRow &row : m_sliderRows)
+        if (forms[row.group]->indexOf(row.label) < 0)
+            placeSlider(row);
 }
 
 int ChannelImageCfg::currentChannel() const
@@ -460,17 +643,36 @@ void ChannelImageCfg::fill()
                 range = row.range;
         }
         row.slider->setRange(range.min, range.max);
-        row.slider->setValue(row.get(info));
+        row.slider->setValue(sliderValue(row, info));
     }
+    const bool sections = usesColourSections(info);
+    m_period->setVisible(sections);
+    m_periodLabel->setVisible(sections);
+    m_periodTimes->setVisible(sections);
+    m_periodTimesLabel->setVisible(sections);
+    PageForm::selectData(m_period, m_section);
+    m_periodStart->setTime(timeOf(info.colourSections.GetStart(m_section)));
+    m_periodEnd->setTime(timeOf(info.colourSections.GetEnd(m_section)));
+    // The day period belongs to the regular mode.
+    m_dayPeriodLabel->setVisible(regular);
+    m_dayStart->parentWidget()->setVisible(regular);
+    m_dayStart->setTime(timeOf(info.dayNight.GetDayStart()));
+    m_dayEnd->setTime(timeOf(info.dayNight.GetDayEnd()));
+    m_areaDefault->setChecked(!info.backlight.GetUserArea());
+    m_areaDefine->setChecked(info.backlight.GetUserArea());
+    m_left->setChecked(info.warmLight.GetPosition() == 0);
+    m_right->setChecked(info.warmLight.GetPosition() == 1);
     m_setting->setEnabled(m_chn->HasAbility(Chn::IlluminationWeekly)
                           || (m_chn->HasAbility(Chn::IlluminationPeriods) && session().deviceType() != kCameraType));
     m_filling = false;
     showDependent();
+    showBacklightArea(info.backlight);
 }
 
-// Rows that only matter with some choices: shutter, gain and compensation with a manual or
-// ranged exposure, the white balance gains with manual white balance, the levels of a light
-// or defog that is on.
+// Rows that only matter with some choices: shutter and gain with a manual or ranged exposure,
+// the plate setting with the LPR exposure, the white balance gains with manual white balance,
+// the levels of a light or defog set by hand, the lights of the fill-light operating mode. An
+// option list the camera offers nothing for hides with everything that depends on it.
 void ChannelImageCfg::showDependent()
 {
     const auto comboValue = [this](const char *name) {
@@ -479,6 +681,13 @@ void ChannelImageCfg::showDependent()
                 return row.combo->currentData().isValid() ? row.combo->currentData().toInt() : -1;
         return -1;
     };
+    const auto showCombo = [this](const char *name, bool shown) {
+        for (const ComboRow &row : m_comboRows)
+            if (qstrcmp(row.name, name) == 0) {
+                row.combo->setVisible(shown && row.combo->count() > 0);
+                row.label->setVisible(shown && row.combo->count() > 0);
+            }
+    };
     const auto showSlider = [this](const char *name, bool shown) {
         for (const SliderRow &row : m_sliderRows)
             if (qstrcmp(row.name, name) == 0) {
@@ -486,18 +695,77 @@ void ChannelImageCfg::showDependent()
                 row.label->setVisible(shown);
             }
     };
-    const bool autoExposure = comboValue("comboBox_ExposureMode") == CZRCameraExpCfg::Auto;
     for (const ComboRow &row : m_comboRows)
-        if (qstrcmp(row.name, "comboBox_ExposureTime") == 0) {
-            row.combo->setVisible(!autoExposure);
-            row.label->setVisible(!autoExposure);
-        }
-    showSlider("horizontalSlider_GAIN", !autoExposure);
+        showCombo(row.name, true);
+
+    const int exposure = comboValue("comboBox_ExposureMode");
+    const bool setExposure = exposure >= 0 && exposure != CZRCameraExpCfg::Auto;
+    showCombo("comboBox_ExposureTime", setExposure);
+    showSlider("horizontalSlider_GAIN", setExposure);
+    showSlider("horizontalSlider_ExposureCompensation", exposure >= 0 && exposure != CZRCameraExpCfg::Manual);
+    showCombo("comboBox_LPR", exposure == CZRCameraExpCfg::LprMode);
     showSlider("hs_wbr", comboValue("comboBox_wb") == 1);
     showSlider("hs_wbb", comboValue("comboBox_wb") == 1);
     showSlider("horizontalSlider_AntiFog", comboValue("comboBox_AntiFog") == 2);
-    showSlider("horizontalSlider_SmartIR", comboValue("comboBox_SmartIR") == 1);
-    showSlider("horizontalSlider", comboValue("comboBox_Backlight") != 0);
+    const int backlight = comboValue("comboBox_Backlight");
+    showSlider("horizontalSlider", backlight > 0);
+    const bool area = backlight == CZRImageBacklight::Blc;
+    m_area->setVisible(area);
+    m_areaLabel->setVisible(area);
+
+    // The operating mode chooses between the infrared and the warm light; smart illumination
+    // uses both. Without the choice each light shows when the camera has it.
+    const int type = comboValue("comboBox_FillLightType");
+    const bool infrared = type < 0 || type != CZRImageDayNight::WarmType;
+    const bool warm = type < 0 || type != CZRImageDayNight::InfraredType;
+    showCombo("comboBox_SmartIR", infrared);
+    const bool smartIrByHand = infrared && comboValue("comboBox_SmartIR") == 1;
+    showSlider("horizontalSlider_SmartIR", smartIrByHand);
+    showSlider("hSlider_Shortbeam", smartIrByHand);
+    showCombo("comboBox_FillLightMode", infrared);
+    const bool beamsByHand = infrared && comboValue("comboBox_FillLightMode") == 1;
+    showSlider("horizontalSlider_Highbeam", beamsByHand);
+    showSlider("horizontalSlider_Shortbeam", beamsByHand);
+    showCombo("comboBox_FillLightMode_2", warm);
+    const int warmMode = warm ? comboValue("comboBox_FillLightMode_2") : -1;
+    for (const char *name : {"horizontalSlider_Highbeam_2", "horizontalSlider_Shortbeam_2", "horizontalSlider_LowBeam"})
+        showSlider(name, warmMode == CZRImageWarmLight::ByHand);
+    showSlider("hSlider_IlluminatorDelay", warmMode > CZRImageWarmLight::Off);
+    const bool position = warmMode > CZRImageWarmLight::Off && m_chn
+        && m_chn->GetImageInfo(m_chn->GetImageMode(), shownHalf()).warmLight.GetPositionMask() != 0;
+    m_position->setVisible(position);
+    m_positionLabel->setVisible(position);
+    showSlider("horizontalSlider_SmartLight", comboValue("comboBox_SmartLight") == 1);
+}
+
+bool ChannelImageCfg::usesColourSections(const CZRImageInfo &info) const
+{
+    return info.HasColourSections() && m_chn && m_chn->GetImageMode() == 0;
+}
+
+const CZRImageColour &ChannelImageCfg::shownColour(const CZRImageInfo &info) const
+{
+    return usesColourSections(info) ? info.colourSections.GetEffect(m_section) : info.colour;
+}
+
+int ChannelImageCfg::sliderValue(const SliderRow &row, const CZRImageInfo &info) const
+{
+    return row.colourGet ? row.colourGet(shownColour(info)) : row.get(info);
+}
+
+// The drawn back-light area shows on the picture while the operator may draw it.
+void ChannelImageCfg::showBacklightArea(const CZRImageBacklight &backlight)
+{
+    INFRA::DrawGraph *overlay = drawGraph();
+    if (!overlay)
+        return;
+    const QSignalBlocker quiet(overlay);
+    overlay->Clear();
+    const bool drawing = !m_area->isHidden() && m_areaDefine->isChecked();
+    overlay->SetDrawMode(drawing ? INFRA::DrawGraph::Mode::Rect : INFRA::DrawGraph::Mode::None);
+    if (drawing && backlight.GetUserArea())
+        overlay->DrawRect(QRect(backlight.GetAreaX(), backlight.GetAreaY(), backlight.GetAreaWidth(),
+                                backlight.GetAreaHeight()));
 }
 
 bool ChannelImageCfg::send(int code, const std::function<void(CZRCameraImageChnCfg &)> &change)
@@ -574,10 +842,129 @@ void ChannelImageCfg::sliderReleased(int r)
     const int mode = m_chn->GetImageMode();
     const int half = shownHalf();
     const int value = row.slider->value();
-    if (value == row.get(m_chn->GetImageInfo(mode, half)))
+    const CZRImageInfo &shown = m_chn->GetImageInfo(mode, half);
+    if (value == sliderValue(row, shown))
         return;
+    if (row.colourSet) {
+        // Colours by period go with the periods' command, in the automatic mode into the period
+        // chosen; a record without periods takes the plain colours alone.
+        const bool sections = shown.HasColourSections();
+        const bool intoPeriod = usesColourSections(shown);
+        const int section = m_section;
+        const auto set = row.colourSet;
+        send(sections ? ZR_CMD_IMAGE_COLOUR_SECTION : ZR_CMD_IMAGE_COLOUR, [=](CZRCameraImageChnCfg &c) {
+            CZRImageInfo &info = c.GetImageInfo(mode, half);
+            set(intoPeriod ? info.colourSections.GetEffect(section) : info.colour, value);
+        });
+        return;
+    }
     const auto set = row.set;
     send(row.code, [=](CZRCameraImageChnCfg &c) { set(c.GetImageInfo(mode, half), value); });
+}
+
+void ChannelImageCfg::on_comboBox_TimePeriod_activated(int)
+{
+    m_section = qBound(0, m_period->currentData().toInt(), CZRCameraColorCfg::SectionCount - 1);
+    fill();
+}
+
+void ChannelImageCfg::colourPeriodEdited()
+{
+    if (!m_chn || m_filling)
+        return;
+    const int mode = m_chn->GetImageMode();
+    const int half = shownHalf();
+    const CZRCameraColorCfg &held = m_chn->GetImageInfo(mode, half).colourSections;
+    const int start = secondsOf(m_periodStart);
+    const int end = secondsOf(m_periodEnd);
+    if (start == held.GetStart(m_section) && end == held.GetEnd(m_section))
+        return;
+    const int section = m_section;
+    send(ZR_CMD_IMAGE_COLOUR_SECTION, [=](CZRCameraImageChnCfg &c) {
+        c.GetImageInfo(mode, half).colourSections.SetPeriod(section, start, end);
+    });
+}
+
+// The day period of the regular mode: both halves of the mode carry it.
+void ChannelImageCfg::dayPeriodEdited()
+{
+    if (!m_chn || m_filling || m_chn->GetImageMode() != Chn::RegularMode)
+        return;
+    const int start = secondsOf(m_dayStart);
+    const int end = secondsOf(m_dayEnd);
+    const CZRImageDayNight &held = m_chn->GetImageInfo(Chn::RegularMode, shownHalf()).dayNight;
+    if (start == held.GetDayStart() && end == held.GetDayEnd())
+        return;
+    send(ZR_CMD_IMAGE_DAYNIGHT, [=](CZRCameraImageChnCfg &c) {
+        for (int half : {Chn::Day, Chn::Night}) {
+            c.GetImageInfo(Chn::RegularMode, half).dayNight.SetDayStart(start);
+            c.GetImageInfo(Chn::RegularMode, half).dayNight.SetDayEnd(end);
+        }
+    });
+}
+
+void ChannelImageCfg::warmPositionToggled(bool checked)
+{
+    if (!checked || !m_chn || m_filling)
+        return;
+    const int position = m_right->isChecked() ? 1 : 0;
+    const int mode = m_chn->GetImageMode();
+    const int half = shownHalf();
+    if (position == m_chn->GetImageInfo(mode, half).warmLight.GetPosition())
+        return;
+    send(ZR_CMD_IMAGE_WARMLIGHT,
+         [=](CZRCameraImageChnCfg &c) { c.GetImageInfo(mode, half).warmLight.SetPosition(position); });
+}
+
+void ChannelImageCfg::on_radioButton_Default_clicked()
+{
+    if (!m_chn)
+        return;
+    const int mode = m_chn->GetImageMode();
+    const int half = shownHalf();
+    if (!m_chn->GetImageInfo(mode, half).backlight.GetUserArea()) {
+        showBacklightArea(m_chn->GetImageInfo(mode, half).backlight);
+        return;
+    }
+    send(ZR_CMD_IMAGE_BACKLIGHT, [=](CZRCameraImageChnCfg &c) {
+        CZRImageBacklight &b = c.GetImageInfo(mode, half).backlight;
+        b.SetUserArea(false);
+        b.SetAreaX(0);
+        b.SetAreaY(0);
+        b.SetAreaWidth(0);
+        b.SetAreaHeight(0);
+    });
+}
+
+void ChannelImageCfg::on_radioButton_Define_clicked()
+{
+    if (!m_chn)
+        return;
+    const CZRImageBacklight &backlight = m_chn->GetImageInfo(m_chn->GetImageMode(), shownHalf()).backlight;
+    showBacklightArea(backlight);
+    if (!backlight.GetUserArea())
+        showNote(m_note, tr("K8448_DrawBacklightArea"));
+}
+
+void ChannelImageCfg::slotLButtonUp()
+{
+    INFRA::DrawGraph *overlay = drawGraph();
+    if (!m_chn || !overlay || m_area->isHidden() || !m_areaDefine->isChecked())
+        return;
+    const QVector<QRect> rects = overlay->GetRect();
+    if (rects.isEmpty())
+        return; // nothing drawn (or the area was deleted): the device keeps its area
+    const QRect area = rects.first().intersected(QRect(0, 0, CZRImageBacklight::AreaSpace, CZRImageBacklight::AreaSpace));
+    const int mode = m_chn->GetImageMode();
+    const int half = shownHalf();
+    send(ZR_CMD_IMAGE_BACKLIGHT, [=](CZRCameraImageChnCfg &c) {
+        CZRImageBacklight &b = c.GetImageInfo(mode, half).backlight;
+        b.SetUserArea(true);
+        b.SetAreaX(area.x());
+        b.SetAreaY(area.y());
+        b.SetAreaWidth(area.width());
+        b.SetAreaHeight(area.height());
+    });
 }
 
 void ChannelImageCfg::on_comboBox_DayNight_activated(int)

@@ -8,10 +8,13 @@
 #include <vector>
 
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QSlider;
+class QTimeEdit;
 class QWidget;
 
 // The picture of one camera channel, adjusted while the operator watches it: each setting is
@@ -43,12 +46,18 @@ public slots:
     void on_btn_day_clicked();
     void on_btn_night_clicked();
     void on_btn_Setting_clicked();
+    void on_comboBox_TimePeriod_activated(int index);
+    void on_radioButton_Default_clicked();
+    void on_radioButton_Define_clicked();
+    // The operator let go of the mouse after drawing or moving the back-light area.
+    void slotLButtonUp();
 
 private:
     struct ComboRow;
     struct SliderRow;
 
     void buildForm();
+    void layOutGroups(QFormLayout *const *forms);
     void refresh();
     void fill();
     void fillCombo(const ComboRow &row, const CZRImageInfo &info);
@@ -56,6 +65,14 @@ private:
     void setSettingsEnabled(bool enabled);
     void comboActivated(int row);
     void sliderReleased(int row);
+    // Colour periods apply in the automatic image mode of a record that has them.
+    bool usesColourSections(const CZRImageInfo &info) const;
+    const CZRImageColour &shownColour(const CZRImageInfo &info) const;
+    int sliderValue(const SliderRow &row, const CZRImageInfo &info) const;
+    void colourPeriodEdited();
+    void dayPeriodEdited();
+    void warmPositionToggled(bool checked);
+    void showBacklightArea(const CZRImageBacklight &backlight);
     // Whether choosing full WDR may go ahead (asks and checks as the device requires).
     bool wdrAllowed();
     // Sends a group with the shown record changed by `change`; the form shows the device's
@@ -66,6 +83,7 @@ private:
     std::vector<SliderRow> m_sliderRows;
     std::optional<CZRCameraImageChnCfg> m_chn;
     int m_half = CZRCameraImageChnCfg::Day;
+    int m_section = 0;
     bool m_channelsFilled = false;
     bool m_filling = false;
     bool m_offered = true;
@@ -80,6 +98,23 @@ private:
     QWidget *m_preview = nullptr;
     QLabel *m_note = nullptr;
     QLabel *m_exposureNote = nullptr;
+    QLabel *m_dayPeriodLabel = nullptr;
+    QTimeEdit *m_dayStart = nullptr;
+    QTimeEdit *m_dayEnd = nullptr;
+    QComboBox *m_period = nullptr;
+    QLabel *m_periodLabel = nullptr;
+    QTimeEdit *m_periodStart = nullptr;
+    QTimeEdit *m_periodEnd = nullptr;
+    QWidget *m_periodTimes = nullptr;
+    QLabel *m_periodTimesLabel = nullptr;
+    QRadioButton *m_areaDefault = nullptr;
+    QRadioButton *m_areaDefine = nullptr;
+    QWidget *m_area = nullptr;
+    QLabel *m_areaLabel = nullptr;
+    QRadioButton *m_left = nullptr;
+    QRadioButton *m_right = nullptr;
+    QWidget *m_position = nullptr;
+    QLabel *m_positionLabel = nullptr;
     QPushButton *m_refresh = nullptr;
     QPushButton *m_copy = nullptr;
     QPushButton *m_default = nullptr;

@@ -130,6 +130,7 @@ enum ZRCommand : int {
     ZR_CMD_GET_IMAGECFG = 105,               // out: CZRCameraImageCfg
     ZR_CMD_SET_IMAGECFG = 106,               // in: CZRCameraImageCfg
     ZR_CMD_IMAGE_COLOUR = 0x6a0002,          // brightness, contrast, saturation, hue, sharpness
+    ZR_CMD_IMAGE_COLOUR_SECTION = 0x6a0003,  // the colours with their periods of the day
     ZR_CMD_IMAGE_IRIS = 0x6a0004,
     ZR_CMD_IMAGE_EXPOSURE = 0x6a0005,
     ZR_CMD_IMAGE_NOISE = 0x6a0007,
@@ -139,11 +140,14 @@ enum ZRCommand : int {
     ZR_CMD_IMAGE_DAYNIGHT = 0x6a000b,
     ZR_CMD_IMAGE_DEFOG = 0x6a000d,
     ZR_CMD_IMAGE_FILLLIGHT = 0x6a000e,       // infrared fill light
+    ZR_CMD_IMAGE_SMARTLIGHT = 0x6a000f,
     ZR_CMD_IMAGE_WHITEBALANCE = 0x6a0010,
     ZR_CMD_IMAGE_MODE = 0x6a0011,
     ZR_CMD_IMAGE_DEFAULT = 0x6a0012,         // the channel's image settings back to the factory's
     ZR_CMD_IMAGE_INPUTMODE = 0x6a0013,
+    ZR_CMD_IMAGE_WARMLIGHT = 0x6a0014,       // warm (white) fill light, without its delay
     ZR_CMD_IMAGE_EIS = 0x6a0015,
+    ZR_CMD_IMAGE_ILLDELAY = 0x6a0016,        // the illuminator delay
     ZR_CMD_IMAGE_ILLSCHEDULE = 0x6a0017,     // the weekly fill-light timetable
     // Device log
     ZR_CMD_LOG_QUERY = 0x150001, // in: CZRLogQueryConditions, out: CZRLogList

@@ -7,6 +7,7 @@
 #include "emulator/EmuImage.h"
 #include "emulator/Emulator.h"
 #include "infra/ChannelsButton.h"
+#include "infra/DrawGraph.h"
 #include "infra/MessageBox.h"
 #include "pages/channel/ChannelImageCfg.h"
 #include "pages/channel/CustomSchedule.h"
@@ -18,6 +19,7 @@
 #include "sdk/cgi/ZRCgiCodes.h"
 #include "support/DialogResponder.h"
 #include "support/MessageBoxResponder.h"
+#include "support/MouseDrag.h"
 #include "support/PageFixture.h"
 #include "HeldRecord.h"
 
@@ -26,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
@@ -81,6 +85,11 @@ private slots:
     void weeklyTimetableDialog();
     void periodDialogWritesItself();
     void pictureFollowsStoredSettings();
+    void colourPeriods_data();
+    void colourPeriods();
+    void periodTimesAndDayPeriod();
+    void backlightAreaDrawnOnPicture();
+    void rowsFollowTheChoices();
 
 private:
     void open(const QString &profile = QStringLiteral("nvr"));
@@ -163,25 +172,53 @@ void tst_image_settings::eachGroupIsSentAlone_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("command");
     QTest::addColumn<ImageInfoField>("stored");
+    QTest::addColumn<QString>("profile");
     using F = ImageInfoField;
     QTest::newRow("brightness") << QByteArray("horizontalSlider_Brightness") << 80 << int(ZR_CMD_IMAGE_COLOUR)
-                                << F([](const CZRImageInfo &i) { return i.colour.GetBrightness(); });
+                                << F([](const CZRImageInfo &i) { return i.colour.GetBrightness(); }) << QStringLiteral("nvr");
     QTest::newRow("sharpness") << QByteArray("horizontalSlider_Acutance") << 20 << int(ZR_CMD_IMAGE_COLOUR)
-                               << F([](const CZRImageInfo &i) { return i.colour.GetSharpness(); });
+                               << F([](const CZRImageInfo &i) { return i.colour.GetSharpness(); }) << QStringLiteral("nvr");
     QTest::newRow("mirror") << QByteArray("comboBox_Mirror") << int(CZRImageVideo::Centre) << int(ZR_CMD_IMAGE_VIDEO)
-                            << F([](const CZRImageInfo &i) { return i.video.GetMirror(); });
+                            << F([](const CZRImageInfo &i) { return i.video.GetMirror(); }) << QStringLiteral("nvr");
     QTest::newRow("white balance") << QByteArray("comboBox_wb") << 2 << int(ZR_CMD_IMAGE_WHITEBALANCE)
-                                   << F([](const CZRImageInfo &i) { return i.whiteBalance.GetMode(); });
+                                   << F([](const CZRImageInfo &i) { return i.whiteBalance.GetMode(); }) << QStringLiteral("nvr");
     QTest::newRow("noise level") << QByteArray("comboBox_NoiseLevel") << 3 << int(ZR_CMD_IMAGE_NOISE)
-                                 << F([](const CZRImageInfo &i) { return i.noise.GetLevel(); });
+                                 << F([](const CZRImageInfo &i) { return i.noise.GetLevel(); }) << QStringLiteral("nvr");
     QTest::newRow("day/night sensitivity") << QByteArray("horizontalSlider_Sensitivity") << 7 << int(ZR_CMD_IMAGE_DAYNIGHT)
-                                           << F([](const CZRImageInfo &i) { return i.dayNight.GetSensitivity(); });
+                                           << F([](const CZRImageInfo &i) { return i.dayNight.GetSensitivity(); }) << QStringLiteral("nvr");
     QTest::newRow("filter time") << QByteArray("horizontalSlider_FilterTime") << 120 << int(ZR_CMD_IMAGE_DAYNIGHT)
-                                 << F([](const CZRImageInfo &i) { return i.dayNight.GetFilterTime(); });
+                                 << F([](const CZRImageInfo &i) { return i.dayNight.GetFilterTime(); }) << QStringLiteral("nvr");
     QTest::newRow("defog") << QByteArray("comboBox_AntiFog") << 2 << int(ZR_CMD_IMAGE_DEFOG)
-                           << F([](const CZRImageInfo &i) { return i.defog.GetMode(); });
+                           << F([](const CZRImageInfo &i) { return i.defog.GetMode(); }) << QStringLiteral("nvr");
     QTest::newRow("stabilisation") << QByteArray("comboBox_EIS") << 1 << int(ZR_CMD_IMAGE_EIS)
-                                   << F([](const CZRImageInfo &i) { return i.input.GetEis(); });
+                                   << F([](const CZRImageInfo &i) { return i.input.GetEis(); }) << QStringLiteral("nvr");
+    // A camera's lights, each with its own command.
+    QTest::newRow("LPR") << QByteArray("comboBox_LPR") << 1 << int(ZR_CMD_IMAGE_EXPOSURE)
+                         << F([](const CZRImageInfo &i) { return i.exposure.GetLpr(); }) << QStringLiteral("ipc");
+    QTest::newRow("fill-light type") << QByteArray("comboBox_FillLightType") << 1 << int(ZR_CMD_IMAGE_DAYNIGHT)
+                                     << F([](const CZRImageInfo &i) { return i.dayNight.GetFillLightType(); })
+                                     << QStringLiteral("ipc");
+    QTest::newRow("over-exposure") << QByteArray("comboBox_PreventExp") << 0 << int(ZR_CMD_IMAGE_DAYNIGHT)
+                                   << F([](const CZRImageInfo &i) { return i.dayNight.GetPreventExp(); })
+                                   << QStringLiteral("ipc");
+    QTest::newRow("high beam") << QByteArray("horizontalSlider_Highbeam") << 80 << int(ZR_CMD_IMAGE_FILLLIGHT)
+                               << F([](const CZRImageInfo &i) { return i.fillLight.GetHighBeam(); }) << QStringLiteral("ipc");
+    QTest::newRow("warm light mode") << QByteArray("comboBox_FillLightMode_2") << 3 << int(ZR_CMD_IMAGE_WARMLIGHT)
+                                     << F([](const CZRImageInfo &i) { return i.warmLight.GetMode(); })
+                                     << QStringLiteral("ipc");
+    QTest::newRow("low beam") << QByteArray("horizontalSlider_LowBeam") << 15 << int(ZR_CMD_IMAGE_WARMLIGHT)
+                              << F([](const CZRImageInfo &i) { return i.warmLight.GetLowBeam(); }) << QStringLiteral("ipc");
+    QTest::newRow("light on the right") << QByteArray("radioBtn_Right_2") << 1 << int(ZR_CMD_IMAGE_WARMLIGHT)
+                                        << F([](const CZRImageInfo &i) { return i.warmLight.GetPosition(); })
+                                        << QStringLiteral("ipc");
+    QTest::newRow("illuminator delay") << QByteArray("hSlider_IlluminatorDelay") << 30 << int(ZR_CMD_IMAGE_ILLDELAY)
+                                       << F([](const CZRImageInfo &i) { return i.warmLight.GetDelay(); })
+                                       << QStringLiteral("ipc");
+    QTest::newRow("smart light") << QByteArray("comboBox_SmartLight") << 2 << int(ZR_CMD_IMAGE_SMARTLIGHT)
+                                 << F([](const CZRImageInfo &i) { return i.smartLight.GetMode(); }) << QStringLiteral("ipc");
+    QTest::newRow("smart light level") << QByteArray("horizontalSlider_SmartLight") << 70 << int(ZR_CMD_IMAGE_SMARTLIGHT)
+                                       << F([](const CZRImageInfo &i) { return i.smartLight.GetLevel(); })
+                                       << QStringLiteral("ipc");
 }
 
 void tst_image_settings::eachGroupIsSentAlone()
@@ -190,10 +227,13 @@ void tst_image_settings::eachGroupIsSentAlone()
     QFETCH(int, value);
     QFETCH(int, command);
     QFETCH(ImageInfoField, stored);
-    open();
+    QFETCH(QString, profile);
+    open(profile);
     const CZRCameraImageChnCfg before = this->stored();
     if (auto *combo = m_page->findChild<QComboBox *>(QLatin1String(widget)))
         choose(combo, value);
+    else if (auto *radio = m_page->findChild<QRadioButton *>(QLatin1String(widget)))
+        QTest::mouseClick(radio, Qt::LeftButton);
     else
         typeLevel(m_page.get(), widget.constData(), value);
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
@@ -464,3 +504,146 @@ void tst_image_settings::pictureFollowsStoredSettings()
 
 QTEST_MAIN(tst_image_settings)
 #include "tst_image_settings.moc"
+
+void tst_image_settings::colourPeriods_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<int>("imageMode");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("intoPeriod");
+    QTest::newRow("periods, automatic mode") << QStringLiteral("ipc") << 0 << int(ZR_CMD_IMAGE_COLOUR_SECTION) << true;
+    QTest::newRow("periods, another mode") << QStringLiteral("ipc") << 2 << int(ZR_CMD_IMAGE_COLOUR_SECTION) << false;
+    QTest::newRow("no periods") << QStringLiteral("nvr") << 0 << int(ZR_CMD_IMAGE_COLOUR) << false;
+}
+
+void tst_image_settings::colourPeriods()
+{
+    QFETCH(QString, profile);
+    QFETCH(int, imageMode);
+    QFETCH(int, command);
+    QFETCH(bool, intoPeriod);
+    QVERIFY(m_fixture->open(profile));
+    storeChannel(0, [&](Chn &c) {
+        c.SetImageMode(imageMode);
+        c.GetImageInfo(imageMode, Chn::Day).colourSections.GetEffect(1).SetBrightness(30);
+    });
+    open();
+    auto *period = child<QComboBox>("comboBox_TimePeriod");
+    QCOMPARE(period->isVisibleTo(m_page.get()), intoPeriod);
+    if (intoPeriod) {
+        // The second period's own colours show once it is chosen.
+        choose(period, 1);
+        QCOMPARE(child<QSlider>("horizontalSlider_Brightness")->value(), 30);
+        QCOMPARE(child<QTimeEdit>("timeEdit_Start")->time(), QTime(18, 0));
+    }
+    typeLevel(m_page.get(), "horizontalSlider_Brightness", 75);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    QCOMPARE(PageFixture::sent(command), 1);
+    QCOMPARE(Emu::Emulator::instance().commandLog().size(), 1);
+    const CZRImageInfo info = stored().GetImageInfo(imageMode, Chn::Day);
+    QCOMPARE(info.colour.GetBrightness(), intoPeriod ? 50 : 75);
+    QCOMPARE(info.colourSections.GetEffect(1).GetBrightness(), intoPeriod ? 75 : 30);
+    QCOMPARE(info.colourSections.GetEffect(0).GetBrightness(), 50);
+}
+
+// The colour periods and the day of the regular mode are edited as times; a period the device
+// cannot take goes back to the device's times.
+void tst_image_settings::periodTimesAndDayPeriod()
+{
+    QVERIFY(m_fixture->open(QStringLiteral("ipc")));
+    open();
+    const auto enterTime = [](QTimeEdit *edit, const QTime &time) {
+        edit->setTime(time);
+        emit edit->editingFinished();
+    };
+    enterTime(child<QTimeEdit>("timeEdit_End"), QTime(19, 30));
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    QCOMPARE(stored().GetImageInfo(0, Chn::Day).colourSections.GetEnd(0), 19 * 3600 + 30 * 60);
+    // An empty period is refused and the edit shows what the device kept.
+    enterTime(child<QTimeEdit>("timeEdit_End"), QTime(6, 0));
+    QCOMPARE(note(), QStringLiteral("K0645_SaveFailed"));
+    QCOMPARE(child<QTimeEdit>("timeEdit_End")->time(), QTime(19, 30));
+
+    QVERIFY(!child<QTimeEdit>("timeEdit_dayStartTime")->isVisibleTo(m_page.get()));
+    choose(child<QComboBox>("comboBox_DayNight"), Chn::RegularMode);
+    QVERIFY(child<QTimeEdit>("timeEdit_dayStartTime")->isVisibleTo(m_page.get()));
+    PageFixture::clearSent();
+    enterTime(child<QTimeEdit>("timeEdit_dayStartTime"), QTime(7, 15));
+    QCOMPARE(PageFixture::sent(ZR_CMD_IMAGE_DAYNIGHT), 1);
+    for (int half : {Chn::Day, Chn::Night})
+        QCOMPARE(stored().GetImageInfo(Chn::RegularMode, half).dayNight.GetDayStart(), 7 * 3600 + 15 * 60);
+    // A day that ends before it starts is refused.
+    enterTime(child<QTimeEdit>("timeEdit_dayEndTime"), QTime(5, 0));
+    QCOMPARE(note(), QStringLiteral("K0645_SaveFailed"));
+    QCOMPARE(stored().GetImageInfo(Chn::RegularMode, Chn::Day).dayNight.GetDayEnd(), 18 * 3600);
+    QCOMPARE(child<QTimeEdit>("timeEdit_dayEndTime")->time(), QTime(18, 0));
+}
+
+void tst_image_settings::backlightAreaDrawnOnPicture()
+{
+    open();
+    m_page->resize(1200, 700);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QVERIFY(!child<QRadioButton>("radioButton_Define")->isVisible());
+    choose(child<QComboBox>("comboBox_Backlight"), CZRImageBacklight::Blc);
+    auto *define = child<QRadioButton>("radioButton_Define");
+    QVERIFY(define->isVisible());
+    QVERIFY(child<QRadioButton>("radioButton_Default")->isChecked());
+    QTest::mouseClick(define, Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K8448_DrawBacklightArea"));
+
+    // The operator drags a rectangle over the left half of the picture.
+    INFRA::DrawGraph *overlay = m_page->drawGraph();
+    QVERIFY(overlay);
+    const QPoint from(overlay->width() / 10, overlay->height() / 10);
+    const QPoint to(overlay->width() / 2, overlay->height() / 2);
+    MouseDrag::drag(overlay, {from, (from + to) / 2, to});
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    CZRImageBacklight b = stored().GetImageInfo(0, Chn::Day).backlight;
+    QVERIFY(b.GetUserArea());
+    QVERIFY(qAbs(b.GetAreaX() - 819) < 40);
+    QVERIFY(qAbs(b.GetAreaX() + b.GetAreaWidth() - 4096) < 40);
+    QVERIFY(qAbs(b.GetAreaY() + b.GetAreaHeight() - 4096) < 40);
+    QCOMPARE(overlay->GetRect().size(), 1);
+
+    // Back to the device's own area: the drawing goes.
+    QTest::mouseClick(child<QRadioButton>("radioButton_Default"), Qt::LeftButton);
+    b = stored().GetImageInfo(0, Chn::Day).backlight;
+    QVERIFY(!b.GetUserArea());
+    QVERIFY(overlay->GetRect().isEmpty());
+    QCOMPARE(PageFixture::sent(ZR_CMD_IMAGE_BACKLIGHT), 3);
+}
+
+void tst_image_settings::rowsFollowTheChoices()
+{
+    const auto shown = [this](const char *name) { return child<QWidget>(name)->isVisibleTo(m_page.get()); };
+    // A recorder's channel has none of the camera's lights.
+    open(QStringLiteral("nvr"));
+    for (const char *name : {"comboBox_FillLightType", "comboBox_FillLightMode_2", "comboBox_SmartLight",
+                             "hSlider_IlluminatorDelay", "radioBtn_Left_2", "comboBox_TimePeriod"})
+        QVERIFY2(!shown(name), name);
+    QVERIFY(shown("comboBox_SmartIR"));
+    m_page.reset();
+    m_fixture = std::make_unique<PageFixture>();
+
+    open(QStringLiteral("ipc"));
+    // Infrared operating mode: the infrared light's rows only.
+    QVERIFY(shown("comboBox_FillLightMode"));
+    QVERIFY(!shown("comboBox_FillLightMode_2"));
+    choose(child<QComboBox>("comboBox_FillLightType"), CZRImageDayNight::WarmType);
+    QVERIFY(!shown("comboBox_FillLightMode"));
+    QVERIFY(shown("comboBox_FillLightMode_2"));
+    QVERIFY(!shown("horizontalSlider_LowBeam"));
+    choose(child<QComboBox>("comboBox_FillLightMode_2"), CZRImageWarmLight::ByHand);
+    for (const char *name : {"horizontalSlider_Highbeam_2", "horizontalSlider_LowBeam", "hSlider_IlluminatorDelay",
+                             "radioBtn_Left_2"})
+        QVERIFY2(shown(name), name);
+    // The beams keep to the camera's limits.
+    QCOMPARE(child<QSlider>("horizontalSlider_Highbeam")->minimum(), 10);
+    QCOMPARE(child<QSlider>("horizontalSlider_Highbeam")->maximum(), 90);
+    QVERIFY(!shown("comboBox_LPR"));
+    choose(child<QComboBox>("comboBox_ExposureMode"), CZRCameraExpCfg::LprMode);
+    QVERIFY(shown("comboBox_LPR"));
+    QCOMPARE(child<QComboBox>("comboBox_LPR")->itemText(0), QStringLiteral("K6813_LPRNight"));
+}

@@ -7,6 +7,12 @@ bool imageOptionOffered(int value, int mask)
     return value >= 0 && value < 31 && (mask & (1 << value)) != 0;
 }
 
+// A setting the camera may not have at all: without offered options it keeps what it holds.
+bool optionalOffered(int value, int mask)
+{
+    return mask == 0 || imageOptionOffered(value, mask);
+}
+
 template<class G> void appendImageGroup(IZRConfig::FieldList &fields, const QString &prefix, const G &group)
 {
     IZRConfig::FieldList own;
@@ -17,18 +23,63 @@ template<class G> void appendImageGroup(IZRConfig::FieldList &fields, const QStr
 
 } // namespace
 
+int CZRCameraColorCfg::SectionAt(int second) const
+{
+    for (int i = 0; i < SectionCount; ++i) {
+        const Section &s = m_sections[i];
+        const bool inside = s.start <= s.end ? second >= s.start && second < s.end : second >= s.start || second < s.end;
+        if (inside)
+            return i;
+    }
+    return -1;
+}
+
+bool CZRCameraColorCfg::IsValid() const
+{
+    if (m_section < 0 || m_section >= SectionCount)
+        return false;
+    for (const Section &s : m_sections)
+        if (!s.effect.InRange() || !TimeRange.contains(s.start) || !TimeRange.contains(s.end) || s.start == s.end)
+            return false;
+    return true;
+}
+
+bool CZRCameraColorCfg::operator==(const CZRCameraColorCfg &o) const
+{
+    if (m_section != o.m_section)
+        return false;
+    for (int i = 0; i < SectionCount; ++i)
+        if (m_sections[i].start != o.m_sections[i].start || m_sections[i].end != o.m_sections[i].end
+            || m_sections[i].effect != o.m_sections[i].effect)
+            return false;
+    return true;
+}
+
+void CZRCameraColorCfg::AppendFields(IZRConfig::FieldList &fields, const QString &prefix) const
+{
+    fields.append({prefix + QStringLiteral("section"), QString::number(m_section)});
+    for (int i = 0; i < SectionCount; ++i) {
+        const QString at = prefix + QStringLiteral("%1.").arg(i);
+        fields.append({at + QStringLiteral("start"), QString::number(m_sections[i].start)});
+        fields.append({at + QStringLiteral("end"), QString::number(m_sections[i].end)});
+        appendImageGroup(fields, at, m_sections[i].effect);
+    }
+}
+
 bool CZRImageInfo::operator==(const CZRImageInfo &o) const
 {
-    return colour == o.colour && exposure == o.exposure && iris == o.iris && backlight == o.backlight && wdr == o.wdr
+    return capability == o.capability && colour == o.colour && colourSections == o.colourSections && exposure == o.exposure && iris == o.iris && backlight == o.backlight && wdr == o.wdr
         && whiteBalance == o.whiteBalance && dayNight == o.dayNight && noise == o.noise && defog == o.defog
-        && video == o.video && fillLight == o.fillLight && input == o.input;
+        && video == o.video && fillLight == o.fillLight && warmLight == o.warmLight && smartLight == o.smartLight
+        && input == o.input;
 }
 
 bool CZRImageInfo::IsValid() const
 {
     const bool ranges = colour.InRange() && exposure.InRange() && iris.InRange() && backlight.InRange() && wdr.InRange()
         && whiteBalance.InRange() && dayNight.InRange() && noise.InRange() && defog.InRange() && video.InRange()
-        && fillLight.InRange() && input.InRange();
+        && fillLight.InRange() && warmLight.InRange() && smartLight.InRange() && input.InRange()
+        && colourSections.IsValid();
     const bool options = imageOptionOffered(exposure.GetMode(), exposure.GetModeMask())
         && imageOptionOffered(exposure.GetAntiFlicker(), exposure.GetAntiFlickerMask())
         && (exposure.GetExpTimeCount() == 0 || exposure.GetExpTimeIndex() < exposure.GetExpTimeCount())
@@ -43,6 +94,15 @@ bool CZRImageInfo::IsValid() const
         && imageOptionOffered(video.GetMirror(), video.GetMirrorMask())
         && imageOptionOffered(video.GetRotate(), video.GetRotateMask())
         && imageOptionOffered(fillLight.GetSmartIr(), fillLight.GetSmartIrMask())
+        && optionalOffered(fillLight.GetMode(), fillLight.GetModeMask())
+        && fillLight.GetHighBeam() >= fillLight.GetBeamMin() && fillLight.GetHighBeam() <= fillLight.GetBeamMax()
+        && fillLight.GetShortBeam() >= fillLight.GetBeamMin() && fillLight.GetShortBeam() <= fillLight.GetBeamMax()
+        && optionalOffered(dayNight.GetFillLightType(), dayNight.GetFillLightTypeMask())
+        && optionalOffered(dayNight.GetPreventExp(), dayNight.GetPreventExpMask())
+        && optionalOffered(warmLight.GetMode(), warmLight.GetModeMask())
+        && optionalOffered(warmLight.GetPosition(), warmLight.GetPositionMask())
+        && optionalOffered(smartLight.GetMode(), smartLight.GetModeMask())
+        && smartLight.GetLevel() >= smartLight.GetLevelMin() && smartLight.GetLevel() <= smartLight.GetLevelMax()
         && imageOptionOffered(input.GetInputMode(), input.GetInputMask())
         && imageOptionOffered(input.GetEis(), input.GetEisMask());
     return ranges && options;
@@ -50,7 +110,9 @@ bool CZRImageInfo::IsValid() const
 
 void CZRImageInfo::AppendFields(IZRConfig::FieldList &fields, const QString &prefix) const
 {
+    fields.append({prefix + QStringLiteral("capability"), QString::number(capability)});
     appendImageGroup(fields, prefix + QStringLiteral("colour."), colour);
+    colourSections.AppendFields(fields, prefix + QStringLiteral("colourSection."));
     appendImageGroup(fields, prefix + QStringLiteral("exposure."), exposure);
     appendImageGroup(fields, prefix + QStringLiteral("iris."), iris);
     appendImageGroup(fields, prefix + QStringLiteral("backlight."), backlight);
@@ -61,5 +123,7 @@ void CZRImageInfo::AppendFields(IZRConfig::FieldList &fields, const QString &pre
     appendImageGroup(fields, prefix + QStringLiteral("defog."), defog);
     appendImageGroup(fields, prefix + QStringLiteral("video."), video);
     appendImageGroup(fields, prefix + QStringLiteral("fillLight."), fillLight);
+    appendImageGroup(fields, prefix + QStringLiteral("warmLight."), warmLight);
+    appendImageGroup(fields, prefix + QStringLiteral("smartLight."), smartLight);
     appendImageGroup(fields, prefix + QStringLiteral("input."), input);
 }

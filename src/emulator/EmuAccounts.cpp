@@ -116,43 +116,18 @@ bool acceptableAccountName(const QString &name)
     return true;
 }
 
-int characterClasses(const QString &password)
-{
-    bool digit = false, lower = false, upper = false, other = false;
-    for (QChar c : password) {
-        const ushort u = c.unicode();
-        if (u >= '0' && u <= '9')
-            digit = true;
-        else if (u >= 'a' && u <= 'z')
-            lower = true;
-        else if (u >= 'A' && u <= 'Z')
-            upper = true;
-        else
-            other = true;
-    }
-    return int(digit) + int(lower) + int(upper) + int(other);
-}
-
-bool isLatin1(const QString &text)
-{
-    for (QChar c : text)
-        if (c.unicode() > 0xFF)
-            return false;
-    return true;
-}
-
 // A new password as the device checks it: storable (Latin-1, at most 32 characters) and within
 // the device's rule.
 bool acceptablePassword(Device &device, const QString &password)
 {
-    if (!isLatin1(password) || password.size() > CZRUserInfo::MaxPasswordLength)
+    if (!CZRPasswordRule::IsStorablePassword(password) || password.size() > CZRUserInfo::MaxPasswordLength)
         return false;
     if (!hasPasswordRule(device))
         return true;
     const CZRPasswordRule &rule = heldPasswordRule(device);
     if (!rule.IsValid())
         return true;
-    return password.size() >= rule.GetMinPasswordLength() && characterClasses(password) >= rule.GetMinClasses();
+    return password.size() >= rule.GetMinPasswordLength() && CZRPasswordRule::CharacterClasses(password) >= rule.GetMinClasses();
 }
 
 bool acceptableNewName(Device &device, const QString &name)
@@ -385,7 +360,7 @@ QVector<CommandRow> accountRows()
 
 const CZRUserInfo *loginAccount(Device &device, const QString &name, const QString &password)
 {
-    if (name.isEmpty() || !isLatin1(password))
+    if (name.isEmpty() || !CZRPasswordRule::IsStorablePassword(password))
         return nullptr;
     const CZRUserInfo *user = heldAccounts(device).FindUserByName(name);
     return user && user->GetPassword() == ZRPasswordDigest(password) ? user : nullptr;

@@ -93,8 +93,8 @@ private:
 class NumberField final : public BoundField
 {
 public:
-    NumberField(QLineEdit *edit, FieldAccess access, ZRRange range, bool keepOutside)
-        : BoundField(edit, std::move(access)), m_edit(edit), m_keepOutside(keepOutside)
+    NumberField(QLineEdit *edit, FieldAccess access, ZRRange range, QLabel *rangeLabel, bool keepOutside)
+        : BoundField(edit, std::move(access)), m_edit(edit), m_rangeLabel(rangeLabel), m_keepOutside(keepOutside)
     {
         setRange(range);
     }
@@ -109,6 +109,8 @@ public:
             validator->setRange(range.min, range.max);
         else
             m_edit->setValidator(new QIntValidator(range.min, range.max, m_edit));
+        if (m_rangeLabel)
+            m_rangeLabel->setText(QStringLiteral("(%1~%2)").arg(range.min).arg(range.max));
     }
     void show(const QVariant &value) override
     {
@@ -132,6 +134,7 @@ public:
 
 private:
     QLineEdit *m_edit;
+    QLabel *m_rangeLabel;
     ZRRange m_range{0, 0};
     bool m_keepOutside;
 };
@@ -414,9 +417,8 @@ BoundField *SettingsPage::bindCheck(QAbstractButton *box, FieldAccess access)
 BoundField *SettingsPage::bindNumber(QLineEdit *edit, FieldAccess access, ZRRange range, QLabel *rangeLabel,
                                      OutOfRange outside)
 {
-    if (rangeLabel)
-        rangeLabel->setText(QStringLiteral("(%1~%2)").arg(range.min).arg(range.max));
-    return addField(std::make_unique<NumberField>(edit, std::move(access), range, outside == OutOfRange::KeepStored));
+    return addField(std::make_unique<NumberField>(edit, std::move(access), range, rangeLabel,
+                                                  outside == OutOfRange::KeepStored));
 }
 
 void SettingsPage::setNumberRange(BoundField *field, ZRRange range)

@@ -150,7 +150,8 @@ protected:
     enum class OutOfRange { Clamp, KeepStored };
     BoundField *bindNumber(QLineEdit *edit, FieldAccess access, ZRRange range, QLabel *rangeLabel,
                            OutOfRange outside = OutOfRange::Clamp);
-    // A number field whose range the device decides (known after the load).
+    // A number field whose range the device decides (known after the load); its range label
+    // follows.
     void setNumberRange(BoundField *field, ZRRange range);
     BoundField *bindText(QLineEdit *edit, FieldAccess access, int limit, bool keepWhenEmpty,
                          TextLimit unit = TextLimit::Utf8Bytes);

@@ -320,7 +320,6 @@ void codeCfg::fillColumn(Column &col, const CZRStreamCfg &st)
     fillRates(col, st.bitrate);
     const ZRRange gop = gopRange(c.GetStreamAbility(col.stream));
     setNumberRange(col.gopField, gop);
-    col.gopRange->setText(QStringLiteral("(%1~%2)").arg(gop.min).arg(gop.max));
     showTypedRange(col);
 }
 

@@ -22,7 +22,8 @@ PtzSmartTrack::PtzSmartTrack(QWidget *parent)
     setObject<T>(ZR_CMD_GET_PTZ_SMART_TRACK, ZR_CMD_SET_PTZ_SMART_TRACK);
     bind(m_ui->checkBoxSmartTrack, &T::GetSmartTrackEnable, &T::SetSmartTrackEnable);
     // The dome tells its own minimum and maximum with the record.
-    m_trackTime = bindNumber(m_ui->lineEditTrackTime, &T::GetTrackTime, &T::SetTrackTime, ZRRange{0, INT_MAX});
+    m_trackTime = bindNumber(m_ui->lineEditTrackTime, &T::GetTrackTime, &T::SetTrackTime, ZRRange{0, INT_MAX},
+                             m_ui->labelTrackTimeRange);
     setPageWidgets(m_ui->labelNote, m_ui->pushButtonSave, m_ui->pushButtonRefresh);
     setChannelWidgets(m_ui->comboBoxChannel, m_ptz->previewArea(), nullptr);
 }
@@ -43,7 +44,5 @@ void PtzSmartTrack::beforeFill(const IZRConfig &cfg)
     const auto *track = zrconfig_cast<CZRPtzSmartObjectTrack>(&cfg);
     if (!track)
         return;
-    const ZRRange range = track->TrackTimeRange();
-    setNumberRange(m_trackTime, range);
-    m_ui->labelTrackTimeRange->setText(QStringLiteral("(%1~%2)").arg(range.min).arg(qMax(range.min, range.max)));
+    setNumberRange(m_trackTime, track->TrackTimeRange());
 }

@@ -70,7 +70,7 @@ RecordCfg::RecordCfg(QWidget *parent)
     m_preRecord = bindNumber(m_ui->lineEdit_prerecord,
                              infoAccess([](const Info &i) { return QVariant(i.preRecordSeconds); },
                                         [](Info &i, const QVariant &v) { i.preRecordSeconds = v.toInt(); }),
-                             kPreRecordBound, nullptr, OutOfRange::KeepStored);
+                             kPreRecordBound, m_ui->label_prerecordRange, OutOfRange::KeepStored);
     bindCheck(m_ui->cb_redundancy, optionAccess(Info::Redundant));
     bindCheck(m_ui->checkBoxANR,
               infoAccess([](const Info &i) { return QVariant(i.anrOn); }, [](Info &i, const QVariant &v) { i.anrOn = v.toBool(); }));
@@ -147,7 +147,6 @@ void RecordCfg::afterFill(const IZRConfig &cfg)
                        static_cast<QWidget *>(m_ui->label_prerecordUnit), static_cast<QWidget *>(m_ui->label_prerecordRange)})
         w->setVisible(ability & R::PreRecordShown);
     setNumberRange(m_preRecord, {0, record.GetMaxPreRecord()});
-    m_ui->label_prerecordRange->setText(QStringLiteral("0~%1").arg(record.GetMaxPreRecord()));
     m_ui->btn_copy->setVisible(record.GetCopyOffered());
 
     // The kinds the device records: their legend rows and lanes.

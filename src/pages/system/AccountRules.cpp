@@ -1,5 +1,6 @@
 #include "pages/system/AccountRules.h"
 
+#include "sdk/config/CZRPasswordRule.h"
 #include "sdk/config/CZRUserAccount.h"
 #include "shell/TRTEXT.h"
 
@@ -12,7 +13,7 @@ namespace AccountRules {
 
 bool PasswordRule::accepts(const QString &password) const
 {
-    return password.size() >= minPasswordLength && characterClasses(password) >= minClasses;
+    return password.size() >= minPasswordLength && CZRPasswordRule::CharacterClasses(password) >= minClasses;
 }
 
 PasswordRule ruleFromIni(const QString &path)
@@ -54,31 +55,6 @@ bool isPlainName(const QString &name)
         if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')))
             return false;
     }
-    return true;
-}
-
-int characterClasses(const QString &password)
-{
-    bool digit = false, lower = false, upper = false, other = false;
-    for (QChar c : password) {
-        const ushort u = c.unicode();
-        if (u >= '0' && u <= '9')
-            digit = true;
-        else if (u >= 'a' && u <= 'z')
-            lower = true;
-        else if (u >= 'A' && u <= 'Z')
-            upper = true;
-        else
-            other = true;
-    }
-    return int(digit) + int(lower) + int(upper) + int(other);
-}
-
-bool isStorablePassword(const QString &password)
-{
-    for (QChar c : password)
-        if (c.unicode() > 0xFF)
-            return false;
     return true;
 }
 

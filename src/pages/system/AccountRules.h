@@ -32,10 +32,6 @@ QString ruleText(const QString &translated, const PasswordRule &rule);
 
 // ASCII letters and digits only, and not empty.
 bool isPlainName(const QString &name);
-// How many of the classes digits, lower-case, upper-case and everything else a password mixes.
-int characterClasses(const QString &password);
-// The device stores passwords as Latin-1: anything else would not be the password typed.
-bool isStorablePassword(const QString &password);
 // The memo as the device keeps it (8-bit, GBK); false when a character has no GBK form, so a
 // memo is never stored altered. The process's codec settings stay as they are.
 bool memoAsStored(const QString &memo, QString *stored);

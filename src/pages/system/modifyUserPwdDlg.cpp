@@ -2,6 +2,7 @@
 
 #include "infra/MessageBox.h"
 #include "sdk/ZRCore.h"
+#include "sdk/config/CZRPasswordRule.h"
 #include "sdk/base/CZRUrl.h"
 
 #include "ui_modifyUserPwdDlg.h"
@@ -54,7 +55,7 @@ QString modifyUserPwdDlg::checkAddress(const QString &deviceAddress, const QStri
 
 bool modifyUserPwdDlg::oldPasswordHolds(const QString &old) const
 {
-    if (AccountRules::isStorablePassword(old) && ZRPasswordDigest(old) == m_user.GetPassword())
+    if (CZRPasswordRule::IsStorablePassword(old) && ZRPasswordDigest(old) == m_user.GetPassword())
         return true;
     // The digest may be of another form on this device: let the device judge by a login.
     const QString address = checkAddress(m_deviceAddress, m_user.GetName(), old);
@@ -83,7 +84,7 @@ void modifyUserPwdDlg::on_btnSave_clicked()
         return refuse(tr("K6176_InvalidOldpassword"));
     if (m_rule.any() && !m_rule.accepts(password))
         return refuse(m_ui->labelNote->text());
-    if (!AccountRules::isStorablePassword(password))
+    if (!CZRPasswordRule::IsStorablePassword(password))
         return refuse(tr("K9401_PasswordCharacters"));
     m_user.SetPassword(password);
     done(1);

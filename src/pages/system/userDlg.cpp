@@ -1,6 +1,7 @@
 #include "pages/system/userDlg.h"
 
 #include "infra/MessageBox.h"
+#include "sdk/config/CZRPasswordRule.h"
 
 #include "ui_userDlg.h"
 
@@ -93,7 +94,7 @@ void userDlg::on_btnSave_clicked()
         if (!m_rule.accepts(password))
             return void(refuse(m_ui->labelNote->text()));
     }
-    if (adding && !AccountRules::isStorablePassword(password))
+    if (adding && !CZRPasswordRule::IsStorablePassword(password))
         return void(refuse(tr("K9401_PasswordCharacters")));
     if (adding && password != m_ui->lineEditPwd2->text())
         return void(refuse(tr("K6173_PasswordNotEqual")));

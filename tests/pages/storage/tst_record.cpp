@@ -120,7 +120,7 @@ private slots:
         QFETCH(int, pack);
         QFETCH(int, preRecord);
         auto page = m_device.load<RecordCfg>();
-        QCOMPARE(PageFixture::child<QLabel>(*page, "label_prerecordRange")->text(), QStringLiteral("0~30"));
+        QCOMPARE(PageFixture::child<QLabel>(*page, "label_prerecordRange")->text(), QStringLiteral("(0~30)"));
         PageFixture::child<QLineEdit>(*page, field.constData())->setText(typed);
         click(PageFixture::child<QCheckBox>(*page, "cb_redundancy")); // the rest of the save proceeds
         PageFixture::save(*page);

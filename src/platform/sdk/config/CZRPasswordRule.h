@@ -16,4 +16,30 @@ class CZRPasswordRule final : public ZRConfigValue<CZRPasswordRule, ZR_CFG_PASSW
 public:
     ZR_DECLARE_PLAIN_VALUE(CZRPasswordRule, CZR_PASSWORDRULE_FIELDS)
     bool IsValid() const { return (GetValid() & 0x1) != 0; }
+
+    // How many of the classes digits, lower-case, upper-case and everything else a password mixes.
+    static int CharacterClasses(const QString &password)
+    {
+        bool digit = false, lower = false, upper = false, other = false;
+        for (QChar c : password) {
+            const ushort u = c.unicode();
+            if (u >= '0' && u <= '9')
+                digit = true;
+            else if (u >= 'a' && u <= 'z')
+                lower = true;
+            else if (u >= 'A' && u <= 'Z')
+                upper = true;
+            else
+                other = true;
+        }
+        return int(digit) + int(lower) + int(upper) + int(other);
+    }
+    // The device stores passwords as Latin-1: anything else would not be the password typed.
+    static bool IsStorablePassword(const QString &password)
+    {
+        for (QChar c : password)
+            if (c.unicode() > 0xFF)
+                return false;
+        return true;
+    }
 };

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -121,6 +122,30 @@ struct ChannelImageCfg::SliderRow
     void (*colourSet)(CZRImageColour &, int) = nullptr;
     ZRSliderWithEdit *slider = nullptr;
     QLabel *label = nullptr;
+};
+
+// A group's rows, the label beside its field. A grid rather than a form layout: a form keeps the
+// spacing of the rows it hides, a grid closes up.
+class ChannelImageCfg::GroupRows
+{
+public:
+    explicit GroupRows(QWidget *box) : m_grid(new QGridLayout(box)) { m_grid->setColumnStretch(1, 1); }
+    void addRow(QWidget *label, QWidget *field)
+    {
+        m_grid->addWidget(label, m_rows, 0);
+        m_grid->addWidget(field, m_rows++, 1);
+    }
+    void addRow(QWidget *label, QLayout *field)
+    {
+        m_grid->addWidget(label, m_rows, 0);
+        m_grid->addLayout(field, m_rows++, 1);
+    }
+    void addRow(QWidget *wide) { m_grid->addWidget(wide, m_rows++, 0, 1, 2); }
+    int indexOf(QWidget *widget) const { return m_grid->indexOf(widget); }
+
+private:
+    QGridLayout *m_grid;
+    int m_rows = 0;
 };
 
 namespace {
@@ -405,11 +430,11 @@ void ChannelImageCfg::buildForm()
     m_settings = new QWidget(scroll);
     m_settings->setObjectName(QStringLiteral("widget_settings"));
     auto *column = new QVBoxLayout(m_settings);
-    QFormLayout *forms[GroupCount];
+    std::vector<GroupRows> groups;
     for (int g = 0; g < GroupCount; ++g) {
         auto *box = new QGroupBox(tr(kImageGroupKeys[g]), m_settings);
         box->setObjectName(QStringLiteral("groupBox_%1").arg(g));
-        forms[g] = new QFormLayout(box);
+        groups.emplace_back(box);
         column->addWidget(box);
     }
     column->addStretch(1);
@@ -471,7 +496,7 @@ void ChannelImageCfg::buildForm()
     m_exposureNote->setWordWrap(true);
     m_setting = new QPushButton(tr("K9702_Setting"), m_settings);
     m_setting->setObjectName(QStringLiteral("btn_Setting"));
-    layOutGroups(forms);
+    layOutGroups(groups.data());
 
     if (INFRA::DrawGraph *overlay = drawGraph()) {
         overlay->SetMaxRects(1);
@@ -487,14 +512,14 @@ void ChannelImageCfg::buildForm()
                             + 2 * scroll->frameWidth());
 }
 
-void ChannelImageCfg::layOutGroups(QFormLayout *const *forms)
+void ChannelImageCfg::layOutGroups(GroupRows *groups)
 {
-    const auto placeCombo = [forms](const ComboRow &row) { forms[row.group]->addRow(row.label, row.combo); };
-    const auto placeSlider = [forms](const SliderRow &row) {
+    const auto placeCombo = [groups](const ComboRow &row) { groups[row.group].addRow(row.label, row.combo); };
+    const auto placeSlider = [groups](const SliderRow &row) {
         auto *line = new QHBoxLayout;
         line->addWidget(row.slider, 1);
         line->addWidget(row.slider->boundEdit());
-        forms[row.group]->addRow(row.label, line);
+        groups[row.group].addRow(row.label, line);
     };
     const QVector<QPair<const char *, QPair<QWidget *, QWidget *>>> extras = {
         {"comboBox_TimePeriod", {m_periodLabel, m_period}}, {"periodTimes", {m_periodTimesLabel, m_periodTimes}},
@@ -512,19 +537,19 @@ void ChannelImageCfg::layOutGroups(QFormLayout *const *forms)
         for (int i = 0; i < extras.size(); ++i)
             if (qstrcmp(extras[i].first, name) == 0) {
                 if (QWidget *label = extras[i].second.first)
-                    forms[extraGroups[i]]->addRow(label, extras[i].second.second);
+                    groups[extraGroups[i]].addRow(label, extras[i].second.second);
                 else
-                    forms[extraGroups[i]]->addRow(extras[i].second.second);
+                    groups[extraGroups[i]].addRow(extras[i].second.second);
             }
         if (qstrcmp(name, "btn_Setting") == 0)
-            forms[GroupFillLight]->addRow(tr("K8603_Illumination"), m_setting);
+            groups[GroupFillLight].addRow(new QLabel(tr("K8603_Illumination"), m_settings), m_setting);
     }
     // A row the order does not name goes to the end of its group.
     for (const ComboRow &row : m_comboRows)
-        if (forms[row.group]->indexOf(row.label) < 0)
+        if (groups[row.group].indexOf(row.label) < 0)
             placeCombo(row);
     for (const SliderRow &row : m_sliderRows)
-        if (forms[row.group]->indexOf(row.label) < 0)
+        if (groups[row.group].indexOf(row.label) < 0)
             placeSlider(row);
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 class QComboBox;
-class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -55,9 +54,10 @@ public slots:
 private:
     struct ComboRow;
     struct SliderRow;
+    class GroupRows;
 
     void buildForm();
-    void layOutGroups(QFormLayout *const *forms);
+    void layOutGroups(GroupRows *groups);
     void refresh();
     void fill();
     void fillCombo(const ComboRow &row, const CZRImageInfo &info);

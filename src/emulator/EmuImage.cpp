@@ -301,6 +301,73 @@ int illuminationDefault(CommandContext &ctx)
 
 } // namespace
 
+// What a broken camera may send: every ability and option bit, values beyond their ranges, limits
+// the wrong way round, lists far longer than any camera has.
+static void hostileImageInfo(CZRImageInfo &info)
+{
+    info.capability = -1;
+    info.colour.SetBrightness(1000);
+    info.colour.SetHue(-5);
+    info.colourSections.SetColorSection(7);
+    info.colourSections.SetPeriod(0, -1, 200000);
+    info.colourSections.SetPeriod(1, 5, 5);
+    info.colourSections.GetEffect(1).SetContrast(0x7FFFFFFF);
+    info.exposure.SetMode(31);
+    info.exposure.SetModeMask(-1);
+    QVector<int> times;
+    for (int i = 0; i < 500; ++i)
+        times << (i % 2 ? 0 : 0x7FFFFFFF - i);
+    info.exposure.SetExpTimes(times);
+    info.exposure.SetExpTimeIndex(400);
+    info.exposure.SetGainMin(90);
+    info.exposure.SetGainMax(10);
+    info.exposure.SetGain(-40);
+    info.exposure.SetLpr(9);
+    info.iris.SetLevelMin(0x7FFFFFFF);
+    info.iris.SetLevelMax(-0x7FFFFFFF);
+    info.backlight.SetMode(-1);
+    info.backlight.SetUserArea(true);
+    info.backlight.SetAreaX(-100);
+    info.backlight.SetAreaWidth(0x7FFFFFFF);
+    info.wdr.SetModeMask(-1);
+    info.dayNight.SetDayStart(90000);
+    info.dayNight.SetDayEnd(-3);
+    info.dayNight.SetFillLightTypeMask(-1);
+    info.dayNight.SetFillLightType(30);
+    info.noise.SetLevelCount(0x7FFFFFFF);
+    info.noise.SetLevel(-2);
+    info.fillLight.SetModeMask(-1);
+    info.fillLight.SetBeamMin(101);
+    info.fillLight.SetBeamMax(-1);
+    info.warmLight.SetModeMask(-1);
+    info.warmLight.SetPositionMask(-1);
+    info.warmLight.SetPosition(5);
+    info.warmLight.SetDelay(0x7FFFFFFF);
+    info.smartLight.SetModeMask(-1);
+    info.smartLight.SetLevelMin(50);
+    info.smartLight.SetLevelMax(40);
+    info.input.SetInputMask(-1);
+    info.input.SetInputMode(2);
+    info.wdr.SetMode(CZRImageWdr::FullWdr);
+}
+
+void hostileImageCfg(IZRConfig &out)
+{
+    auto &cfg = static_cast<CZRCameraImageCfg &>(out);
+    for (int ch = 0; ch < CZRCameraImageCfg::MaxChannels; ++ch) {
+        CZRCameraImageChnCfg *c = cfg.GetCameraImageChnCfgByChannelNo(ch);
+        if (!c)
+            continue;
+        c->SetAbility(-1);
+        c->SetImageMode(9);
+        c->SetImageModeMask(0);
+        c->SetVideoStandard(-60);
+        for (int mode = 0; mode < CZRCameraImageChnCfg::ModeCount; ++mode)
+            for (int half : {CZRCameraImageChnCfg::Day, CZRCameraImageChnCfg::Night})
+                hostileImageInfo(c->GetImageInfo(mode, half));
+    }
+}
+
 QVector<CommandRow> imageRows()
 {
     RowList list;
@@ -308,7 +375,8 @@ QVector<CommandRow> imageRows()
                 .right(ImageRight)
                 .defaults(defaultImageCfg)
                 .keep(keepImageCfg)
-                .validate(checkImageCfg);
+                .validate(checkImageCfg)
+                .hostile(hostileImageCfg);
     for (int code : {ZR_CMD_IMAGE_COLOUR, ZR_CMD_IMAGE_COLOUR_SECTION, ZR_CMD_IMAGE_SMARTLIGHT, ZR_CMD_IMAGE_WARMLIGHT,
                      ZR_CMD_IMAGE_ILLDELAY, ZR_CMD_IMAGE_IRIS, ZR_CMD_IMAGE_EXPOSURE, ZR_CMD_IMAGE_NOISE,
                      ZR_CMD_IMAGE_BACKLIGHT, ZR_CMD_IMAGE_VIDEO, ZR_CMD_IMAGE_WDR, ZR_CMD_IMAGE_DAYNIGHT,

@@ -12,6 +12,8 @@
 namespace Emu {
 
 QVector<CommandRow> imageRows();
+// Turns an image record into what a broken camera may send (the hostile answer to command 105).
+void hostileImageCfg(IZRConfig &out);
 
 // How the stored settings of a channel change its live picture.
 struct PictureLook

@@ -318,6 +318,12 @@ ChannelImageCfg::ChannelImageCfg(QWidget *parent) : CommonWidget(parent)
     buildForm();
     QMetaObject::connectSlotsByName(this);
     setSettingsEnabled(false);
+    // What a channel may or may not have shows once its record is read.
+    for (QWidget *w : std::initializer_list<QWidget *>{m_imageMode, m_imageModeLabel, m_dayPeriodLabel,
+                                                        m_dayStart->parentWidget(), m_day, m_night, m_periodLabel,
+                                                        m_period, m_periodTimesLabel, m_periodTimes, m_areaLabel,
+                                                        m_area, m_positionLabel, m_position})
+        w->hide();
 }
 
 ChannelImageCfg::~ChannelImageCfg()

@@ -90,6 +90,7 @@ private slots:
     void periodTimesAndDayPeriod();
     void backlightAreaDrawnOnPicture();
     void rowsFollowTheChoices();
+    void brokenRecordLoadsWithoutSending();
 
 private:
     void open(const QString &profile = QStringLiteral("nvr"));
@@ -646,4 +647,25 @@ void tst_image_settings::rowsFollowTheChoices()
     choose(child<QComboBox>("comboBox_ExposureMode"), CZRCameraExpCfg::LprMode);
     QVERIFY(shown("comboBox_LPR"));
     QCOMPARE(child<QComboBox>("comboBox_LPR")->itemText(0), QStringLiteral("K6813_LPRNight"));
+}
+
+// A camera that sends values beyond every range: the page shows what it can, bounded, and sends
+// nothing until the operator changes something.
+void tst_image_settings::brokenRecordLoadsWithoutSending()
+{
+    QVERIFY(m_fixture->open(QStringLiteral("ipc")));
+    CZRCameraImageCfg cfg = heldRecord<CZRCameraImageCfg>(m_fixture->key(), ZR_CMD_GET_IMAGECFG, 0);
+    Emu::hostileImageCfg(cfg);
+    m_fixture->put(ZR_CMD_GET_IMAGECFG, 0, cfg);
+    open();
+    m_page->show();
+    QVERIFY(child<QWidget>("widget_settings")->isEnabled());
+    QVERIFY(Emu::Emulator::instance().commandLog().isEmpty());
+    QCOMPARE(child<QComboBox>("comboBox_ExposureTime")->count(), CZRCameraExpCfg::ExpTimeIndexRange.max + 1);
+    QCOMPARE(child<QComboBox>("comboBox_NoiseLevel")->count(), CZRCameraNrCfg::LevelRange.max + 1);
+    QCOMPARE(child<QLineEdit>("horizontalSlider_Brightness_edit")->text(), QStringLiteral("100"));
+    // The day period and the colour period stay within the day.
+    for (const char *name : {"timeEdit_dayStartTime", "timeEdit_dayEndTime", "timeEdit_Start", "timeEdit_End"})
+        QVERIFY2(child<QTimeEdit>(name)->time().isValid(), name);
+    QVERIFY(Emu::Emulator::instance().commandLog().isEmpty());
 }

@@ -35,19 +35,10 @@ bool fitsField(const QString &text, int maxBytes)
     return text.toUtf8().size() <= maxBytes;
 }
 
-// A host name or dotted address: letters, digits, '-' and '.', labels not empty.
+// A server's host name, as the device's 63-byte fields hold it.
 bool isServerName(const QString &host)
 {
-    if (host.isEmpty() || !fitsField(host, 63))
-        return false;
-    for (const QString &label : host.split(QLatin1Char('.'))) {
-        if (label.isEmpty())
-            return false;
-        for (const QChar c : label)
-            if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == QLatin1Char('-')))
-                return false;
-    }
-    return true;
+    return isHostName(host, 63);
 }
 
 bool isMailAddress(const QString &text)

@@ -71,21 +71,6 @@ unsigned networkOrder(quint32 hostAddress)
     return qToBigEndian(hostAddress);
 }
 
-// A host name or dotted address as the device's resolver takes it: letters, digits, '-' and
-// '.', labels not empty, within the field.
-bool isHostName(const QString &host)
-{
-    if (host.isEmpty() || host.toUtf8().size() > CZRNtpCfg::MaxDeviceHostLength)
-        return false;
-    for (const QString &label : host.split(QLatin1Char('.'))) {
-        if (label.isEmpty() || label.startsWith(QLatin1Char('-')) || label.endsWith(QLatin1Char('-')))
-            return false;
-        for (const QChar c : label)
-            if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == QLatin1Char('-')))
-                return false;
-    }
-    return true;
-}
 
 // Printable ASCII, within a device text field of maxBytes.
 bool isPlainText(const QString &text, int maxBytes)
@@ -156,7 +141,7 @@ int checkNtp(const CommandContext &, const CZRNtpCfg &cfg)
             continue;
         // An unused custom entry may stay empty; a server in use needs a host the device resolves.
         const bool inUse = info->id == cfg.GetCurNtp() || cfg.GetNtpCount() == 1;
-        if ((!info->host.isEmpty() || inUse) && !isHostName(info->host))
+        if ((!info->host.isEmpty() || inUse) && !isHostName(info->host, CZRNtpCfg::MaxDeviceHostLength))
             return ZR_ERR_BAD_ARGUMENT;
     }
     return ZR_OK;

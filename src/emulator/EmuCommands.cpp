@@ -207,20 +207,6 @@ int writeStored(CommandContext &ctx)
     return ZR_OK;
 }
 
-bool isHostName(const QString &host, int maxBytes)
-{
-    if (host.isEmpty() || host.toUtf8().size() > maxBytes)
-        return false;
-    for (const QString &label : host.split(QLatin1Char('.'))) {
-        if (label.isEmpty() || label.startsWith(QLatin1Char('-')) || label.endsWith(QLatin1Char('-')))
-            return false;
-        for (const QChar c : label)
-            if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == QLatin1Char('-')))
-                return false;
-    }
-    return true;
-}
-
 bool findCommand(int code, CommandRow *out)
 {
     {

@@ -206,8 +206,4 @@ void addCommand(const CommandRow &row);
 // Removes rows added with addCommand; the built-in table stays.
 void resetAddedCommands();
 
-// A host name or dotted address as the device's resolver takes it: ASCII letters, digits, '-'
-// and '.', no empty label, no label that starts or ends with '-', at most maxBytes.
-bool isHostName(const QString &host, int maxBytes);
-
 } // namespace Emu

@@ -5,6 +5,7 @@
 #include "emulator/Emulator.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRErrors.h"
+#include "sdk/base/ZRUtil.h"
 #include "sdk/config/CZRServerCfg.h"
 
 #include <QJsonObject>
@@ -35,16 +36,17 @@ bool fitsField(const QString &text, int maxBytes)
     return text.toUtf8().size() <= maxBytes;
 }
 
-// A server's host name, as the device's 63-byte fields hold it.
+// A server's host name and a mail address, as the device's 63-byte fields hold them.
+constexpr int ServerNameBytes = 63;
+
 bool isServerName(const QString &host)
 {
-    return isHostName(host, 63);
+    return ZRIsHostName(host, ServerNameBytes);
 }
 
 bool isMailAddress(const QString &text)
 {
-    const int at = text.indexOf(QLatin1Char('@'));
-    return at > 0 && at == text.lastIndexOf(QLatin1Char('@')) && isServerName(text.mid(at + 1));
+    return ZRIsMailAddress(text, ServerNameBytes);
 }
 
 qint64 clockNow()

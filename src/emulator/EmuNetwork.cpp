@@ -4,6 +4,7 @@
 #include "emulator/Emulator.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRErrors.h"
+#include "sdk/base/ZRUtil.h"
 #include "sdk/config/CZRNetCfg.h"
 #include "sdk/config/CZRNetServices.h"
 #include "sdk/config/CZRTestIPConflict.h"
@@ -141,7 +142,7 @@ int checkNtp(const CommandContext &, const CZRNtpCfg &cfg)
             continue;
         // An unused custom entry may stay empty; a server in use needs a host the device resolves.
         const bool inUse = info->id == cfg.GetCurNtp() || cfg.GetNtpCount() == 1;
-        if ((!info->host.isEmpty() || inUse) && !isHostName(info->host, CZRNtpCfg::MaxDeviceHostLength))
+        if ((!info->host.isEmpty() || inUse) && !ZRIsHostName(info->host, CZRNtpCfg::MaxDeviceHostLength))
             return ZR_ERR_BAD_ARGUMENT;
     }
     return ZR_OK;

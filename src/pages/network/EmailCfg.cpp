@@ -3,10 +3,10 @@
 #include "editors/PeriodRowsEditor.h"
 #include "infra/MessageBox.h"
 #include "pages/network/ChannelDaySchedule.h"
-#include "pages/network/MailAddress.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
+#include "sdk/base/ZRUtil.h"
 #include "ui_EmailCfg.h"
 
 #include <QTimer>
@@ -79,7 +79,7 @@ bool EmailCfg::collectExtra(IZRConfig &cfg)
                 problem = edit, text = tr("K6638_CannotBeNull");
     }
     for (QLineEdit *edit : addresses)
-        if (!problem && !edit->text().isEmpty() && !isMailAddress(edit->text()))
+        if (!problem && !edit->text().isEmpty() && !ZRIsMailAddress(edit->text()))
             problem = edit, text = tr("K8542_EmailAddressInvalid");
     if (problem) {
         showNote(noteLabel(), text);

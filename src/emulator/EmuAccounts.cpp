@@ -275,17 +275,38 @@ int addUser(CommandContext &ctx)
     return ZR_OK;
 }
 
+// The one user a command names, as the device holds it in the group the command names.
+struct HeldUser
+{
+    int rc = ZR_OK;
+    const CZRUserInfo *sent = nullptr;
+    CZRGroupInfo *group = nullptr;
+    CZRUserInfo *held = nullptr;
+};
+
+HeldUser heldUser(CommandContext &ctx)
+{
+    HeldUser found;
+    const CZRGroupInfo &in = groupIn(ctx);
+    found.sent = onlyUser(in);
+    if (!found.sent) {
+        found.rc = ZR_ERR_BAD_ARGUMENT;
+        return found;
+    }
+    found.group = heldAccounts(ctx.device).FindGroup(in.GetNumber());
+    found.held = found.group ? found.group->FindUser(found.sent->GetNumber()) : nullptr;
+    if (!found.held)
+        found.rc = ZR_ERR_NOT_FOUND;
+    return found;
+}
+
 int deleteUser(CommandContext &ctx)
 {
-    CZRUserAccount &acc = heldAccounts(ctx.device);
-    const CZRGroupInfo &in = groupIn(ctx);
-    const CZRUserInfo *user = onlyUser(in);
-    if (!user)
-        return ZR_ERR_BAD_ARGUMENT;
-    CZRGroupInfo *group = acc.FindGroup(in.GetNumber());
-    const CZRUserInfo *held = group ? group->FindUser(user->GetNumber()) : nullptr;
-    if (!held)
-        return ZR_ERR_NOT_FOUND;
+    const HeldUser found = heldUser(ctx);
+    if (found.rc != ZR_OK)
+        return found.rc;
+    const CZRUserInfo *held = found.held;
+    CZRGroupInfo *group = found.group;
     // The administrator stays, and nobody deletes the account they are logged in with.
     if (held->GetName() == administratorName || held->GetName() == ctx.session.user)
         return ZR_ERR_FAILED;
@@ -324,18 +345,12 @@ int modifyUser(CommandContext &ctx)
 
 int modifyPassword(CommandContext &ctx)
 {
-    CZRUserAccount &acc = heldAccounts(ctx.device);
-    const CZRGroupInfo &in = groupIn(ctx);
-    const CZRUserInfo *user = onlyUser(in);
-    if (!user)
-        return ZR_ERR_BAD_ARGUMENT;
-    CZRGroupInfo *group = acc.FindGroup(in.GetNumber());
-    CZRUserInfo *held = group ? group->FindUser(user->GetNumber()) : nullptr;
-    if (!held)
-        return ZR_ERR_NOT_FOUND;
-    if (!acceptablePassword(ctx.device, user->GetPassword()))
+    const HeldUser found = heldUser(ctx);
+    if (found.rc != ZR_OK)
+        return found.rc;
+    if (!acceptablePassword(ctx.device, found.sent->GetPassword()))
         return ZR_ERR_FAILED;
-    held->SetPassword(ZRPasswordDigest(user->GetPassword()));
+    found.held->SetPassword(ZRPasswordDigest(found.sent->GetPassword()));
     recordAccountWrite(ctx, true);
     return ZR_OK;
 }

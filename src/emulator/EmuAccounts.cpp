@@ -305,12 +305,10 @@ int deleteUser(CommandContext &ctx)
     const HeldUser found = heldUser(ctx);
     if (found.rc != ZR_OK)
         return found.rc;
-    const CZRUserInfo *held = found.held;
-    CZRGroupInfo *group = found.group;
     // The administrator stays, and nobody deletes the account they are logged in with.
-    if (held->GetName() == administratorName || held->GetName() == ctx.session.user)
+    if (found.held->GetName() == administratorName || found.held->GetName() == ctx.session.user)
         return ZR_ERR_FAILED;
-    group->RemoveUser(held->GetNumber());
+    found.group->RemoveUser(found.held->GetNumber());
     recordAccountWrite(ctx, false);
     return ZR_OK;
 }

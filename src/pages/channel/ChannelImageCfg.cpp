@@ -320,7 +320,7 @@ ChannelImageCfg::ChannelImageCfg(QWidget *parent) : CommonWidget(parent)
     setSettingsEnabled(false);
     // What a channel may or may not have shows once its record is read.
     for (QWidget *w : std::initializer_list<QWidget *>{m_imageMode, m_imageModeLabel, m_dayPeriodLabel,
-                                                        m_dayStart->parentWidget(), m_day, m_night, m_periodLabel,
+                                                        m_dayPeriod, m_day, m_night, m_periodLabel,
                                                         m_period, m_periodTimesLabel, m_periodTimes, m_areaLabel,
                                                         m_area, m_positionLabel, m_position})
         w->hide();
@@ -400,9 +400,9 @@ void ChannelImageCfg::buildForm()
     m_imageMode->setObjectName(QStringLiteral("comboBox_DayNight"));
     m_imageModeLabel = new QLabel(tr("K6473_DayNight"), this);
     head->addRow(m_imageModeLabel, m_imageMode);
-    QWidget *dayPeriodBox = timeSpan(this, m_dayStart, "timeEdit_dayStartTime", m_dayEnd, "timeEdit_dayEndTime");
+    m_dayPeriod = timeSpan(this, m_dayStart, "timeEdit_dayStartTime", m_dayEnd, "timeEdit_dayEndTime");
     m_dayPeriodLabel = new QLabel(tr("K8439_DayPeriod"), this);
-    head->addRow(m_dayPeriodLabel, dayPeriodBox);
+    head->addRow(m_dayPeriodLabel, m_dayPeriod);
     auto *halves = new QHBoxLayout;
     m_day = new QPushButton(tr("K6590_Day"), this);
     m_day->setObjectName(QStringLiteral("btn_day"));
@@ -527,12 +527,21 @@ void ChannelImageCfg::layOutGroups(GroupRows *groups)
         line->addWidget(row.slider->boundEdit());
         groups[row.group].addRow(row.label, line);
     };
-    const QVector<QPair<const char *, QPair<QWidget *, QWidget *>>> extras = {
-        {"comboBox_TimePeriod", {m_periodLabel, m_period}}, {"periodTimes", {m_periodTimesLabel, m_periodTimes}},
-        {"exposureNote", {nullptr, m_exposureNote}},        {"backlightArea", {m_areaLabel, m_area}},
-        {"lightPosition", {m_positionLabel, m_position}},
+    struct Extra
+    {
+        const char *name;
+        int group;
+        QWidget *label; // none: the field spans the row
+        QWidget *field;
     };
-    const int extraGroups[] = {GroupPicture, GroupPicture, GroupExposure, GroupBacklight, GroupFillLight};
+    const Extra extras[] = {
+        {"comboBox_TimePeriod", GroupPicture, m_periodLabel, m_period},
+        {"periodTimes", GroupPicture, m_periodTimesLabel, m_periodTimes},
+        {"exposureNote", GroupExposure, nullptr, m_exposureNote},
+        {"backlightArea", GroupBacklight, m_areaLabel, m_area},
+        {"lightPosition", GroupFillLight, m_positionLabel, m_position},
+        {"btn_Setting", GroupFillLight, new QLabel(tr("K8603_Illumination"), m_settings), m_setting},
+    };
     for (const char *name : kRowOrder) {
         for (const ComboRow &row : m_comboRows)
             if (qstrcmp(row.name, name) == 0)
@@ -540,15 +549,13 @@ void ChannelImageCfg::layOutGroups(GroupRows *groups)
         for (const SliderRow &row : m_sliderRows)
             if (qstrcmp(row.name, name) == 0)
                 placeSlider(row);
-        for (int i = 0; i < extras.size(); ++i)
-            if (qstrcmp(extras[i].first, name) == 0) {
-                if (QWidget *label = extras[i].second.first)
-                    groups[extraGroups[i]].addRow(label, extras[i].second.second);
+        for (const Extra &extra : extras)
+            if (qstrcmp(extra.name, name) == 0) {
+                if (extra.label)
+                    groups[extra.group].addRow(extra.label, extra.field);
                 else
-                    groups[extraGroups[i]].addRow(extras[i].second.second);
+                    groups[extra.group].addRow(extra.field);
             }
-        if (qstrcmp(name, "btn_Setting") == 0)
-            groups[GroupFillLight].addRow(new QLabel(tr("K8603_Illumination"), m_settings), m_setting);
     }
     // A row the order does not name goes to the end of its group.
     for (const ComboRow &row : m_comboRows)
@@ -686,7 +693,7 @@ void ChannelImageCfg::fill()
     m_periodEnd->setTime(timeOf(info.colourSections.GetEnd(m_section)));
     // The day period belongs to the regular mode.
     m_dayPeriodLabel->setVisible(regular);
-    m_dayStart->parentWidget()->setVisible(regular);
+    m_dayPeriod->setVisible(regular);
     m_dayStart->setTime(timeOf(info.dayNight.GetDayStart()));
     m_dayEnd->setTime(timeOf(info.dayNight.GetDayEnd()));
     m_areaDefault->setChecked(!info.backlight.GetUserArea());
@@ -726,8 +733,10 @@ void ChannelImageCfg::showDependent()
                 row.label->setVisible(shown);
             }
     };
-    for (const ComboRow &row : m_comboRows)
-        showCombo(row.name, true);
+    for (const ComboRow &row : m_comboRows) {
+        row.combo->setVisible(row.combo->count() > 0);
+        row.label->setVisible(row.combo->count() > 0);
+    }
 
     const int exposure = comboValue("comboBox_ExposureMode");
     const bool setExposure = exposure >= 0 && exposure != CZRCameraExpCfg::Auto;
@@ -957,14 +966,7 @@ void ChannelImageCfg::on_radioButton_Default_clicked()
         showBacklightArea(m_chn->GetImageInfo(mode, half).backlight);
         return;
     }
-    send(ZR_CMD_IMAGE_BACKLIGHT, [=](CZRCameraImageChnCfg &c) {
-        CZRImageBacklight &b = c.GetImageInfo(mode, half).backlight;
-        b.SetUserArea(false);
-        b.SetAreaX(0);
-        b.SetAreaY(0);
-        b.SetAreaWidth(0);
-        b.SetAreaHeight(0);
-    });
+    sendBacklightArea(false, QRect());
 }
 
 void ChannelImageCfg::on_radioButton_Define_clicked()
@@ -985,16 +987,22 @@ void ChannelImageCfg::slotLButtonUp()
     const QVector<QRect> rects = overlay->GetRect();
     if (rects.isEmpty())
         return; // nothing drawn (or the area was deleted): the device keeps its area
-    const QRect area = rects.first().intersected(QRect(0, 0, CZRImageBacklight::AreaSpace, CZRImageBacklight::AreaSpace));
+    sendBacklightArea(true, rects.first().intersected(QRect(0, 0, CZRImageBacklight::AreaSpace, CZRImageBacklight::AreaSpace)));
+}
+
+// The drawn area, or none (the device's default area).
+void ChannelImageCfg::sendBacklightArea(bool drawn, const QRect &area)
+{
     const int mode = m_chn->GetImageMode();
     const int half = shownHalf();
+    const QRect kept = drawn ? area : QRect(0, 0, 0, 0);
     send(ZR_CMD_IMAGE_BACKLIGHT, [=](CZRCameraImageChnCfg &c) {
         CZRImageBacklight &b = c.GetImageInfo(mode, half).backlight;
-        b.SetUserArea(true);
-        b.SetAreaX(area.x());
-        b.SetAreaY(area.y());
-        b.SetAreaWidth(area.width());
-        b.SetAreaHeight(area.height());
+        b.SetUserArea(drawn);
+        b.SetAreaX(kept.x());
+        b.SetAreaY(kept.y());
+        b.SetAreaWidth(kept.width());
+        b.SetAreaHeight(kept.height());
     });
 }
 

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QRect;
 class QSlider;
 class QTimeEdit;
 class QWidget;
@@ -73,6 +74,7 @@ private:
     void dayPeriodEdited();
     void warmPositionToggled(bool checked);
     void showBacklightArea(const CZRImageBacklight &backlight);
+    void sendBacklightArea(bool drawn, const QRect &area);
     // Whether choosing full WDR may go ahead (asks and checks as the device requires).
     bool wdrAllowed();
     // Sends a group with the shown record changed by `change`; the form shows the device's
@@ -99,6 +101,7 @@ private:
     QLabel *m_note = nullptr;
     QLabel *m_exposureNote = nullptr;
     QLabel *m_dayPeriodLabel = nullptr;
+    QWidget *m_dayPeriod = nullptr;
     QTimeEdit *m_dayStart = nullptr;
     QTimeEdit *m_dayEnd = nullptr;
     QComboBox *m_period = nullptr;

@@ -7,6 +7,12 @@ bool imageOptionOffered(int value, int mask)
     return value >= 0 && value < 31 && (mask & (1 << value)) != 0;
 }
 
+// A level within the device's own limits.
+bool withinLimits(int value, int min, int max)
+{
+    return value >= min && value <= max;
+}
+
 // A setting the camera may not have at all: without offered options it keeps what it holds.
 bool optionalOffered(int value, int mask)
 {
@@ -68,7 +74,8 @@ void CZRCameraColorCfg::AppendFields(IZRConfig::FieldList &fields, const QString
 
 bool CZRImageInfo::operator==(const CZRImageInfo &o) const
 {
-    return capability == o.capability && colour == o.colour && colourSections == o.colourSections && exposure == o.exposure && iris == o.iris && backlight == o.backlight && wdr == o.wdr
+    return capability == o.capability && colour == o.colour && colourSections == o.colourSections
+        && exposure == o.exposure && iris == o.iris && backlight == o.backlight && wdr == o.wdr
         && whiteBalance == o.whiteBalance && dayNight == o.dayNight && noise == o.noise && defog == o.defog
         && video == o.video && fillLight == o.fillLight && warmLight == o.warmLight && smartLight == o.smartLight
         && input == o.input;
@@ -83,9 +90,10 @@ bool CZRImageInfo::IsValid() const
     const bool options = imageOptionOffered(exposure.GetMode(), exposure.GetModeMask())
         && imageOptionOffered(exposure.GetAntiFlicker(), exposure.GetAntiFlickerMask())
         && (exposure.GetExpTimeCount() == 0 || exposure.GetExpTimeIndex() < exposure.GetExpTimeCount())
-        && exposure.GetGain() >= exposure.GetGainMin() && exposure.GetGain() <= exposure.GetGainMax()
-        && imageOptionOffered(iris.GetMode(), iris.GetModeMask()) && iris.GetLevel() >= iris.GetLevelMin()
-        && iris.GetLevel() <= iris.GetLevelMax() && imageOptionOffered(backlight.GetMode(), backlight.GetModeMask())
+        && withinLimits(exposure.GetGain(), exposure.GetGainMin(), exposure.GetGainMax())
+        && imageOptionOffered(iris.GetMode(), iris.GetModeMask())
+        && withinLimits(iris.GetLevel(), iris.GetLevelMin(), iris.GetLevelMax())
+        && imageOptionOffered(backlight.GetMode(), backlight.GetModeMask())
         && imageOptionOffered(wdr.GetMode(), wdr.GetModeMask())
         && imageOptionOffered(whiteBalance.GetMode(), whiteBalance.GetModeMask())
         && imageOptionOffered(dayNight.GetMode(), dayNight.GetModeMask())
@@ -95,14 +103,14 @@ bool CZRImageInfo::IsValid() const
         && imageOptionOffered(video.GetRotate(), video.GetRotateMask())
         && imageOptionOffered(fillLight.GetSmartIr(), fillLight.GetSmartIrMask())
         && optionalOffered(fillLight.GetMode(), fillLight.GetModeMask())
-        && fillLight.GetHighBeam() >= fillLight.GetBeamMin() && fillLight.GetHighBeam() <= fillLight.GetBeamMax()
-        && fillLight.GetShortBeam() >= fillLight.GetBeamMin() && fillLight.GetShortBeam() <= fillLight.GetBeamMax()
+        && withinLimits(fillLight.GetHighBeam(), fillLight.GetBeamMin(), fillLight.GetBeamMax())
+        && withinLimits(fillLight.GetShortBeam(), fillLight.GetBeamMin(), fillLight.GetBeamMax())
         && optionalOffered(dayNight.GetFillLightType(), dayNight.GetFillLightTypeMask())
         && optionalOffered(dayNight.GetPreventExp(), dayNight.GetPreventExpMask())
         && optionalOffered(warmLight.GetMode(), warmLight.GetModeMask())
         && optionalOffered(warmLight.GetPosition(), warmLight.GetPositionMask())
         && optionalOffered(smartLight.GetMode(), smartLight.GetModeMask())
-        && smartLight.GetLevel() >= smartLight.GetLevelMin() && smartLight.GetLevel() <= smartLight.GetLevelMax()
+        && withinLimits(smartLight.GetLevel(), smartLight.GetLevelMin(), smartLight.GetLevelMax())
         && imageOptionOffered(input.GetInputMode(), input.GetInputMask())
         && imageOptionOffered(input.GetEis(), input.GetEisMask());
     return ranges && options;

@@ -11,6 +11,34 @@ class TestZRConfig : public QObject
     Q_OBJECT
 
 private slots:
+    // A drawn back-light area lies inside the picture and is not empty; the default area has none.
+    void backlightAreaInsideThePicture_data()
+    {
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("valid");
+        const int side = CZRImageBacklight::AreaSpace;
+        QTest::newRow("default area") << false << QRect(0, 0, 0, 0) << true;
+        QTest::newRow("drawn inside") << true << QRect(100, 200, 3000, 2000) << true;
+        QTest::newRow("whole picture") << true << QRect(0, 0, side, side) << true;
+        QTest::newRow("empty") << true << QRect(100, 100, 0, 50) << false;
+        QTest::newRow("past the right edge") << true << QRect(side - 10, 0, 20, 20) << false;
+        QTest::newRow("past the bottom") << true << QRect(0, side - 10, 20, 20) << false;
+    }
+    void backlightAreaInsideThePicture()
+    {
+        QFETCH(bool, drawn);
+        QFETCH(QRect, area);
+        QFETCH(bool, valid);
+        CZRImageInfo info;
+        info.backlight.SetUserArea(drawn);
+        info.backlight.SetAreaX(area.x());
+        info.backlight.SetAreaY(area.y());
+        info.backlight.SetAreaWidth(area.width());
+        info.backlight.SetAreaHeight(area.height());
+        QCOMPARE(info.IsValid(), valid);
+    }
+
     void abilitiesPerFamilyAndBounded()
     {
         CZRAbilityFunctionOption ab;

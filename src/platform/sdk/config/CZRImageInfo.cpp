@@ -93,7 +93,7 @@ bool CZRImageInfo::IsValid() const
         && withinLimits(exposure.GetGain(), exposure.GetGainMin(), exposure.GetGainMax())
         && imageOptionOffered(iris.GetMode(), iris.GetModeMask())
         && withinLimits(iris.GetLevel(), iris.GetLevelMin(), iris.GetLevelMax())
-        && imageOptionOffered(backlight.GetMode(), backlight.GetModeMask())
+        && imageOptionOffered(backlight.GetMode(), backlight.GetModeMask()) && backlight.AreaValid()
         && imageOptionOffered(wdr.GetMode(), wdr.GetModeMask())
         && imageOptionOffered(whiteBalance.GetMode(), whiteBalance.GetModeMask())
         && imageOptionOffered(dayNight.GetMode(), dayNight.GetModeMask())

@@ -15,27 +15,28 @@ private slots:
     void backlightAreaInsideThePicture_data()
     {
         QTest::addColumn<bool>("drawn");
-        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QVector<int>>("area"); // x, y, width, height
         QTest::addColumn<bool>("valid");
         const int side = CZRImageBacklight::AreaSpace;
-        QTest::newRow("default area") << false << QRect(0, 0, 0, 0) << true;
-        QTest::newRow("drawn inside") << true << QRect(100, 200, 3000, 2000) << true;
-        QTest::newRow("whole picture") << true << QRect(0, 0, side, side) << true;
-        QTest::newRow("empty") << true << QRect(100, 100, 0, 50) << false;
-        QTest::newRow("past the right edge") << true << QRect(side - 10, 0, 20, 20) << false;
-        QTest::newRow("past the bottom") << true << QRect(0, side - 10, 20, 20) << false;
+        QTest::newRow("default area") << false << QVector<int>{0, 0, 0, 0} << true;
+        QTest::newRow("drawn inside") << true << QVector<int>{100, 200, 3000, 2000} << true;
+        QTest::newRow("whole picture") << true << QVector<int>{0, 0, side, side} << true;
+        QTest::newRow("empty") << true << QVector<int>{100, 100, 0, 50} << false;
+        QTest::newRow("past the right edge") << true << QVector<int>{side - 10, 0, 20, 20} << false;
+        QTest::newRow("past the bottom") << true << QVector<int>{0, side - 10, 20, 20} << false;
+        QTest::newRow("beyond any picture") << true << QVector<int>{0x7FFFFF00, 0, 0x7FFFFF00, 20} << false;
     }
     void backlightAreaInsideThePicture()
     {
         QFETCH(bool, drawn);
-        QFETCH(QRect, area);
+        QFETCH(QVector<int>, area);
         QFETCH(bool, valid);
         CZRImageInfo info;
         info.backlight.SetUserArea(drawn);
-        info.backlight.SetAreaX(area.x());
-        info.backlight.SetAreaY(area.y());
-        info.backlight.SetAreaWidth(area.width());
-        info.backlight.SetAreaHeight(area.height());
+        info.backlight.SetAreaX(area[0]);
+        info.backlight.SetAreaY(area[1]);
+        info.backlight.SetAreaWidth(area[2]);
+        info.backlight.SetAreaHeight(area[3]);
         QCOMPARE(info.IsValid(), valid);
     }
 

@@ -91,8 +91,8 @@ public:
     bool AreaValid() const
     {
         return !m_userArea
-            || (m_areaWidth > 0 && m_areaHeight > 0 && m_areaX + m_areaWidth <= AreaSpace
-                && m_areaY + m_areaHeight <= AreaSpace);
+            || (m_areaX >= 0 && m_areaY >= 0 && m_areaWidth > 0 && m_areaHeight > 0
+                && qint64(m_areaX) + m_areaWidth <= AreaSpace && qint64(m_areaY) + m_areaHeight <= AreaSpace);
     }
 };
 

@@ -394,7 +394,7 @@ void tst_image_settings::copyToOtherChannels()
     dialogs.expect<selectCopyChannelDlg>([](selectCopyChannelDlg *d) {
         d->channelButton(3)->click();
         d->channelButton(5)->click();
-        d->accept();
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btn_ok")), Qt::LeftButton);
     });
     MessageBoxResponder boxes;
     boxes.allowUnexpected();
@@ -415,7 +415,9 @@ void tst_image_settings::weeklyTimetableDialog()
     open(QStringLiteral("ipc"));
     const CZRCameraIllScheduleCfg before = stored().IllSchedule();
     DialogResponder dialogs;
-    dialogs.expect<TimeScheduleSecond>([](TimeScheduleSecond *d) { d->reject(); });
+    dialogs.expect<TimeScheduleSecond>([](TimeScheduleSecond *d) {
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    });
     QTest::mouseClick(child<QPushButton>("btn_Setting"), Qt::LeftButton);
     QCOMPARE(PageFixture::sent(ZR_CMD_IMAGE_ILLSCHEDULE), 0);
 

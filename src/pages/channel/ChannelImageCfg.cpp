@@ -995,14 +995,13 @@ void ChannelImageCfg::sendBacklightArea(bool drawn, const QRect &area)
 {
     const int mode = m_chn->GetImageMode();
     const int half = shownHalf();
-    const QRect kept = drawn ? area : QRect(0, 0, 0, 0);
     send(ZR_CMD_IMAGE_BACKLIGHT, [=](CZRCameraImageChnCfg &c) {
         CZRImageBacklight &b = c.GetImageInfo(mode, half).backlight;
         b.SetUserArea(drawn);
-        b.SetAreaX(kept.x());
-        b.SetAreaY(kept.y());
-        b.SetAreaWidth(kept.width());
-        b.SetAreaHeight(kept.height());
+        b.SetAreaX(area.x());
+        b.SetAreaY(area.y());
+        b.SetAreaWidth(area.width());
+        b.SetAreaHeight(area.height());
     });
 }
 

@@ -1,16 +1,11 @@
 #include "sdk/config/CZRImageInfo.h"
+#include "sdk/config/ZRRange.h"
 
 namespace {
 
 bool imageOptionOffered(int value, int mask)
 {
     return value >= 0 && value < 31 && (mask & (1 << value)) != 0;
-}
-
-// A level within the device's own limits.
-bool withinLimits(int value, int min, int max)
-{
-    return value >= min && value <= max;
 }
 
 // A setting the camera may not have at all: without offered options it keeps what it holds.
@@ -90,9 +85,9 @@ bool CZRImageInfo::IsValid() const
     const bool options = imageOptionOffered(exposure.GetMode(), exposure.GetModeMask())
         && imageOptionOffered(exposure.GetAntiFlicker(), exposure.GetAntiFlickerMask())
         && (exposure.GetExpTimeCount() == 0 || exposure.GetExpTimeIndex() < exposure.GetExpTimeCount())
-        && withinLimits(exposure.GetGain(), exposure.GetGainMin(), exposure.GetGainMax())
+        && ZRRange{exposure.GetGainMin(), exposure.GetGainMax()}.contains(exposure.GetGain())
         && imageOptionOffered(iris.GetMode(), iris.GetModeMask())
-        && withinLimits(iris.GetLevel(), iris.GetLevelMin(), iris.GetLevelMax())
+        && ZRRange{iris.GetLevelMin(), iris.GetLevelMax()}.contains(iris.GetLevel())
         && imageOptionOffered(backlight.GetMode(), backlight.GetModeMask()) && backlight.AreaValid()
         && imageOptionOffered(wdr.GetMode(), wdr.GetModeMask())
         && imageOptionOffered(whiteBalance.GetMode(), whiteBalance.GetModeMask())
@@ -103,14 +98,14 @@ bool CZRImageInfo::IsValid() const
         && imageOptionOffered(video.GetRotate(), video.GetRotateMask())
         && imageOptionOffered(fillLight.GetSmartIr(), fillLight.GetSmartIrMask())
         && optionalOffered(fillLight.GetMode(), fillLight.GetModeMask())
-        && withinLimits(fillLight.GetHighBeam(), fillLight.GetBeamMin(), fillLight.GetBeamMax())
-        && withinLimits(fillLight.GetShortBeam(), fillLight.GetBeamMin(), fillLight.GetBeamMax())
+        && ZRRange{fillLight.GetBeamMin(), fillLight.GetBeamMax()}.contains(fillLight.GetHighBeam())
+        && ZRRange{fillLight.GetBeamMin(), fillLight.GetBeamMax()}.contains(fillLight.GetShortBeam())
         && optionalOffered(dayNight.GetFillLightType(), dayNight.GetFillLightTypeMask())
         && optionalOffered(dayNight.GetPreventExp(), dayNight.GetPreventExpMask())
         && optionalOffered(warmLight.GetMode(), warmLight.GetModeMask())
         && optionalOffered(warmLight.GetPosition(), warmLight.GetPositionMask())
         && optionalOffered(smartLight.GetMode(), smartLight.GetModeMask())
-        && withinLimits(smartLight.GetLevel(), smartLight.GetLevelMin(), smartLight.GetLevelMax())
+        && ZRRange{smartLight.GetLevelMin(), smartLight.GetLevelMax()}.contains(smartLight.GetLevel())
         && imageOptionOffered(input.GetInputMode(), input.GetInputMask())
         && imageOptionOffered(input.GetEis(), input.GetEisMask());
     return ranges && options;

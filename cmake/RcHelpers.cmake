@@ -40,7 +40,7 @@ function(rc_add_test)
     set(T_TIMEOUT 120)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE rctestsupport Qt5::Test ${T_LIBS})
+  target_link_libraries(${T_NAME} PRIVATE rctestsupport rcmodalwatch Qt5::Test ${T_LIBS})
   rc_warnings(${T_NAME})
   # Every test compiles with the same options: they share one set of precompiled headers. A test
   # includes its own moc output, so the generated moc unit is empty and needs none.

@@ -3,13 +3,14 @@
 # all of them are present; runs apt-get update only when something must be installed.
 # binutils: nm for the export test; fonts-dejavu-core: text on the offscreen platform;
 # valgrind: the instruction count of `make bench`; libssl-dev: the emulated device's certificates.
+# lld: the linker (much faster relinks than the default one).
 set -euo pipefail
 
 PACKAGES=(
   cmake g++ make pkg-config binutils
   qtbase5-dev qttools5-dev qttools5-dev-tools
   libqcustomplot-dev libqrencode-dev libxlsxwriter-dev libkf5archive-dev
-  fonts-dejavu-core valgrind ccache ninja-build
+  fonts-dejavu-core valgrind ccache ninja-build lld
   libssl-dev
 )
 

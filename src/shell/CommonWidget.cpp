@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr int kUrlInfoTimeoutMs = 3000;
@@ -128,6 +129,27 @@ bool CommonWidget::writeObject(int code, const IZRConfig &object, QLabel *note, 
     if (ok && restarts)
         emit noteReboot();
     return ok;
+}
+
+void CommonWidget::holdActions(const QAbstractButton *refresh)
+{
+    for (QAbstractButton *b : findChildren<QAbstractButton *>()) {
+        // Only buttons enabled in their own right: one inside a disabled group keeps its state.
+        if (b == refresh || b->testAttribute(Qt::WA_ForceDisabled))
+            continue;
+        if (m_previewPanel && m_previewPanel->isAncestorOf(b))
+            continue;
+        b->setEnabled(false);
+        m_heldActions << b;
+    }
+}
+
+void CommonWidget::releaseActions()
+{
+    const QVector<QPointer<QAbstractButton>> held = std::exchange(m_heldActions, {});
+    for (const QPointer<QAbstractButton> &b : held)
+        if (b)
+            b->setEnabled(true);
 }
 
 void CommonWidget::placeButtonRow(QLabel *note, QAbstractButton *refresh, QAbstractButton *save)

@@ -4,6 +4,8 @@
 #include "sdk/ZRTypes.h"
 #include "shell/SessionFacts.h"
 
+#include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 #include <atomic>
@@ -83,6 +85,11 @@ protected:
     // Puts the note line and the Refresh and Save buttons into one row under everything else:
     // the note on the left, the buttons on the right, in that order on every page.
     void placeButtonRow(QLabel *note, QAbstractButton *refresh, QAbstractButton *save);
+    // After a failed load nothing acts but `refresh` (the channel selector is a combo, the live
+    // preview's buttons stay): every other enabled button of the page is disabled until
+    // releaseActions() gives back exactly those, once a load succeeds.
+    void holdActions(const QAbstractButton *refresh);
+    void releaseActions();
     // Shows a passing result in the note line (stays visible on a plain QLabel).
     void showNote(QLabel *note, const QString &text);
     // A Yes/No warning; true only on Yes. The caller changes nothing before the answer.
@@ -98,6 +105,7 @@ protected:
 
 private:
     mutable std::optional<SessionFacts> m_session;
+    QVector<QPointer<QAbstractButton>> m_heldActions;
 };
 
 // Combo boxes carry the device value as item data.

@@ -539,11 +539,13 @@ void SettingsPage::initData()
         // The form stays as it was; there is nothing to save until a load succeeds.
         m_loaded = false;
         setEditing(false);
+        holdActions(m_refresh);
         showNote(m_note, tr("K9111_LoadFailed"));
         return;
     }
     m_object->assignFrom(*fresh);
     m_loaded = true;
+    releaseActions();
     clearMarks();
     if (m_note && m_note->text() == tr("K9111_LoadFailed"))
         showNote(m_note, QString());

@@ -152,6 +152,14 @@ QAbstractButton *saveButton(QWidget *page)
     return found;
 }
 
+QAbstractButton *refreshButton(QWidget *page)
+{
+    for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
+        if (b->objectName().contains(QLatin1String("refresh"), Qt::CaseInsensitive))
+            return b;
+    return nullptr;
+}
+
 bool isTextKey(const QString &text)
 {
     static const QRegularExpression key(QStringLiteral("^K\\d{4}_\\w"));

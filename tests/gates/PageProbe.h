@@ -23,6 +23,10 @@ QStringList shownTexts(const QWidget *root);
 // none, or more than one.
 QAbstractButton *saveButton(QWidget *page);
 
+// The page's refresh button: a button whose object name holds "refresh" (any case). Null when
+// there is none.
+QAbstractButton *refreshButton(QWidget *page);
+
 // A text key of the dictionary ("K0645_SaveFailed"): what a page shows for a message of its own,
 // as opposed to data the device sent.
 bool isTextKey(const QString &text);

@@ -5,6 +5,11 @@
 // a good load fills it (a label may show a message instead); a failed save shows a failure, never
 // success, emits no restart notice and leaves the device's stored settings as they were.
 //
+// After each load that failed ("K9111_LoadFailed" shown) no button but Refresh and the live
+// preview's own may be enabled: there is nothing loaded to act on. Each button left enabled is
+// named, and clicked (questions answered Yes, dialogs accepted as they open, file dialogs
+// cancelled) to name the commands it would send.
+//
 // The save rule: a page saves through its one enabled button named, ignoring case, btn_save,
 // btnSave, button_save, pushButton_save or ptn_save (Gate::saveButton). A page without such a
 // button skips the save sweep and says so. A failure shows as "K0645_SaveFailed" or as another
@@ -27,8 +32,15 @@
 #include "support/MessageBoxResponder.h"
 #include "support/TestPaths.h"
 
+#include "infra/VideoDisplayPanel.h"
+
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -120,6 +132,62 @@ bool anySuccess(const QStringList &messages)
         if (Gate::isSuccessKey(m))
             return true;
     return false;
+}
+
+// The page told the operator that its load failed.
+bool saysLoadFailed(const QWidget *page)
+{
+    for (const QLabel *l : page->findChildren<QLabel *>())
+        if (l->isVisible() && l->text().startsWith(QLatin1String("K9111_LoadFailed")))
+            return true;
+    return false;
+}
+
+// Accepts every dialog (a file dialog is cancelled) that comes up while `action` runs, so that a button whose dialog would send
+// something gets the chance to.
+void acceptingDialogs(const std::function<void()> &action)
+{
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        // A file dialog has no file to give: it is cancelled.
+        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+            files->reject();
+        else if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    closer.start();
+    action();
+}
+
+// Every enabled, visible button of the page but Refresh and the preview's, each clicked: what it
+// sent to the device.
+QStringList actingButtons(QWidget *page)
+{
+    QAbstractButton *refresh = Gate::refreshButton(page);
+    QVector<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
+        bool inPreview = false;
+        for (QWidget *w = b->parentWidget(); w && w != page; w = w->parentWidget())
+            inPreview = inPreview || qobject_cast<INFRA::VideoDisplayPanel *>(w);
+        if (b != refresh && !inPreview)
+            buttons << b;
+    }
+    QStringList acting;
+    Emu::Emulator &emu = Emu::Emulator::instance();
+    for (const QPointer<QAbstractButton> &b : buttons) {
+        if (!b || !b->isVisible() || !b->isEnabled())
+            continue;
+        const QString name = b->objectName().isEmpty() ? b->text() : b->objectName();
+        emu.clearCommandLog();
+        acceptingDialogs([&] { QTest::mouseClick(b, Qt::LeftButton); });
+        QStringList codes;
+        for (const Emu::LoggedCommand &c : emu.commandLog())
+            codes << QString::number(c.code);
+        acting << (codes.isEmpty() ? QStringLiteral("%1 enabled").arg(name)
+                                   : QStringLiteral("%1 enabled, sent %2").arg(name, codes.join(QLatin1Char(','))));
+    }
+    return acting;
 }
 
 struct Write
@@ -268,6 +336,15 @@ void tst_fault_sweep::failingLoad()
             if (!changed.isEmpty())
                 faults << QStringLiteral("command %1 failing with %2 changed: %3")
                               .arg(sequence[i]).arg(QLatin1String(faultName(fault)), changed.join(QStringLiteral("; ")));
+            // Only a failed load leaves nothing to act on (a page may survive a failing extra read).
+            if (saysLoadFailed(page.get())) {
+                boxes.allowUnexpected(INFRA::MessageBox::Yes);
+                const QStringList acting = actingButtons(page.get());
+                boxes.allowUnexpected();
+                if (!acting.isEmpty())
+                    faults << QStringLiteral("command %1 failing with %2, then: %3")
+                                  .arg(sequence[i]).arg(QLatin1String(faultName(fault)), acting.join(QStringLiteral("; ")));
+            }
             page.reset();
         }
     }

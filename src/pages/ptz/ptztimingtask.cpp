@@ -147,12 +147,14 @@ bool ptztimingtask::readRecord()
     fresh.Clear();
     const bool ok = m_cgi && ZRCGIConfigGetTimingTask(m_cgi, m_channel, &fresh) == ZR_OK;
     if (ok) {
+        releaseActions();
         m_record = fresh;
         m_loaded = m_everLoaded = true;
         showNote(m_ui->labelNote, QString());
     } else {
         // The record held stays (it is not this channel's when the channel changed): no save.
         m_loaded = false;
+        holdActions(m_ui->ptn_refresh);
         showNote(m_ui->labelNote, tr("K9111_LoadFailed"));
     }
     m_ui->ptn_save->setEnabled(m_loaded);

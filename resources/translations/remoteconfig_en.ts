@@ -2823,6 +2823,10 @@
             <translation>The device stored %1 value(s) differently from what was sent; they are marked.</translation>
         </message>
         <message>
+            <source>K9118_DeviceStoredSecret</source>
+            <translation>The device stored another value than the one sent.</translation>
+        </message>
+        <message>
             <source>K9113_DeviceStoredValue</source>
             <translation>The device stored: %1</translation>
         </message>

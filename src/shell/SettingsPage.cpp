@@ -720,7 +720,12 @@ void SettingsPage::markAdjusted(BoundField *field, const QVariant &deviceValue)
     if (!w)
         return;
     m_adjusted << field;
-    const QString text = withValue(tr("K9113_DeviceStoredValue"), field->describe(deviceValue));
+    // A secret (a password field) is marked without its value: a tool tip or a screen reader
+    // would give it away.
+    const auto *edit = qobject_cast<const QLineEdit *>(w);
+    const bool secret = edit && edit->echoMode() != QLineEdit::Normal;
+    const QString text = secret ? tr("K9118_DeviceStoredSecret")
+                                : withValue(tr("K9113_DeviceStoredValue"), field->describe(deviceValue));
     w->setToolTip(text);
     w->setAccessibleDescription(text);
     // A small sign right of the widget, in its parent, outside any layout.

@@ -3,7 +3,10 @@
 // another valid value; save through the page's save button (every question answered Yes); then
 // the note reports success, the device holds exactly the new values, and a fresh page shows
 // them. A second pass makes the device keep its old value of one field: the page marks that
-// field, and only that one, beside its widget and says so in the note.
+// field, and only that one, beside its widget and says so in the note. A third pass makes the
+// device keep another secret than the one sent (a canary) in each password field: the page marks
+// the field without showing the secret anywhere (texts, tool tips, names and descriptions for
+// screen readers, message boxes); only the password field itself holds it, hidden.
 //
 // A page built otherwise is listed as skipped; a page of the kit that cannot take part names
 // its reason in kSkipped below.
@@ -20,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -54,6 +58,8 @@ private slots:
     void everyFieldSaved();
     void adjustedFieldMarked_data() { rows(); }
     void adjustedFieldMarked();
+    void keptSecretNotShown_data() { rows(); }
+    void keptSecretNotShown();
 
 private:
     void rows();
@@ -247,6 +253,64 @@ void tst_round_trip::adjustedFieldMarked()
         qInfo("Marked %s.", qPrintable(fieldName(f)));
         return;
     }
+}
+
+void tst_round_trip::keptSecretNotShown()
+{
+    QFETCH(int, pageId);
+    QFETCH(QByteArray, address);
+    static const QString canary = QStringLiteral("cAn4ry");
+    QString skip;
+    std::unique_ptr<SettingsPage> page = openPage(address, pageId, &skip);
+    if (!page)
+        QSKIP(qPrintable(skip));
+    QVector<int> secrets;
+    const auto &fields = page->boundFields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const auto *edit = qobject_cast<const QLineEdit *>(fields[i]->widget());
+        if (edit && edit->echoMode() != QLineEdit::Normal && page->activeFields().contains(fields[i].get()))
+            secrets << int(i);
+    }
+    if (secrets.isEmpty())
+        QSKIP("The page has no password field the operator can change here.");
+
+    QStringList faults;
+    for (int index : secrets) {
+        Emu::Emulator::instance().resetAll();
+        page = openPage(address, pageId, &skip);
+        QVERIFY(page);
+        BoundField *f = page->boundFields()[size_t(index)].get();
+        const QVariant next = f->another(f->shown());
+        if (!next.isValid())
+            continue;
+        f->show(next);
+        Emu::Emulator::instance().adjustNextWrite(page->writeCode(), [f](IZRConfig &cfg) { f->storeIn(cfg, canary); });
+        MessageBoxResponder boxes;
+        boxes.allowUnexpected(INFRA::MessageBox::Yes);
+        QSignalSpy restarts(page.get(), &CommonWidget::noteReboot);
+        Gate::saveButton(page.get())->click();
+        QCoreApplication::processEvents();
+        if (!restarts.isEmpty())
+            continue;
+        if (!page->adjustedFields().contains(f))
+            faults << fieldName(f) + QStringLiteral(": the secret the device kept is not marked");
+        for (const MessageBoxResponder::Box &b : boxes.boxes())
+            if (b.text.contains(canary) || b.title.contains(canary))
+                faults << fieldName(f) + QStringLiteral(": a message box shows the secret");
+        for (const QWidget *w : page->findChildren<QWidget *>()) {
+            const auto *edit = qobject_cast<const QLineEdit *>(w);
+            const bool hidden = edit && edit->echoMode() != QLineEdit::Normal;
+            QStringList shown = {w->toolTip(), w->accessibleName(), w->accessibleDescription(), w->whatsThis()};
+            if (const auto *label = qobject_cast<const QLabel *>(w))
+                shown << label->text();
+            if (edit && !hidden)
+                shown << edit->text();
+            for (const QString &text : shown)
+                if (text.contains(canary))
+                    faults << QStringLiteral("%1: %2 shows the secret (\"%3\")").arg(fieldName(f), w->objectName(), text);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_round_trip)

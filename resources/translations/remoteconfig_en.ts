@@ -1003,6 +1003,18 @@
             <translation>Message</translation>
         </message>
         <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
             <source>K0646_SaveSuccess</source>
             <translation>Saved successfully.</translation>
         </message>
@@ -1886,10 +1898,6 @@
             <translation>Operation failed.</translation>
         </message>
         <message>
-            <source>K4604_LbWarning</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
             <source>K6522_OperationDeleteRecordingTipo</source>
             <translation>This operation deletes all recordings on the disk. Continue?</translation>
         </message>
@@ -2473,6 +2481,10 @@
         <message>
             <source>K9111_LoadFailed</source>
             <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+        <message>
+            <source>K9119_ClearPtzDataTip</source>
+            <translation>The chosen PTZ data of this channel will be deleted and cannot be restored. Continue?</translation>
         </message>
     </context>
     <context>
@@ -3205,10 +3217,6 @@
         <message>
             <source>K3754_Saturday</source>
             <translation>Saturday</translation>
-        </message>
-        <message>
-            <source>K4604_LbWarning</source>
-            <translation>Warning</translation>
         </message>
         <message>
             <source>K8626_TipRebootDevice</source>
@@ -20351,10 +20359,6 @@
         <message>
             <source>K0646_SaveSuccess</source>
             <translation>Saved successfully.</translation>
-        </message>
-        <message>
-            <source>K4604_LbWarning</source>
-            <translation>Warning</translation>
         </message>
         <message>
             <source>K6180_ClearLogTip</source>

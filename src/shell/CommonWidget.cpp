@@ -208,6 +208,13 @@ bool CommonWidget::askYesNo(const QString &text, const QString &title)
         == INFRA::MessageBox::Yes;
 }
 
+bool CommonWidget::askToConfirm(const QString &text, const QString &title)
+{
+    const QString heading = title.isEmpty() ? tr("K4604_LbWarning") : title;
+    return INFRA::MessageBox::Confirm(this, heading, text, tr("K0420_Confirm"), tr("K0421_Cancel"))
+        == INFRA::MessageBox::Ok;
+}
+
 QString CommonWidget::saveSucceededText()
 {
     return tr("K0646_SaveSuccess");

@@ -94,6 +94,9 @@ protected:
     void showNote(QLabel *note, const QString &text);
     // A Yes/No warning; true only on Yes. The caller changes nothing before the answer.
     bool askYesNo(const QString &text, const QString &title = QString());
+    // A question before something that cannot be undone (format, reset, reboot, delete, clear):
+    // Confirm or Cancel, Cancel being what Enter and closing the box mean; true only on Confirm.
+    bool askToConfirm(const QString &text, const QString &title = QString());
     // The shared texts, in one place.
     static QString saveSucceededText();
     static QString saveFailedText();

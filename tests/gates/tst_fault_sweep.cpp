@@ -105,12 +105,19 @@ Texts labelTexts(const QWidget *page)
     return texts;
 }
 
+// A box with more than one answer asks; one with a single button reports.
+bool isQuestion(int buttons)
+{
+    const int offered = INFRA::MessageBox::normalizedButtons(buttons);
+    return (offered & (offered - 1)) != 0;
+}
+
 // The messages the page showed since `before`: message boxes and labels that changed to a key.
 QStringList messagesShown(const QWidget *page, const Texts &before, const MessageBoxResponder &boxes)
 {
     QStringList shown;
     for (const MessageBoxResponder::Box &b : boxes.boxes())
-        if (!(b.buttons & INFRA::MessageBox::Yes)) // a question is no report
+        if (!isQuestion(b.buttons)) // a question is no report
             shown << b.text;
     for (const QLabel *l : page->findChildren<QLabel *>())
         if (l->text() != before.value(l) && Gate::isTextKey(l->text()))
@@ -338,7 +345,7 @@ void tst_fault_sweep::failingLoad()
                               .arg(sequence[i]).arg(QLatin1String(faultName(fault)), changed.join(QStringLiteral("; ")));
             // Only a failed load leaves nothing to act on (a page may survive a failing extra read).
             if (saysLoadFailed(page.get())) {
-                boxes.allowUnexpected(INFRA::MessageBox::Yes);
+                boxes.allowUnexpected(INFRA::MessageBox::Yes | INFRA::MessageBox::Ok);
                 const QStringList acting = actingButtons(page.get());
                 boxes.allowUnexpected();
                 if (!acting.isEmpty())
@@ -373,7 +380,7 @@ void tst_fault_sweep::failingSave()
     int lastWrite = -1;
     {
         MessageBoxResponder boxes;
-        boxes.allowUnexpected(INFRA::MessageBox::Yes);
+        boxes.allowUnexpected(INFRA::MessageBox::Yes | INFRA::MessageBox::Ok);
         const Texts before = labelTexts(page.get());
         const int written = Emu::Emulator::instance().writeLog(m_device.name).size();
         Emu::Emulator::instance().clearCommandLog();
@@ -401,7 +408,7 @@ void tst_fault_sweep::failingSave()
             const Gate::Snapshot loaded = Gate::snapshot(page.get());
             const QStringList stateBefore = deviceState(m_device.name, writes);
             MessageBoxResponder boxes;
-            boxes.allowUnexpected(INFRA::MessageBox::Yes);
+            boxes.allowUnexpected(INFRA::MessageBox::Yes | INFRA::MessageBox::Ok);
             const Texts before = labelTexts(page.get());
             QSignalSpy restart(page.get(), &CommonWidget::noteReboot);
             arm(sequence, i, fault);

@@ -166,7 +166,7 @@ void tst_round_trip::everyFieldSaved()
                   changes.end());
 
     MessageBoxResponder boxes;
-    boxes.allowUnexpected(INFRA::MessageBox::Yes);
+    boxes.allowUnexpected(INFRA::MessageBox::Yes | INFRA::MessageBox::Ok);
     QAbstractButton *save = Gate::saveButton(page.get());
     QVERIFY2(save, "no single save button");
     QSignalSpy restarts(page.get(), &CommonWidget::noteReboot);
@@ -231,7 +231,7 @@ void tst_round_trip::adjustedFieldMarked()
         Emu::Emulator::instance().adjustNextWrite(page->writeCode(), [f, kept](IZRConfig &cfg) { f->storeIn(cfg, kept); });
 
         MessageBoxResponder boxes;
-        boxes.allowUnexpected(INFRA::MessageBox::Yes);
+        boxes.allowUnexpected(INFRA::MessageBox::Yes | INFRA::MessageBox::Ok);
         QSignalSpy restarts(page.get(), &CommonWidget::noteReboot);
         Gate::saveButton(page.get())->click();
         QCoreApplication::processEvents();
@@ -286,7 +286,7 @@ void tst_round_trip::keptSecretNotShown()
         f->show(next);
         Emu::Emulator::instance().adjustNextWrite(page->writeCode(), [f](IZRConfig &cfg) { f->storeIn(cfg, canary); });
         MessageBoxResponder boxes;
-        boxes.allowUnexpected(INFRA::MessageBox::Yes);
+        boxes.allowUnexpected(INFRA::MessageBox::Yes | INFRA::MessageBox::Ok);
         QSignalSpy restarts(page.get(), &CommonWidget::noteReboot);
         Gate::saveButton(page.get())->click();
         QCoreApplication::processEvents();

@@ -177,6 +177,42 @@ private slots:
         QCOMPARE(MessageBox::Information(nullptr, QString(), QStringLiteral("K1"), 0x400400), int(MessageBox::Cancel));
     }
 
+    // Enter in a question answers as closing it does: a stray key never formats a disk.
+    void enterNeverGoesAhead_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes|no") << 0x14000 << int(MessageBox::No);
+        QTest::newRow("ok|cancel") << 0x400400 << int(MessageBox::Cancel);
+        QTest::newRow("save|discard|cancel") << 0xC00800 << int(MessageBox::Cancel);
+        QTest::newRow("ok alone") << 0x400 << int(MessageBox::Ok);
+    }
+    void enterNeverGoesAhead()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, answer);
+        onNextModal([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
+        QCOMPARE(MessageBox::Warning(nullptr, QString(), QStringLiteral("K6522_Format"), buttons), answer);
+    }
+
+    void confirmShowsItsLabelsAndDefaultsToCancel()
+    {
+        QStringList labels;
+        onNextModal([&](QWidget *box) {
+            for (const char *name : {"infraButton400", "infraButton400000"}) {
+                auto *button = box->findChild<QPushButton *>(QLatin1String(name));
+                QVERIFY(button);
+                labels << button->text();
+            }
+            QVERIFY(box->findChild<QPushButton *>(QStringLiteral("infraButton400000"))->isDefault());
+            box->findChild<QPushButton *>(QStringLiteral("infraButton400"))->click();
+        });
+        QCOMPARE(MessageBox::Confirm(nullptr, QString(), QStringLiteral("K1"), QStringLiteral("Confirm"),
+                                     QStringLiteral("Cancel")),
+                 int(MessageBox::Ok));
+        QCOMPARE(labels, (QStringList{QStringLiteral("Confirm"), QStringLiteral("Cancel")}));
+    }
+
     void timedBoxClosesItself()
     {
         QElapsedTimer clock;

@@ -96,8 +96,13 @@ int MessageBoxResponder::answer(const INFRA::MessageBox::Request &request)
             result = next.answer;
         }
     } else if (m_allowUnexpected) {
-        if (m_unexpectedAnswer && (request.buttons & m_unexpectedAnswer))
-            result = m_unexpectedAnswer;
+        // Of the answers given, the first the box offers, in this order.
+        for (int answer : {INFRA::MessageBox::Yes, INFRA::MessageBox::Ok, INFRA::MessageBox::Save,
+                           INFRA::MessageBox::Discard, INFRA::MessageBox::No, INFRA::MessageBox::Cancel})
+            if (m_unexpectedAnswer & answer & request.buttons) {
+                result = answer;
+                break;
+            }
     } else {
         fail(QStringLiteral("unexpected message box %1").arg(what));
     }

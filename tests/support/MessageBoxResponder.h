@@ -41,7 +41,8 @@ public:
     MessageBoxResponder &expect(const QString &text, int answer = INFRA::MessageBox::Ok);
     // The next box, whatever its text, gets the answer.
     MessageBoxResponder &expectAny(int answer = INFRA::MessageBox::Ok);
-    // Boxes beyond the queue are answered without failing; 0 means each box's escape answer.
+    // Boxes beyond the queue are answered without failing; 0 means each box's escape answer. With
+    // several answers (Yes | Ok), each box gets the first it offers of Yes, Ok, Save, Discard, No.
     MessageBoxResponder &allowUnexpected(int answer = 0);
 
     const QVector<Box> &boxes() const { return m_boxes; }

@@ -350,7 +350,7 @@ void ChannelSetting::on_pushButton_Delete_clicked()
     const CZRChannelSetting *loaded = table();
     if (!deviceHandle() || !loaded || !loaded->GetSingleChnSetting(currentChannel()))
         return;
-    if (!askYesNo(tr("K8904_DeleteChannelTip")))
+    if (!askToConfirm(tr("K8904_DeleteChannelTip")))
         return;
     CZRChannelSetting t = *loaded;
     t.GetSingleChnSetting(currentChannel())->SetIP(QString());
@@ -359,7 +359,7 @@ void ChannelSetting::on_pushButton_Delete_clicked()
 
 void ChannelSetting::on_pushButton_ClearAll_clicked()
 {
-    if (!deviceHandle() || !askYesNo(tr("K8905_ClearAllTip")))
+    if (!deviceHandle() || !askToConfirm(tr("K8905_ClearAllTip")))
         return;
     CZRChannelSetting t(-1);
     if (!readObject(ZR_CMD_GET_CHANNELSETTING, t, kChannelTimeoutMs)) {

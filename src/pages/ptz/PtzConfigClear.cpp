@@ -93,6 +93,9 @@ void PtzConfigClear::on_saveData()
         showNote(m_ui->labelNote, saveFailedText());
         return;
     }
+    // What is cleared cannot be had back.
+    if (!askToConfirm(tr("K9119_ClearPtzDataTip")))
+        return;
     CZRPTZCfgClear request(channel);
     for (int flag = 0; flag < m_boxes.size(); ++flag)
         request.set_clear_config(flag, m_boxes[flag]->isEnabled() && m_boxes[flag]->isChecked());

@@ -442,9 +442,7 @@ void HDDBaseCfg::createFormatMessageBox()
     const CZRHDDInfo *disk = selectedDisk();
     if (!disk || !disk->IsPresent())
         return;
-    if (INFRA::MessageBox::Warning(this, tr("K4604_LbWarning"), tr("K6522_OperationDeleteRecordingTipo"),
-                                   INFRA::MessageBox::Ok | INFRA::MessageBox::Cancel)
-        != INFRA::MessageBox::Ok)
+    if (!askToConfirm(tr("K6522_OperationDeleteRecordingTipo")))
         return;
     // The wait opens only for a format the device started; a refused one says so.
     if (sendDiskCommand(ZR_CMD_HDD_FORMAT, FormatTimeoutMs) != ZR_OK) {

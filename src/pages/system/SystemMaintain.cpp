@@ -130,9 +130,7 @@ bool SystemMaintain::hasPendingEdits() const
 
 void SystemMaintain::on_pushButton_Reboot_clicked()
 {
-    if (INFRA::MessageBox::Warning(this, tr("K4604_LbWarning"), tr("K8626_TipRebootDevice"),
-                                   INFRA::MessageBox::Ok | INFRA::MessageBox::Cancel)
-        != INFRA::MessageBox::Ok)
+    if (!askToConfirm(tr("K8626_TipRebootDevice")))
         return;
     if (ZRDeviceIoControl(deviceHandle(), ZR_CMD_REBOOT, nullptr, nullptr, kTimeoutMs) != ZR_OK) {
         showNote(noteLabel(), tr("K6404_OperationFail"));
@@ -184,7 +182,7 @@ void SystemMaintain::on_pushButton_Execute_clicked()
     if (!object() || !chosen)
         return;
     const bool asked = chosen & (M::Network | M::ChannelMode | M::General | M::OutputMode | M::Encode);
-    if (asked && !askYesNo(tr("K6798_RestoreDefaultConfigTip")))
+    if (asked && !askToConfirm(tr("K6798_RestoreDefaultConfigTip")))
         return;
     M request = loaded<M>();
     request.SetChosenMask(chosen); // the groups checked now, and nothing left from before
@@ -213,7 +211,7 @@ void SystemMaintain::on_pushButton_Restore_clicked()
     QString question = tr("K6814_RestoreFactoryTip");
     if (keep)
         question += QLatin1Char('\n') + tr("K9607_FactoryKeepsChecked");
-    if (!askYesNo(question))
+    if (!askToConfirm(question))
         return;
     M request = loaded<M>();
     request.SetChosenMask(M::FactoryReset | keep);

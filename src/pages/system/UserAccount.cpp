@@ -125,9 +125,7 @@ bool UserAccount::mayChange()
 
 bool UserAccount::confirmDelete(const QString &title)
 {
-    return INFRA::MessageBox::Warning(this, title, tr("K6156_ConfirmDelete"),
-                                      INFRA::MessageBox::Ok | INFRA::MessageBox::Cancel)
-        == INFRA::MessageBox::Ok;
+    return askToConfirm(tr("K6156_ConfirmDelete"), title);
 }
 
 AccountRules::PasswordRule UserAccount::passwordRule()

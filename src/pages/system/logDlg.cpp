@@ -251,9 +251,7 @@ void logDlg::on_btnBackup_clicked()
 
 void logDlg::on_btnClear_clicked()
 {
-    if (INFRA::MessageBox::Information(this, tr("K4604_LbWarning"), tr("K6180_ClearLogTip"),
-                                       INFRA::MessageBox::Yes | INFRA::MessageBox::No)
-        != INFRA::MessageBox::Yes)
+    if (!askToConfirm(tr("K6180_ClearLogTip")))
         return;
     if (ZRDeviceIoControl(deviceHandle(), ZR_CMD_LOG_CLEAR, nullptr, nullptr, kLogTimeoutMs) != ZR_OK) {
         // The entries are still on the device: they stay on screen too.

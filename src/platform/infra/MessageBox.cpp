@@ -65,15 +65,22 @@ public:
             {MessageBox::Ok, QT_TRANSLATE_NOOP("INFRA::MessageBox", "OK")},
             {MessageBox::Cancel, QT_TRANSLATE_NOOP("INFRA::MessageBox", "Cancel")},
         };
-        bool first = true;
+        // Enter answers as closing the box does: a question never goes ahead by a stray key.
+        const int defaultButton = m_escape;
         for (const auto &entry : order) {
             if (!(offered & entry.button))
                 continue;
-            auto *button = new QPushButton(QApplication::translate("INFRA::MessageBox", entry.label), this);
+            QString label = QApplication::translate("INFRA::MessageBox", entry.label);
+            if (entry.button == MessageBox::Ok && !request.okLabel.isEmpty())
+                label = request.okLabel;
+            else if (entry.button == MessageBox::Cancel && !request.cancelLabel.isEmpty())
+                label = request.cancelLabel;
+            auto *button = new QPushButton(label, this);
             button->setObjectName(QStringLiteral("infraButton%1").arg(int(entry.button), 0, 16));
-            button->setAutoDefault(first);
-            button->setDefault(first);
-            first = false;
+            button->setAutoDefault(entry.button == defaultButton);
+            button->setDefault(entry.button == defaultButton);
+            if (entry.button == defaultButton)
+                button->setFocus();
             const int value = entry.button;
             connect(button, &QPushButton::clicked, this, [this, value] { done(value); });
             buttons->addWidget(button);
@@ -102,17 +109,23 @@ private:
 
 int MessageBox::Warning(QWidget *parent, const QString &title, const QString &text, int buttons)
 {
-    return show({Kind::Warning, title, text, buttons, 0, parent});
+    return show({Kind::Warning, title, text, buttons, 0, parent, {}, {}});
 }
 
 int MessageBox::Information(QWidget *parent, const QString &title, const QString &text, int buttons)
 {
-    return show({Kind::Information, title, text, buttons, 0, parent});
+    return show({Kind::Information, title, text, buttons, 0, parent, {}, {}});
 }
 
 int MessageBox::InformationTimed(QWidget *parent, const QString &title, const QString &text, int timeoutMs, int buttons)
 {
-    return show({Kind::Information, title, text, buttons, qMax(0, timeoutMs), parent});
+    return show({Kind::Information, title, text, buttons, qMax(0, timeoutMs), parent, {}, {}});
+}
+
+int MessageBox::Confirm(QWidget *parent, const QString &title, const QString &text, const QString &okLabel,
+                        const QString &cancelLabel)
+{
+    return show({Kind::Warning, title, text, Ok | Cancel, 0, parent, okLabel, cancelLabel});
 }
 
 void MessageBox::setResponder(Responder value)

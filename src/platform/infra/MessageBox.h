@@ -43,6 +43,10 @@ public:
         int buttons = Ok;
         int timeoutMs = 0; // 0: waits for an answer
         QWidget *parent = nullptr;
+        // Labels of the Ok and Cancel buttons in place of the standard ones (a destructive
+        // question's "Confirm" and "Cancel").
+        QString okLabel;
+        QString cancelLabel;
     };
 
     using Responder = std::function<int(const Request &)>;
@@ -55,11 +59,17 @@ public:
     static int InformationTimed(QWidget *parent, const QString &title, const QString &text, int timeoutMs,
                                 int buttons = Ok);
 
+    // A question whose Ok cannot be undone (format, reset, delete): Ok and Cancel under the given
+    // labels. Like every question, Enter or a closed box means Cancel.
+    static int Confirm(QWidget *parent, const QString &title, const QString &text, const QString &okLabel,
+                       const QString &cancelLabel);
+
     static void setResponder(Responder responder);
     static bool hasResponder();
 
     // The offered buttons as the box understands them, and the answer of a closed box
-    // (Cancel, else No, else Ok): closing a question never means yes.
+    // (Cancel, else No, else Ok): closing a question never means yes. A question's default
+    // button (the one Enter presses) is that answer too.
     static int normalizedButtons(int buttons);
     static int escapeButton(int buttons);
 

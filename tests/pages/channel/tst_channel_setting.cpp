@@ -460,15 +460,15 @@ void tst_channel_setting::deleteAndClearAllAsk_data()
     QTest::addColumn<bool>("fails");
     QTest::addColumn<int>("boundAfter"); // channels with a camera afterwards (four before)
     QTest::addColumn<QString>("note");
-    QTest::newRow("delete, no") << "pushButton_Delete" << "K8904_DeleteChannelTip" << int(INFRA::MessageBox::No) << false << 4 << "";
-    QTest::newRow("delete") << "pushButton_Delete" << "K8904_DeleteChannelTip" << int(INFRA::MessageBox::Yes) << false << 3
+    QTest::newRow("delete, no") << "pushButton_Delete" << "K8904_DeleteChannelTip" << int(INFRA::MessageBox::Cancel) << false << 4 << "";
+    QTest::newRow("delete") << "pushButton_Delete" << "K8904_DeleteChannelTip" << int(INFRA::MessageBox::Ok) << false << 3
                             << "K0646_SaveSuccess";
-    QTest::newRow("delete refused") << "pushButton_Delete" << "K8904_DeleteChannelTip" << int(INFRA::MessageBox::Yes) << true
+    QTest::newRow("delete refused") << "pushButton_Delete" << "K8904_DeleteChannelTip" << int(INFRA::MessageBox::Ok) << true
                                     << 4 << "K0645_SaveFailed";
-    QTest::newRow("clear all, no") << "pushButton_ClearAll" << "K8905_ClearAllTip" << int(INFRA::MessageBox::No) << false << 4 << "";
-    QTest::newRow("clear all") << "pushButton_ClearAll" << "K8905_ClearAllTip" << int(INFRA::MessageBox::Yes) << false << 0
+    QTest::newRow("clear all, no") << "pushButton_ClearAll" << "K8905_ClearAllTip" << int(INFRA::MessageBox::Cancel) << false << 4 << "";
+    QTest::newRow("clear all") << "pushButton_ClearAll" << "K8905_ClearAllTip" << int(INFRA::MessageBox::Ok) << false << 0
                                << "K0646_SaveSuccess";
-    QTest::newRow("clear all refused") << "pushButton_ClearAll" << "K8905_ClearAllTip" << int(INFRA::MessageBox::Yes) << true
+    QTest::newRow("clear all refused") << "pushButton_ClearAll" << "K8905_ClearAllTip" << int(INFRA::MessageBox::Ok) << true
                                        << 4 << "K0645_SaveFailed";
 }
 

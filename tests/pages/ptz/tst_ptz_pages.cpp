@@ -6,6 +6,7 @@
 #include "emulator/EmuScene.h"
 #include "emulator/Emulator.h"
 #include "pages/ptz/PTZCommon.h"
+#include "infra/MessageBox.h"
 #include "pages/ptz/PtzConfigClear.h"
 #include "pages/ptz/PtzOSDCfg.h"
 #include "pages/ptz/PtzSmartTrack.h"
@@ -118,6 +119,7 @@ private slots:
             all->click();
         for (int flag = 0; flag < 7; ++flag)
             QCOMPARE(PageFixture::child<QCheckBox>(*page, kClearBoxes[flag])->isChecked(), bool(mask >> flag & 1));
+        f.answerNextBox(QStringLiteral("K9119_ClearPtzDataTip"), INFRA::MessageBox::Ok);
         f.save(*page);
         QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
         QCOMPARE(clearRequests(f), QVector<unsigned>{sent});
@@ -132,6 +134,11 @@ private slots:
         QVERIFY(before.at(0) > 0);
         choose(PageFixture::child<QComboBox>(*page, "comboBox_channel"), 2);
         PageFixture::child<QCheckBox>(*page, "checkBox_clearAllPreSet")->click();
+        // Cancel, as Enter would, clears nothing.
+        f.answerNextBox(QStringLiteral("K9119_ClearPtzDataTip"), INFRA::MessageBox::Cancel);
+        f.save(*page);
+        QVERIFY(ptzDataOf(f, 2).at(0) > 0);
+        f.answerNextBox(QStringLiteral("K9119_ClearPtzDataTip"), INFRA::MessageBox::Ok);
         f.save(*page);
         QCOMPARE(ptzDataOf(f, 2).at(0), 0);
         QCOMPARE(ptzDataOf(f, 2).at(1), before.at(1));
@@ -157,6 +164,7 @@ private slots:
         QVERIFY(PageFixture::child<QPushButton>(*page, "pushButton_save")->isEnabled());
         PageFixture::child<QCheckBox>(*page, "checkBox_clearAllTour")->click();
         Emu::Emulator::instance().failNext(ZR_CMD_PTZ_CLEAR, ZR_ERR_FAILED);
+        f.answerNextBox(QStringLiteral("K9119_ClearPtzDataTip"), INFRA::MessageBox::Ok);
         f.save(*page);
         QCOMPARE(PageFixture::note(*page), QStringLiteral("K0645_SaveFailed"));
         QVERIFY(ptzDataOf(f, 0).at(1) > 0);

@@ -319,9 +319,9 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("fails");
-        QTest::newRow("no") << int(Boxes::No) << false;
-        QTest::newRow("yes") << int(Boxes::Yes) << false;
-        QTest::newRow("yes, refused") << int(Boxes::Yes) << true;
+        QTest::newRow("cancel") << int(Boxes::Cancel) << false;
+        QTest::newRow("confirm") << int(Boxes::Ok) << false;
+        QTest::newRow("confirm, refused") << int(Boxes::Ok) << true;
     }
     void clear()
     {
@@ -338,8 +338,8 @@ private slots:
             f.answerNextBox(QStringLiteral("K9003_ClearLogFailed"), Boxes::Ok);
         }
         click(*page, "btnClear");
-        const bool cleared = answer == Boxes::Yes && !fails;
-        QCOMPARE(PageFixture::sent(ZR_CMD_LOG_CLEAR), answer == Boxes::Yes ? 1 : 0);
+        const bool cleared = answer == Boxes::Ok && !fails;
+        QCOMPARE(PageFixture::sent(ZR_CMD_LOG_CLEAR), answer == Boxes::Ok ? 1 : 0);
         QCOMPARE(rows(*page)->rowCount(), cleared ? 0 : 40);
         QCOMPARE(PageFixture::child<QPushButton>(*page, "btnBackup")->isEnabled(), !cleared);
         const CZRLogList log = wholeLog(f);

@@ -165,7 +165,7 @@ private slots:
         QSignalSpy notices(page.get(), &CommonWidget::noteReboot);
         MessageBoxResponder &questions = m_device.boxes();
         if (asked)
-            questions.expect(QStringLiteral("K6798_RestoreDefaultConfigTip"), INFRA::MessageBox::Yes);
+            questions.expect(QStringLiteral("K6798_RestoreDefaultConfigTip"), INFRA::MessageBox::Ok);
         click(*page, "pushButton_Execute");
         QCOMPARE(questions.pending(), 0);
         QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
@@ -183,7 +183,7 @@ private slots:
     {
         auto page = m_device.load<SystemMaintain>();
         check(*page, "checkBox_Encode");
-        m_device.answerNextBox(QStringLiteral("K6798_RestoreDefaultConfigTip"), INFRA::MessageBox::No);
+        m_device.answerNextBox(QStringLiteral("K6798_RestoreDefaultConfigTip"), INFRA::MessageBox::Cancel);
         click(*page, "pushButton_Execute");
         QCOMPARE(sent(ZR_CMD_RESTORE), 0);
     }
@@ -212,7 +212,7 @@ private slots:
         QSignalSpy notices(page.get(), &CommonWidget::noteReboot);
         m_device.answerNextBox(keepNetwork ? QStringLiteral("K6814_RestoreFactoryTip\nK9607_FactoryKeepsChecked")
                                            : QStringLiteral("K6814_RestoreFactoryTip"),
-                               INFRA::MessageBox::Yes);
+                               INFRA::MessageBox::Ok);
         click(*page, "pushButton_Restore");
         QCOMPARE(notices.count(), 1);
         CZRNtpCfg after;
@@ -226,7 +226,7 @@ private slots:
         auto page = m_device.load<SystemMaintain>();
         QSignalSpy notices(page.get(), &CommonWidget::noteReboot);
         Emu::Emulator::instance().failNext(ZR_CMD_RESTORE, ZR_ERR_FAILED);
-        m_device.answerNextBox(QStringLiteral("K6814_RestoreFactoryTip"), INFRA::MessageBox::Yes);
+        m_device.answerNextBox(QStringLiteral("K6814_RestoreFactoryTip"), INFRA::MessageBox::Ok);
         click(*page, "pushButton_Restore");
         QCOMPARE(notices.count(), 0);
         QCOMPARE(PageFixture::note(*page), QStringLiteral("K6404_OperationFail"));

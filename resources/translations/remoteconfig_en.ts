@@ -19316,6 +19316,45 @@
         </message>
     </context>
     <context>
+        <name>ZeroChannelCodeCfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K3735_FPS</source>
+            <translation>FPS</translation>
+        </message>
+        <message>
+            <source>K6709_MaxKbps</source>
+            <translation>Maximum Bit Rate (Kbps)</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.DefaultConfig</source>
+            <translation>Restore Defaults</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K9542_NoFrameRateRange</source>
+            <translation>The device reports no frame rate to choose from; the settings cannot be saved.</translation>
+        </message>
+        <message>
+            <source>K2357_SaveFailed</source>
+            <translation>Save failed.</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+    </context>
+    <context>
         <name>alarmInEvent</name>
         <message>
             <source>K0050_AlarmIn</source>

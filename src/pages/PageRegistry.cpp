@@ -49,6 +49,7 @@
 #include "pages/storage/HDDBaseCfg.h"
 #include "pages/system/timeCfg.h"
 #include "pages/channel/codeCfg.h"
+#include "pages/channel/ZeroChannelCodeCfg.h"
 #include "pages/channel/ChannelMode.h"
 #include "pages/channel/ChannelSetting.h"
 #include "pages/channel/channelStatus.h"
@@ -131,6 +132,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::PtzOSDCfg, page<PtzOSDCfg>()},
             {PageId::PtzSmartTrack, page<PtzSmartTrack>()},
             {PageId::Ptztimingtask, page<ptztimingtask>()},
+            // Zero channel
+            {PageId::ZeroChannelCodeCfg, page<ZeroChannelCodeCfg>()},
             // Channels: image and illumination
             {PageId::ChannelImageCfg, page<ChannelImageCfg>()},
             {PageId::Illumination, page<Illumination>()},

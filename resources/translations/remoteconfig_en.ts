@@ -19417,6 +19417,81 @@
         </message>
     </context>
     <context>
+        <name>channelPTZConfig</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6034_Base</source>
+            <translation>Connection</translation>
+        </message>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Link Type</translation>
+        </message>
+        <message>
+            <source>K6219_Protocol</source>
+            <translation>Protocol</translation>
+        </message>
+        <message>
+            <source>K6269_Baudrate</source>
+            <translation>Baud Rate</translation>
+        </message>
+        <message>
+            <source>K6229_DataBits</source>
+            <translation>Data Bits</translation>
+        </message>
+        <message>
+            <source>K6227_StopBits</source>
+            <translation>Stop Bits</translation>
+        </message>
+        <message>
+            <source>K6230_Parity</source>
+            <translation>Parity</translation>
+        </message>
+        <message>
+            <source>K6267_Address</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K3511_Local</source>
+            <translation>Local</translation>
+        </message>
+        <message>
+            <source>K6033_Network</source>
+            <translation>Network</translation>
+        </message>
+        <message>
+            <source>K6655_RS485</source>
+            <translation>RS-485</translation>
+        </message>
+        <message>
+            <source>K6656_Coaxial</source>
+            <translation>Coaxial</translation>
+        </message>
+        <message>
+            <source>RS485_2</source>
+            <translation>RS-485 (2)</translation>
+        </message>
+        <message>
+            <source>K9541_CopyNotOffered</source>
+            <translation>Not copied (%1 not offered).</translation>
+        </message>
+    </context>
+    <context>
         <name>channelStatus</name>
         <message>
             <source>K0478_Channel</source>

@@ -30,6 +30,7 @@
 #include "pages/network/EmailCfg.h"
 #include "pages/network/FTPcfg.h"
 #include "pages/ptz/PtzConfigClear.h"
+#include "pages/ptz/channelPTZConfig.h"
 #include "pages/ptz/PtzOSDCfg.h"
 #include "pages/ptz/PtzSmartTrack.h"
 #include "pages/ptz/PtzWatch.h"
@@ -132,6 +133,7 @@ const QHash<int, PageEntry> &registry()
             {PageId::PtzOSDCfg, page<PtzOSDCfg>()},
             {PageId::PtzSmartTrack, page<PtzSmartTrack>()},
             {PageId::Ptztimingtask, page<ptztimingtask>()},
+            {PageId::ChannelPTZConfig, page<channelPTZConfig>()},
             // Zero channel
             {PageId::ZeroChannelCodeCfg, page<ZeroChannelCodeCfg>()},
             // Channels: image and illumination

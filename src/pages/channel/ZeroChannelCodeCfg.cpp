@@ -76,6 +76,7 @@ bool ZeroChannelCodeCfg::collectExtra(IZRConfig &)
 
 int ZeroChannelCodeCfg::writeExtra(const IZRConfig &)
 {
+    // The record is all the page writes; this only notes that the device took it.
     qCDebug(lcZeroChannel) << "save data ok";
     return ZR_OK;
 }

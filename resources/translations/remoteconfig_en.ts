@@ -19328,6 +19328,45 @@
         </message>
     </context>
     <context>
+        <name>ZeroChannelCodeCfg</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K3735_FPS</source>
+            <translation>FPS</translation>
+        </message>
+        <message>
+            <source>K6709_MaxKbps</source>
+            <translation>Maximum Bit Rate (Kbps)</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.DefaultConfig</source>
+            <translation>Restore Defaults</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K9542_NoFrameRateRange</source>
+            <translation>The device reports no frame rate to choose from; the settings cannot be saved.</translation>
+        </message>
+        <message>
+            <source>K2357_SaveFailed</source>
+            <translation>Save failed.</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+    </context>
+    <context>
         <name>alarmInEvent</name>
         <message>
             <source>K0050_AlarmIn</source>
@@ -19387,6 +19426,81 @@
         <message>
             <source>K3503_Normal</source>
             <translation>Normal</translation>
+        </message>
+    </context>
+    <context>
+        <name>channelPTZConfig</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6034_Base</source>
+            <translation>Connection</translation>
+        </message>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Link Type</translation>
+        </message>
+        <message>
+            <source>K6219_Protocol</source>
+            <translation>Protocol</translation>
+        </message>
+        <message>
+            <source>K6269_Baudrate</source>
+            <translation>Baud Rate</translation>
+        </message>
+        <message>
+            <source>K6229_DataBits</source>
+            <translation>Data Bits</translation>
+        </message>
+        <message>
+            <source>K6227_StopBits</source>
+            <translation>Stop Bits</translation>
+        </message>
+        <message>
+            <source>K6230_Parity</source>
+            <translation>Parity</translation>
+        </message>
+        <message>
+            <source>K6267_Address</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K3511_Local</source>
+            <translation>Local</translation>
+        </message>
+        <message>
+            <source>K6033_Network</source>
+            <translation>Network</translation>
+        </message>
+        <message>
+            <source>K6655_RS485</source>
+            <translation>RS-485</translation>
+        </message>
+        <message>
+            <source>K6656_Coaxial</source>
+            <translation>Coaxial</translation>
+        </message>
+        <message>
+            <source>RS485_2</source>
+            <translation>RS-485 (2)</translation>
+        </message>
+        <message>
+            <source>K9541_CopyNotOffered</source>
+            <translation>Not copied (%1 not offered).</translation>
         </message>
     </context>
     <context>

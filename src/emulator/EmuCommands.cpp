@@ -12,6 +12,7 @@
 #include "emulator/EmuRecord.h"
 #include "emulator/EmuWireless.h"
 #include "emulator/EmuEncoding.h"
+#include "emulator/EmuChannelZero.h"
 #include "emulator/EmuPtz.h"
 
 #include "emulator/EmuSystemInfo.h"
@@ -152,7 +153,7 @@ const QVector<CommandRow> &builtInRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
                                                  + accountRows() + mailFtpRows() + storageRows()
                                                  + channelRows() + Ptz::rows() + imageRows() + logRows()
-                                                 + httpsRows() + encodingRows();
+                                                 + httpsRows() + encodingRows() + channelZeroRows();
     return rows;
 }
 

@@ -356,7 +356,7 @@ QVector<CommandRow> rows()
                 .defaults(defaultTimingTask)
                 .keep(keepTimingTask)
                 .validate(checkTimingTask);
-    return list.rows();
+    return list.rows() + linkRows();
 }
 
 } // namespace Ptz

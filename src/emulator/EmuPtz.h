@@ -22,6 +22,11 @@ SceneView viewAt(Device &device, int channel, qint64 nowMs);
 // limits, position tasks), in the order of the clear flags; for tests.
 QVector<int> storedData(Device &device, int channel);
 
+// The PTZ connection of each channel (commands 109 and 110). A profile describes it under
+// "ptzLink": {"mask", "protocols": [names], "baudRates", "dataBits", "stopBits", "parity"} with
+// "channels": [{"channel": n, ...}] for the channels that differ.
+QVector<CommandRow> linkRows();
+
 QVector<CommandRow> rows();
 
 } // namespace Ptz

@@ -30,6 +30,7 @@
 #include "pages/network/EmailCfg.h"
 #include "pages/network/FTPcfg.h"
 #include "pages/ptz/PtzConfigClear.h"
+#include "pages/ptz/channelPTZConfig.h"
 #include "pages/ptz/PtzOSDCfg.h"
 #include "pages/ptz/PtzSmartTrack.h"
 #include "pages/ptz/PtzWatch.h"
@@ -49,6 +50,7 @@
 #include "pages/storage/HDDBaseCfg.h"
 #include "pages/system/timeCfg.h"
 #include "pages/channel/codeCfg.h"
+#include "pages/channel/ZeroChannelCodeCfg.h"
 #include "pages/channel/ChannelMode.h"
 #include "pages/channel/ChannelSetting.h"
 #include "pages/channel/channelStatus.h"
@@ -131,6 +133,9 @@ const QHash<int, PageEntry> &registry()
             {PageId::PtzOSDCfg, page<PtzOSDCfg>()},
             {PageId::PtzSmartTrack, page<PtzSmartTrack>()},
             {PageId::Ptztimingtask, page<ptztimingtask>()},
+            {PageId::ChannelPTZConfig, page<channelPTZConfig>()},
+            // Zero channel
+            {PageId::ZeroChannelCodeCfg, page<ZeroChannelCodeCfg>()},
             // Channels: image and illumination
             {PageId::ChannelImageCfg, page<ChannelImageCfg>()},
             {PageId::Illumination, page<Illumination>()},

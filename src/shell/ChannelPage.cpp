@@ -127,6 +127,11 @@ void ChannelPage::copyToChannels()
             return cfg;
         },
         [this, &held](IZRConfig &cfg, int c) { return copyInto(cfg, *held, c); });
+    reportCopy(targets, failed);
+}
+
+void ChannelPage::reportCopy(const QVector<int> &, const QVector<int> &failed)
+{
     if (CopyToChannels::reportFailures(this, failed))
         showNote(noteLabel(), saveSucceededText());
 }

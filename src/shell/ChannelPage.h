@@ -45,6 +45,9 @@ protected:
     // Puts the copied settings into the object read for target `channel`: every bound field's
     // stored value by default; false fails that channel unwritten.
     virtual bool copyInto(IZRConfig &target, const IZRConfig &source, int channel) const;
+    // Tells the operator how a copy to `targets` went: a warning naming the channels in `failed`,
+    // else success in the note line.
+    virtual void reportCopy(const QVector<int> &targets, const QVector<int> &failed);
 
     void prepareRead(IZRConfig &cfg) override;
     bool loadExtra() override;

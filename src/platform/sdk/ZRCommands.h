@@ -108,6 +108,10 @@ enum ZRCommand : int {
     // Encoding
     ZR_CMD_GET_CODECFG = 103,     // out: CZRCodeCfg (channel set first)
     ZR_CMD_SET_CODECFG = 104,     // in: CZRCodeCfg (a size of another group restarts the device)
+    // Zero channel
+    ZR_CMD_GET_CHANNELZERO = 150,     // out: CZRChannelZeroCfg
+    ZR_CMD_SET_CHANNELZERO = 151,     // in: CZRChannelZeroCfg
+    ZR_CMD_CHANNELZERO_DEFAULT = 163, // no object: the zero channel back to its factory settings
     // Channel management
     ZR_CMD_GET_CHANNELSETTING = 83, // out: CZRChannelSetting (every IP channel)
     ZR_CMD_SET_CHANNELSETTING = 84, // in: CZRChannelSetting (its channel field: the channel, -1 all)
@@ -125,6 +129,8 @@ enum ZRCommand : int {
     ZR_CMD_SET_PTZ_OSD = 149,           // out (the record goes as the output argument): CZRPTZOSDCfg
     ZR_CMD_GET_PTZ_SMART_TRACK = 176,   // out: CZRPtzSmartObjectTrack (channel set first)
     ZR_CMD_SET_PTZ_SMART_TRACK = 177,   // in: CZRPtzSmartObjectTrack
+    ZR_CMD_GET_CHANNELPTZ = 109,        // out: CZRChannelPTZCfg (channel set first)
+    ZR_CMD_SET_CHANNELPTZ = 110,        // in: CZRChannelPTZCfg
     // Image settings: the whole configuration of every channel, and the group commands, each
     // taking one channel's CZRCameraImageChnCfg as input and applying the group it names
     ZR_CMD_GET_IMAGECFG = 105,               // out: CZRCameraImageCfg

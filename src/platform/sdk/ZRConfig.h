@@ -7,6 +7,8 @@
 #include "sdk/config/CZRAlarmRegionCfg.h"
 #include "sdk/config/CZRAlarmScheduleCfg.h"
 #include "sdk/config/CZRCameraImageCfg.h"
+#include "sdk/config/CZRChannelPTZCfg.h"
+#include "sdk/config/CZRChannelZeroCfg.h"
 #include "sdk/config/CZRCloudUpgradeInfo.h"
 #include "sdk/config/CZRCodeCfg.h"
 #include "sdk/config/CZRDSTCfg.h"

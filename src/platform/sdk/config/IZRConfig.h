@@ -73,6 +73,7 @@ enum ZRConfigType : int {
     // Encoding
     ZR_CFG_CODE_CFG = 240,
     ZR_CFG_COAX_AUDIO = 242,
+    ZR_CFG_CHANNEL_ZERO = 248,
     // Channel management
     ZR_CFG_CHANNEL_SETTING = 210,
     ZR_CFG_SEARCH_IPC = 211,
@@ -86,6 +87,7 @@ enum ZRConfigType : int {
     ZR_CFG_PTZ_SMART_TRACK = 234,
     ZR_CFG_PTZ_TIMING_TASK = 235,
     ZR_CFG_EMU_PTZ_MOTION = 236, // the emulated device's own record, never sent
+    ZR_CFG_CHANNEL_PTZ = 237,
     // Image settings and illumination
     ZR_CFG_CAMERA_IMAGE = 220,
     ZR_CFG_CAMERA_IMAGE_CHN = 221,

@@ -13,6 +13,8 @@
 #include "emulator/EmuWireless.h"
 #include "emulator/EmuEncoding.h"
 #include "emulator/EmuPtz.h"
+#include "emulator/EmuCrop.h"
+#include "emulator/EmuSmartChoice.h"
 
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/EmuClockUsers.h"
@@ -152,7 +154,7 @@ const QVector<CommandRow> &builtInRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
                                                  + accountRows() + mailFtpRows() + storageRows()
                                                  + channelRows() + Ptz::rows() + imageRows() + logRows()
-                                                 + httpsRows() + encodingRows();
+                                                 + httpsRows() + encodingRows() + cropRows() + smartChoiceRows();
     return rows;
 }
 

@@ -90,6 +90,7 @@ private slots:
     void cropFailures_data();
     void cropFailures();
     void cropOnARecorderWithoutAnalogChannels();
+    void cropAllWithAChannelMissingSendsNothing();
 
     void choicesOfferedByChannel_data();
     void choicesOfferedByChannel();
@@ -221,6 +222,25 @@ void tst_crop_smart::cropOnARecorderWithoutAnalogChannels()
     QCOMPARE(PageFixture::note(*page), QStringLiteral("K9531_NoAnalogChannel"));
     QVERIFY(!PageFixture::child<QPushButton>(*page, "btn_save")->isEnabled());
     QVERIFY(!PageFixture::child<QSlider>(*page, "hs_horizontal")->isVisible());
+}
+
+void tst_crop_smart::cropAllWithAChannelMissingSendsNothing()
+{
+    PageFixture device;
+    QVERIFY(device.open(QStringLiteral("hvr")));
+    // The device holds no record for the fourth analog channel.
+    CZRCropCfg partial;
+    for (int channel = 0; channel < 3; ++channel)
+        partial.SetChannelCropCfg(CZRChannelCropCfg(channel));
+    device.put(ZR_CMD_GET_CROPCFG, 0, partial);
+    auto page = device.load<channelCropCfg>();
+    QVERIFY(PageFixture::child<QPushButton>(*page, "btn_save")->isEnabled()); // channel 1 has its record
+    choose(PageFixture::child<QComboBox>(*page, "cb_channels"), CZRCropCfg::AllChannels);
+    QCOMPARE(PageFixture::note(*page), QStringLiteral("K9111_LoadFailed"));
+    QVERIFY(!PageFixture::child<QPushButton>(*page, "btn_save")->isEnabled());
+    PageFixture::clearSent();
+    PageFixture::save(*page);
+    QCOMPARE(PageFixture::sent(ZR_CMD_SET_CROPCFG), 0);
 }
 
 void tst_crop_smart::choicesOfferedByChannel_data()

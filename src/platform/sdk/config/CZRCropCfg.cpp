@@ -1,20 +1,15 @@
 #include "sdk/config/CZRCropCfg.h"
 
+#include "sdk/config/ZRChannelEntries.h"
+
 const CZRChannelCropCfg *CZRCropCfg::GetChannelCropCfgByChannelNo(int channel) const
 {
-    for (const CZRChannelCropCfg &e : m_entries)
-        if (e.GetChannel() == channel)
-            return &e;
-    return nullptr;
+    return zrEntryOfChannel(m_entries, channel);
 }
 
 CZRChannelCropCfg *CZRCropCfg::GetChannelCropCfgByChannelNo(int channel)
 {
-    // Non-const iteration detaches the shared list: a change never reaches a copy of the record.
-    for (CZRChannelCropCfg &e : m_entries)
-        if (e.GetChannel() == channel)
-            return &e;
-    return nullptr;
+    return zrEntryOfChannel(m_entries, channel);
 }
 
 bool CZRCropCfg::SetChannelCropCfg(const CZRChannelCropCfg &entry)

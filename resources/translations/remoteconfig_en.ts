@@ -1502,6 +1502,57 @@
         </message>
     </context>
     <context>
+        <name>EncodeSmart</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K8535_EncodeSmart</source>
+            <translation>Smart Function Choice</translation>
+        </message>
+        <message>
+            <source>K8031_Face</source>
+            <translation>Face</translation>
+        </message>
+        <message>
+            <source>K6782_HumanBody</source>
+            <translation>Human Body</translation>
+        </message>
+        <message>
+            <source>info_log.logSelStorage</source>
+            <translation>Storage</translation>
+        </message>
+        <message>
+            <source>K6466_Rotate</source>
+            <translation>Rotate</translation>
+        </message>
+        <message>
+            <source>K3509_Intelligent</source>
+            <translation>Intelligent</translation>
+        </message>
+        <message>
+            <source>WDR</source>
+            <translation>WDR</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6113_NeedRestartDevice</source>
+            <translation>This change restarts the device. Continue?</translation>
+        </message>
+    </context>
+    <context>
         <name>FTPcfg</name>
         <message>
             <source>K2211_HvType</source>
@@ -3331,7 +3382,7 @@
         </message>
         <message>
             <source>K8535_EncodeSmart</source>
-            <translation>Smart Function Selection</translation>
+            <translation>Smart Function Choice</translation>
         </message>
         <message>
             <source>K6034_Base</source>
@@ -19426,6 +19477,41 @@
         <message>
             <source>K3503_Normal</source>
             <translation>Normal</translation>
+        </message>
+    </context>
+    <context>
+        <name>channelCropCfg</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6255_Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>K6256_Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K9531_NoAnalogChannel</source>
+            <translation>This device has no analog channel whose picture could be cropped.</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
         </message>
     </context>
     <context>

@@ -14,6 +14,8 @@
 #include "emulator/EmuEncoding.h"
 #include "emulator/EmuChannelZero.h"
 #include "emulator/EmuPtz.h"
+#include "emulator/EmuCrop.h"
+#include "emulator/EmuSmartChoice.h"
 
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/EmuClockUsers.h"
@@ -153,7 +155,10 @@ const QVector<CommandRow> &builtInRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
                                                  + accountRows() + mailFtpRows() + storageRows()
                                                  + channelRows() + Ptz::rows() + imageRows() + logRows()
-                                                 + httpsRows() + encodingRows() + channelZeroRows();
+                                                 + httpsRows() + encodingRows()
+                                                 + channelZeroRows()
+                                                 + cropRows()
+                                                 + smartChoiceRows();
     return rows;
 }
 

@@ -7,6 +7,7 @@
 #include "sdk/config/CZRIlluminationCfg.h"
 
 #include <QJsonObject>
+#include <QPainter>
 #include <QTime>
 
 #include <algorithm>
@@ -420,6 +421,15 @@ QImage applyPictureLook(const QImage &frame, const PictureLook &look)
     if (look.neutral())
         return frame;
     QImage img = frame.convertToFormat(QImage::Format_RGB32).mirrored(look.mirror, look.flip);
+    if (look.shiftX != 0 || look.shiftY != 0) {
+        // The crop moves the picture by up to an eighth of its size; the edge it uncovers is black.
+        QImage moved(img.size(), img.format());
+        moved.fill(Qt::black);
+        QPainter painter(&moved);
+        painter.drawImage(QPoint(look.shiftX * img.width() / 400, look.shiftY * img.height() / 400), img);
+        painter.end();
+        img = moved;
+    }
     // 50 is neutral for each: brightness shifts by up to +-128, contrast scales 0..2, saturation
     // blends between grey (0) and twice the colour (100).
     const int shift = (look.brightness - 50) * 128 / 50;

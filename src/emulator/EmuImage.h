@@ -23,7 +23,12 @@ struct PictureLook
     int saturation = 50;
     bool flip = false;   // upside down
     bool mirror = false; // left to right
-    bool neutral() const { return brightness == 50 && contrast == 50 && saturation == 50 && !flip && !mirror; }
+    int shiftX = 0;      // the analog input's crop, -50..50 each (0: where the input puts it)
+    int shiftY = 0;
+    bool neutral() const
+    {
+        return brightness == 50 && contrast == 50 && saturation == 50 && !flip && !mirror && shiftX == 0 && shiftY == 0;
+    }
 };
 
 // The look of a channel from what the device holds (neutral when it holds nothing yet).

@@ -1,6 +1,7 @@
 #include "emulator/Emulator.h"
 
 #include "emulator/EmuAccounts.h"
+#include "emulator/EmuCrop.h"
 #include "emulator/EmuHttps.h"
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuPtz.h"
@@ -574,6 +575,9 @@ int Emulator::streamFrame(ZRHandle stream, QImage *out)
         if (Device *d = findDevice(it->session.deviceKey)) {
             view = Ptz::viewAt(*d, channel, m_clock.nowMs());
             look = pictureLook(*d, channel);
+            const CropShift crop = cropShift(*d, channel);
+            look.shiftX = crop.horizontal;
+            look.shiftY = crop.vertical;
         }
     }
     // The picture follows the dome's position and zoom, and shows the channel's stored

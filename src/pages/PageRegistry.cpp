@@ -53,6 +53,8 @@
 #include "pages/channel/ZeroChannelCodeCfg.h"
 #include "pages/channel/ChannelMode.h"
 #include "pages/channel/ChannelSetting.h"
+#include "pages/channel/EncodeSmart.h"
+#include "pages/channel/channelCropCfg.h"
 #include "pages/channel/channelStatus.h"
 #include "pages/network/httpCfg.h"
 
@@ -128,6 +130,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::ChannelSetting, page<ChannelSetting>()},
             {PageId::ChannelStatus, page<channelStatus>()},
             {PageId::ChannelMode, page<ChannelMode>()},
+            {PageId::ChannelCropCfg, page<channelCropCfg>()},
+            {PageId::EncodeSmart, page<EncodeSmart>()},
             {PageId::PtzWatch, page<PtzWatch>()},
             {PageId::PtzConfigClear, page<PtzConfigClear>()},
             {PageId::PtzOSDCfg, page<PtzOSDCfg>()},

@@ -308,7 +308,7 @@ private slots:
     void builtInProfilesLoad()
     {
         const QStringList names = Emu::builtInProfiles();
-        QCOMPARE(names, (QStringList{"dvr", "fisheye", "ipc", "nvr", "web"}));
+        QCOMPARE(names, (QStringList{"dvr", "fisheye", "hvr", "ipc", "nvr", "web"}));
         for (const QString &name : names) {
             Emu::Profile p;
             QString error;

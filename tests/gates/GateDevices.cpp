@@ -25,6 +25,7 @@ QVector<Device> devices()
         {QStringLiteral("ipc"), "emu://admin:admin@ipc/"},
         {QStringLiteral("fisheye"), "emu://admin:admin@fisheye/"},
         {QStringLiteral("web"), "http://admin:admin@web/"},
+        {QStringLiteral("hvr"), "emu://admin:admin@hvr/"},
     };
 }
 

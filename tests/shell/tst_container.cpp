@@ -134,7 +134,7 @@ void tst_container::everyEntryIsReachableOnSomeDevice()
 {
     QSet<int> seen;
     for (const char *address : {"emu://admin:admin@nvr/", "emu://admin:admin@dvr/", "emu://admin:admin@ipc/",
-                                "emu://admin:admin@fisheye/", "http://admin:admin@web/"}) {
+                                "emu://admin:admin@fisheye/", "http://admin:admin@web/", "emu://admin:admin@hvr/"}) {
         QCOMPARE(open(address), 1);
         const QList<int> ids = shownIds();
         QVERIFY2(!ids.isEmpty(), address);

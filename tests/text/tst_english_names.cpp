@@ -41,7 +41,7 @@ void tst_english_names::treeEntries_data()
     // Keys whose words name something else than the page.
     QTest::newRow("privacy mask") << 158 << "Privacy Mask";
     QTest::newRow("picture crop") << 159 << "Picture Crop";
-    QTest::newRow("smart function choice") << 194 << "Smart Function Selection";
+    QTest::newRow("smart function choice") << 194 << "Smart Function Choice";
     QTest::newRow("IP address filter") << 44 << "IP Address Filter";
     QTest::newRow("park action") << 27 << "Park Action";
     QTest::newRow("clear PTZ data") << 28 << "Clear PTZ Data";

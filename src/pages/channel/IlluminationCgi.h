@@ -1,20 +1,15 @@
 #pragma once
 
 #include "api/RemoteConfigLoginInfo.h"
-#include "sdk/ZRTypes.h"
+#include "shell/CgiSession.h"
 
 class CZRIlluminationCfg;
 
-// A web-interface session for the fill-light timetable, opened from the login record on first
-// use and closed with its owner.
+// The fill-light timetable through a web-interface session, opened from the login record on
+// first use and closed with its owner.
 class IlluminationCgi
 {
 public:
-    IlluminationCgi() = default;
-    ~IlluminationCgi();
-    IlluminationCgi(const IlluminationCgi &) = delete;
-    IlluminationCgi &operator=(const IlluminationCgi &) = delete;
-
     void setLogin(const RemoteConfigLoginInfo &login) { m_login = login; }
     // ZR_OK or the error of the open or of the call.
     int read(int channel, CZRIlluminationCfg *record);
@@ -22,8 +17,6 @@ public:
     int restoreDefault(int channel);
 
 private:
-    int open();
-
     RemoteConfigLoginInfo m_login{};
-    ZRHandle m_handle = 0;
+    CgiSession m_session;
 };

@@ -120,6 +120,8 @@ enum ZRCommand : int {
     ZR_CMD_GET_CHANNELSTATE = 90,   // out: CZRChannelsState
     ZR_CMD_GET_CHNMODE = 53,        // out: CZRChnModeCfg
     ZR_CMD_SET_CHNMODE = 54,        // in: CZRChnModeCfg (another mode restarts the recorder)
+    ZR_CMD_GET_CROPCFG = 115,       // out: CZRCropCfg (its channel field set first: an analog channel, -1 all)
+    ZR_CMD_SET_CROPCFG = 116,       // in: CZRCropCfg (its channel field: the channel, -1 every analog channel)
     // PTZ
     ZR_CMD_GET_PTZ_CLEAR_ABILITY = 144, // out: CZRPTZCfgClearAbility
     ZR_CMD_PTZ_CLEAR = 145,             // out (the record goes as the output argument): CZRPTZCfgClear

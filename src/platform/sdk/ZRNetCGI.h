@@ -44,3 +44,9 @@ class CZRIlluminationCfg;
 int ZRCGIConfigGetIlluminationSchedule(ZRHandle cgi, int channel, CZRIlluminationCfg *record);
 int ZRCGIConfigSetIlluminationSchedule(ZRHandle cgi, int channel, const CZRIlluminationCfg *record);
 int ZRCGIConfigIlluminationDefault(ZRHandle cgi, int channel);
+class CZRSmartChoice;
+
+// The one demanding function a channel runs, and those it offers; another choice restarts the
+// device.
+int ZRCGIConfigGetSmartChoice(ZRHandle cgi, int channel, CZRSmartChoice *record);
+int ZRCGIConfigSetSmartChoice(ZRHandle cgi, int channel, const CZRSmartChoice *record);

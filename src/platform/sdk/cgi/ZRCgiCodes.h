@@ -15,4 +15,7 @@ enum ZRCgiCode : int {
     ZR_CGI_ILLUMINATION_GET = ZR_CGI_BASE + 0x3401,
     ZR_CGI_ILLUMINATION_SET = ZR_CGI_BASE + 0x3402,
     ZR_CGI_ILLUMINATION_DEFAULT = ZR_CGI_BASE + 0x3403,
+    // The demanding function a channel runs (CZRSmartChoice per channel); a change restarts
+    ZR_CGI_GET_SMART_CHOICE = ZR_CGI_BASE + 0x5301,
+    ZR_CGI_SET_SMART_CHOICE = ZR_CGI_BASE + 0x5302,
 };

@@ -1,5 +1,7 @@
 #include "sdk/config/CZRPTZWatchCfg.h"
 
+#include "sdk/config/ZRChannelEntries.h"
+
 void CZRPTZWatchInfo::Set_watch_mode(int n, bool supported)
 {
     if (n < 0 || n >= ModeCount)
@@ -30,19 +32,12 @@ void CZRPTZWatchInfo::AppendAll(IZRConfig::FieldList &fields) const
 
 const CZRPTZWatchInfo *CZRPTZWatchCfg::Info(int channel) const
 {
-    for (const CZRPTZWatchInfo &i : m_infos)
-        if (i.GetChannel() == channel)
-            return &i;
-    return nullptr;
+    return zrEntryOfChannel(m_infos, channel);
 }
 
 CZRPTZWatchInfo *CZRPTZWatchCfg::Info(int channel)
 {
-    // Non-const iteration detaches the shared list: a change never reaches a copy of the record.
-    for (CZRPTZWatchInfo &i : m_infos)
-        if (i.GetChannel() == channel)
-            return &i;
-    return nullptr;
+    return zrEntryOfChannel(m_infos, channel);
 }
 
 void CZRPTZWatchCfg::SetInfo(const CZRPTZWatchInfo &info)

@@ -100,6 +100,9 @@ enum ZRConfigType : int {
     ZR_CFG_HTTPS_CTF_INFO = 200,
     ZR_CFG_HTTPS = 201,
     ZR_CFG_EMU_CERT_STORE = 202, // the emulated device's own record, never sent
+    // Picture crop and smart function choice
+    ZR_CFG_CROP = 530,
+    ZR_CFG_SMART_CHOICE = 531,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -155,7 +155,7 @@ QAbstractButton *saveButton(QWidget *page)
 QAbstractButton *refreshButton(QWidget *page)
 {
     for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
-        if (b->objectName().contains(QLatin1String("refresh"), Qt::CaseInsensitive))
+        if (b->objectName().contains(QLatin1String("fresh"), Qt::CaseInsensitive))
             return b;
     return nullptr;
 }

@@ -23,8 +23,8 @@ QStringList shownTexts(const QWidget *root);
 // none, or more than one.
 QAbstractButton *saveButton(QWidget *page);
 
-// The page's refresh button: a button whose object name holds "refresh" (any case). Null when
-// there is none.
+// The page's refresh button: a button whose object name holds "fresh" ("btnRefresh", "btnFresh",
+// any case). Null when there is none.
 QAbstractButton *refreshButton(QWidget *page);
 
 // A text key of the dictionary ("K0645_SaveFailed"): what a page shows for a message of its own,

@@ -18,6 +18,7 @@
 #include "emulator/EmuClockUsers.h"
 #include "emulator/EmuLog.h"
 #include "emulator/EmuHttps.h"
+#include "emulator/EmuOsd.h"
 
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
@@ -152,7 +153,7 @@ const QVector<CommandRow> &builtInRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
                                                  + accountRows() + mailFtpRows() + storageRows()
                                                  + channelRows() + Ptz::rows() + imageRows() + logRows()
-                                                 + httpsRows() + encodingRows();
+                                                 + httpsRows() + encodingRows() + osdRows();
     return rows;
 }
 

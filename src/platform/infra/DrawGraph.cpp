@@ -619,8 +619,14 @@ void DrawGraph::paintEvent(QPaintEvent *)
         if (!d->isVisible(shape))
             continue;
         const QRect box = labelRect(shape);
-        painter.fillRect(box, QColor(0, 0, 0, 90));
-        painter.setPen(d->selected == shape ? QPen(color, 1, Qt::DashLine) : QPen(Qt::NoPen));
+        if (d->fixedLabels()) {
+            // A box to drag: outlined, and covering the title the picture shows beneath it.
+            painter.fillRect(box, QColor(0, 0, 0, 200));
+            painter.setPen(QPen(color, 1, d->selected == shape ? Qt::DashLine : Qt::SolidLine));
+        } else {
+            painter.fillRect(box, QColor(0, 0, 0, 90));
+            painter.setPen(d->selected == shape ? QPen(color, 1, Qt::DashLine) : QPen(Qt::NoPen));
+        }
         painter.drawRect(box);
         painter.setPen(Qt::white);
         const QString text = shape == Shape::Time

@@ -113,8 +113,9 @@ void hostileAreaCover(IZRConfig &out)
 
 QRectF fraction(const CZRPosition &r)
 {
-    return QRectF(qreal(r.left) / ZRPictureSpace::Width, qreal(r.top) / ZRPictureSpace::Height,
-                  qreal(r.right - r.left) / ZRPictureSpace::Width, qreal(r.bottom - r.top) / ZRPictureSpace::Height);
+    // In reals: the edges of any record, however far apart, make a width.
+    return QRectF(QPointF(qreal(r.left) / ZRPictureSpace::Width, qreal(r.top) / ZRPictureSpace::Height),
+                  QPointF(qreal(r.right) / ZRPictureSpace::Width, qreal(r.bottom) / ZRPictureSpace::Height));
 }
 
 } // namespace
@@ -146,7 +147,7 @@ SceneCaptions sceneCaptions(const Device &device, int channel)
         fresh.reset(defaultOsd(device.profile(), channel));
         osd = static_cast<const Osd *>(fresh.get());
     }
-    // Only what the device accepted is held, so every box lies on the picture.
+    // The picture clips each box to itself.
     captions.time = osd->IsTitleSupported(Osd::TimeTitle) && osd->GetTimeTitleShown();
     captions.timeBox = fraction(osd->GetTitleRect(Osd::TimeTitle));
     captions.name = osd->IsTitleSupported(Osd::ChannelTitle) && osd->GetChannelTitleShown();

@@ -255,6 +255,13 @@
         </message>
     </context>
     <context>
+        <name>ChannelDrawingPage</name>
+        <message>
+            <source>K9151_ChannelPageNotOffered</source>
+            <translation>This channel does not offer these settings.</translation>
+        </message>
+    </context>
+    <context>
         <name>ChannelImageCfg</name>
         <message>
             <source>K8402_PictureGroup</source>
@@ -737,6 +744,37 @@
         <message>
             <source>K6790_SettingRestartTip</source>
             <translation>The device restarts to apply this setting. Continue?</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChannelOSDCfg</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K3725_ChnName</source>
+            <translation>Channel Name</translation>
+        </message>
+        <message>
+            <source>K6226_ChannelTitle</source>
+            <translation>Channel Title</translation>
+        </message>
+        <message>
+            <source>K6236_TimeTitle</source>
+            <translation>Time Title</translation>
+        </message>
+        <message>
+            <source>K9153_DragTitlesHint</source>
+            <translation>Drag a title on the picture to place it.</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
         </message>
     </context>
     <context>
@@ -19477,6 +19515,37 @@
         <message>
             <source>K3503_Normal</source>
             <translation>Normal</translation>
+        </message>
+    </context>
+    <context>
+        <name>areaCover</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K9152_DrawMasksHint</source>
+            <translation>Drag on the picture to draw a mask (four at most). Drag a mask to move it, or one of its corners to resize it.</translation>
+        </message>
+        <message>
+            <source>K0008_Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>K3550_Clear</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
         </message>
     </context>
     <context>

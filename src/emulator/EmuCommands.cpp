@@ -21,6 +21,7 @@
 #include "emulator/EmuClockUsers.h"
 #include "emulator/EmuLog.h"
 #include "emulator/EmuHttps.h"
+#include "emulator/EmuOsd.h"
 
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
@@ -158,7 +159,8 @@ const QVector<CommandRow> &builtInRows()
                                                  + httpsRows() + encodingRows()
                                                  + channelZeroRows()
                                                  + cropRows()
-                                                 + smartChoiceRows();
+                                                 + smartChoiceRows()
+                                                 + osdRows();
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QDateTime>
+#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -63,9 +64,24 @@ void drawSceneTraffic(QPainter &p, int channel, qint64 nowMs)
     p.drawEllipse(QRect(SceneW / 2 - 30, int(t / 10 % (SceneH + 60)) - 60, 50, 50));
 }
 
+// A title fills its box: the font shrinks until the text fits the box's width.
+void drawTitle(QPainter &p, const QRectF &box, const QString &text)
+{
+    if (box.isEmpty())
+        return;
+    QFont f = p.font();
+    int size = qMax(6, int(box.height() * 0.8));
+    f.setPixelSize(size);
+    while (size > 6 && QFontMetricsF(f).horizontalAdvance(text) > box.width()) {
+        f.setPixelSize(--size);
+    }
+    p.setFont(f);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
+
 } // namespace
 
-QImage renderScene(int channel, qint64 nowMs, const SceneView &view)
+QImage renderScene(int channel, qint64 nowMs, const SceneView &view, const SceneCaptions &captions)
 {
     QImage img(SceneW, SceneH, QImage::Format_RGB32);
     const int hue = (channel * 47) % 360;
@@ -96,17 +112,27 @@ QImage renderScene(int channel, qint64 nowMs, const SceneView &view)
         p.restore();
     }
 
+    const QRectF picture(0, 0, SceneW, SceneH);
+    const auto onPicture = [&picture](const QRectF &fraction) {
+        return QRectF(fraction.x() * SceneW, fraction.y() * SceneH, fraction.width() * SceneW,
+                      fraction.height() * SceneH).normalized() & picture;
+    };
+    for (const QRectF &mask : captions.masks)
+        p.fillRect(onPicture(mask), Qt::black);
     if (text) {
         p.setPen(Qt::white);
-        QFont f = p.font();
-        f.setPixelSize(22);
-        p.setFont(f);
-        p.drawText(QRect(10, 8, SceneW - 20, 30), Qt::AlignLeft,
-                   QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        p.drawText(QRect(10, 8, SceneW - 20, 30), Qt::AlignRight, QStringLiteral("CH %1").arg(channel + 1));
-        if (view.zoom > 1.05)
+        if (captions.time)
+            drawTitle(p, onPicture(captions.timeBox), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        if (captions.name)
+            drawTitle(p, onPicture(captions.nameBox),
+                      captions.nameText.isNull() ? QStringLiteral("CH %1").arg(channel + 1) : captions.nameText);
+        if (view.zoom > 1.05) {
+            QFont f = p.font();
+            f.setPixelSize(22);
+            p.setFont(f);
             p.drawText(QRect(10, SceneH - 38, SceneW - 20, 30), Qt::AlignLeft,
                        QStringLiteral("x%1").arg(view.zoom, 0, 'f', 1));
+        }
     }
     return img;
 }

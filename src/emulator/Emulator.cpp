@@ -7,6 +7,7 @@
 #include "emulator/EmuPtz.h"
 
 #include "emulator/EmuImage.h"
+#include "emulator/EmuOsd.h"
 #include "emulator/EmuScene.h"
 #include "sdk/config/CZRUserAccount.h"
 #include "sdk/ZRErrors.h"
@@ -560,6 +561,7 @@ int Emulator::streamFrame(ZRHandle stream, QImage *out)
     int channel = 0;
     SceneView view;
     PictureLook look;
+    SceneCaptions captions;
     {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         const auto it = m_handles.constFind(stream);
@@ -578,11 +580,12 @@ int Emulator::streamFrame(ZRHandle stream, QImage *out)
             const CropShift crop = cropShift(*d, channel);
             look.shiftX = crop.horizontal;
             look.shiftY = crop.vertical;
+            captions = sceneCaptions(*d, channel);
         }
     }
     // The picture follows the dome's position and zoom, and shows the channel's stored
-    // brightness, contrast, saturation, mirror and flip.
-    *out = applyPictureLook(renderScene(channel, m_clock.nowMs(), view), look);
+    // brightness, contrast, saturation, mirror and flip, its privacy masks and its titles.
+    *out = applyPictureLook(renderScene(channel, m_clock.nowMs(), view, captions), look);
     return ZR_OK;
 }
 

@@ -5,6 +5,8 @@
 
 #include "pages/alarm/alarmInEvent.h"
 #include "pages/channel/ChannelImageCfg.h"
+#include "pages/channel/ChannelOSDCfg.h"
+#include "pages/channel/areaCover.h"
 #include "pages/channel/Illumination.h"
 #include "pages/alarm/alarmOutEvent.h"
 #include "pages/alarm/exceptionHandle.h"
@@ -143,6 +145,8 @@ const QHash<int, PageEntry> &registry()
             // Channels: image and illumination
             {PageId::ChannelImageCfg, page<ChannelImageCfg>()},
             {PageId::Illumination, page<Illumination>()},
+            {PageId::ChannelOSDCfg, page<ChannelOSDCfg>()},
+            {PageId::AreaCover, page<areaCover>()},
             // System: the device log
             {PageId::LogDlg, page<logDlg>()},
             // HTTPS and certificates

@@ -51,6 +51,7 @@ private slots:
     void rectanglesAndCovers();
     void keyboardNudgesAndDeletes();
     void labelsAreDragged();
+    void fixedSizeLabelsStayWhole();
     void resizeKeepsRelativePositions();
     void hiddenShapesAreNotEdited();
     void clearKeepsModeAndSpace();
@@ -325,6 +326,26 @@ void tst_drawgraph::labelsAreDragged()
     QCOMPARE(g.GetTimePosition(), QPoint(110, 50));
     key(&g, Qt::Key_Delete); // positions cannot be deleted
     QCOMPARE(g.GetCharacterText(), QStringLiteral("Gate 1"));
+}
+
+void tst_drawgraph::fixedSizeLabelsStayWhole()
+{
+    PixelGraph p;
+    DrawGraph &g = p.graph;
+    g.SetLabelSize(QSize(100, 30));
+    // Given or dragged past an edge, the whole box stays on the picture.
+    g.DrawTime({350, 290});
+    QCOMPARE(g.GetTimePosition(), QPoint(300, 270));
+    g.DrawCharacter({10, 10}, QStringLiteral("Gate 1"));
+    drag(&g, {{60, 20}, {900, 900}});
+    QCOMPARE(g.GetCharacterPosition(), QPoint(300, 270));
+    // The box is grabbed anywhere inside its size, not only where its text is.
+    drag(&g, {{395, 295}, {295, 195}});
+    QCOMPARE(g.GetCharacterPosition(), QPoint(200, 170));
+    // The size outlives a clear.
+    g.Clear();
+    g.DrawTime({390, 0});
+    QCOMPARE(g.GetTimePosition(), QPoint(300, 0));
 }
 
 void tst_drawgraph::resizeKeepsRelativePositions()

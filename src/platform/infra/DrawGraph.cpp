@@ -1,6 +1,7 @@
 #include "infra/DrawGraph.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMouseEvent>
@@ -83,6 +84,7 @@ struct DrawGraphState
     int maxRects = 8;
     int maxCovers = 4;
     int maxPoints = 16;
+    QSize labelSize; // empty: labels as large as their text
 
     int rows = 0;
     int columns = 0;
@@ -153,6 +155,15 @@ struct DrawGraphState
         default: return false;
         }
     }
+    bool fixedLabels() const { return labelSize.width() > 0 && labelSize.height() > 0; }
+    // A label's corner: on the picture, and with a fixed size, so that the whole box is.
+    QPoint clampLabel(const QPoint &p) const
+    {
+        if (!fixedLabels())
+            return clamp(p);
+        return QPoint(std::clamp(p.x(), 0, std::max(0, space.width() - labelSize.width())),
+                      std::clamp(p.y(), 0, std::max(0, space.height() - labelSize.height())));
+    }
     QPoint clamp(const QPoint &p) const
     {
         return QPoint(std::clamp(p.x(), 0, space.width()), std::clamp(p.y(), 0, space.height()));
@@ -209,6 +220,15 @@ QColor DrawGraph::Color() const { return d->color; }
 void DrawGraph::SetMaxRects(int count) { d->maxRects = std::max(0, count); }
 void DrawGraph::SetMaxCovers(int count) { d->maxCovers = std::max(0, count); }
 void DrawGraph::SetMaxPoints(int count) { d->maxPoints = std::max(2, count); }
+QSize DrawGraph::LabelSize() const { return d->labelSize; }
+
+void DrawGraph::SetLabelSize(const QSize &size)
+{
+    d->labelSize = size.isValid() ? size : QSize();
+    d->time.pos = d->clampLabel(d->time.pos);
+    d->character.pos = d->clampLabel(d->character.pos);
+    update();
+}
 
 void DrawGraph::SetColor(const QColor &color)
 {
@@ -353,7 +373,7 @@ void DrawGraph::ShowCover(bool visible)
 
 void DrawGraph::DrawTime(const QPoint &position)
 {
-    d->time.pos = d->clamp(position);
+    d->time.pos = d->clampLabel(position);
     d->time.present = true;
     update();
 }
@@ -368,7 +388,7 @@ void DrawGraph::ShowTime(bool visible)
 
 void DrawGraph::DrawCharacter(const QPoint &position, const QString &text)
 {
-    d->character.pos = d->clamp(position);
+    d->character.pos = d->clampLabel(position);
     d->character.text = text.left(MaxTextLength);
     d->character.present = true;
     update();
@@ -392,6 +412,7 @@ void DrawGraph::Clear()
     fresh->maxRects = d->maxRects;
     fresh->maxCovers = d->maxCovers;
     fresh->maxPoints = d->maxPoints;
+    fresh->labelSize = d->labelSize;
     const bool hadSelection = d->selected != Shape::None;
     d = std::move(fresh);
     if (hadSelection)
@@ -445,6 +466,8 @@ QPoint DrawGraph::toSpace(const QPointF &pixel, bool clamped) const
 QRect DrawGraph::labelRect(Shape shape) const
 {
     const Label *label = d->labelOf(shape);
+    if (d->fixedLabels())
+        return toPixel(QRect(label->pos, d->labelSize)).toRect();
     const QString text = shape == Shape::Time ? QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                                               : label->text;
     const QSize size = fontMetrics().size(Qt::TextSingleLine, text.isEmpty() ? QStringLiteral(" ") : text) + QSize(8, 4);
@@ -483,7 +506,9 @@ bool DrawGraph::moveSelected(const QPoint &delta)
     if (Label *label = d->labelOf(shape)) {
         // The whole label stays on the picture.
         const QRect box = labelRect(shape);
-        const QPoint farCorner = toSpace(box.bottomRight() + QPoint(1, 1), false) - toSpace(box.topLeft(), false);
+        const QPoint farCorner = d->fixedLabels()
+            ? QPoint(d->labelSize.width(), d->labelSize.height())
+            : toSpace(box.bottomRight() + QPoint(1, 1), false) - toSpace(box.topLeft(), false);
         const QPoint before = label->pos;
         label->pos += d->clampDelta(delta, label->pos.x(), label->pos.y(),
                                     std::min(label->pos.x() + farCorner.x(), d->space.width()),
@@ -594,13 +619,33 @@ void DrawGraph::paintEvent(QPaintEvent *)
         if (!d->isVisible(shape))
             continue;
         const QRect box = labelRect(shape);
-        painter.fillRect(box, QColor(0, 0, 0, 90));
-        painter.setPen(d->selected == shape ? QPen(color, 1, Qt::DashLine) : QPen(Qt::NoPen));
+        if (d->fixedLabels()) {
+            // A box to drag: outlined, and covering the title the picture shows beneath it.
+            painter.fillRect(box, QColor(0, 0, 0, 200));
+            painter.setPen(QPen(color, 1, d->selected == shape ? Qt::DashLine : Qt::SolidLine));
+        } else {
+            painter.fillRect(box, QColor(0, 0, 0, 90));
+            painter.setPen(d->selected == shape ? QPen(color, 1, Qt::DashLine) : QPen(Qt::NoPen));
+        }
         painter.drawRect(box);
         painter.setPen(Qt::white);
-        painter.drawText(box, Qt::AlignCenter,
-                         shape == Shape::Time ? QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-                                              : d->character.text);
+        const QString text = shape == Shape::Time
+            ? QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+            : d->character.text;
+        if (d->fixedLabels()) {
+            // The text fits its box, as the device draws its titles.
+            QFont small = font();
+            int size = std::max(6, box.height() * 3 / 4);
+            small.setPixelSize(size);
+            while (size > 6 && QFontMetrics(small).horizontalAdvance(text) > box.width() - 4)
+                small.setPixelSize(--size);
+            painter.save();
+            painter.setFont(small);
+            painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+            painter.restore();
+        } else {
+            painter.drawText(box, Qt::AlignCenter, text);
+        }
     }
 }
 

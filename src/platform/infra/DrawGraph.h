@@ -92,7 +92,11 @@ public:
     void DeleteAllCover();
     void ShowCover(bool visible);
 
-    // The time stamp and the OSD text: their top-left corner.
+    // The time stamp and the OSD text: their top-left corner. With a label size (in the
+    // coordinate space, a device's title box) both are boxes of that size that stay wholly on the
+    // picture; without one (the default) they are as large as their text.
+    void SetLabelSize(const QSize &size);
+    QSize LabelSize() const;
     void DrawTime(const QPoint &position);
     QPoint GetTimePosition() const;
     void ShowTime(bool visible);

@@ -157,6 +157,11 @@ enum ZRCommand : int {
     ZR_CMD_IMAGE_EIS = 0x6a0015,
     ZR_CMD_IMAGE_ILLDELAY = 0x6a0016,        // the illuminator delay
     ZR_CMD_IMAGE_ILLSCHEDULE = 0x6a0017,     // the weekly fill-light timetable
+    // On-screen display and privacy masks
+    ZR_CMD_GET_CHNOSD = 15,      // out: CZRChnOSDCfg (channel set first)
+    ZR_CMD_SET_CHNOSD = 16,      // in: CZRChnOSDCfg
+    ZR_CMD_GET_AREACOVER = 107,  // out: CZRChannelAreaCover (channel set first)
+    ZR_CMD_SET_AREACOVER = 108,  // in: CZRChannelAreaCover
     // Device log
     ZR_CMD_LOG_QUERY = 0x150001, // in: CZRLogQueryConditions, out: CZRLogList
     ZR_CMD_LOG_CLEAR = 0x160001, // no object: empties the device's log

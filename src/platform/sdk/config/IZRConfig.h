@@ -92,6 +92,9 @@ enum ZRConfigType : int {
     ZR_CFG_CAMERA_IMAGE = 220,
     ZR_CFG_CAMERA_IMAGE_CHN = 221,
     ZR_CFG_ILLUMINATION = 222,
+    // On-screen display and privacy masks
+    ZR_CFG_CHN_OSD = 260,
+    ZR_CFG_AREA_COVER = 261,
     // Device log
     ZR_CFG_LOG_QUERY = 190,
     ZR_CFG_LOG_LIST = 191,

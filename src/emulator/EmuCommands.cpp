@@ -7,6 +7,8 @@
 #include "emulator/EmuImage.h"
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuStorage.h"
+#include "emulator/EmuNas.h"
+#include "emulator/EmuSnap.h"
 #include "emulator/EmuNetwork.h"
 #include "emulator/EmuMailFtp.h"
 #include "emulator/EmuRecord.h"
@@ -152,7 +154,7 @@ const QVector<CommandRow> &builtInRows()
                                                  + wirelessRows() + maintainRows() + clockUserRows() + recordRows()
                                                  + accountRows() + mailFtpRows() + storageRows()
                                                  + channelRows() + Ptz::rows() + imageRows() + logRows()
-                                                 + httpsRows() + encodingRows();
+                                                 + httpsRows() + encodingRows() + nasRows() + snapRows();
     return rows;
 }
 

@@ -47,6 +47,8 @@
 #include "pages/system/systemInfo.h"
 #include "pages/storage/HDDAdvanceCfg.h"
 #include "pages/storage/HDDBaseCfg.h"
+#include "pages/storage/NasCfg.h"
+#include "pages/storage/SnapCfg.h"
 #include "pages/system/timeCfg.h"
 #include "pages/channel/codeCfg.h"
 #include "pages/channel/ChannelMode.h"
@@ -112,6 +114,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::Netalarmevent, page<netalarmevent>()},
             // Storage
             {PageId::HDDBaseCfg, page<HDDBaseCfg>()},
+            {PageId::NasCfg, page<NasCfg>()},
+            {PageId::SnapCfg, page<SnapCfg>()},
             {PageId::HDDAdvanceCfg, page<HDDAdvanceCfg>()},
             // User accounts
             {PageId::UserAccount, page<UserAccount>()},

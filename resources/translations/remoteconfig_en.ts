@@ -2293,6 +2293,128 @@
         </message>
     </context>
     <context>
+        <name>NasCfg</name>
+        <message>
+            <source>K0008_Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K3711_DiskNo</source>
+            <translation>Disk No.</translation>
+        </message>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>K4786_ServerIP</source>
+            <translation>Server IP</translation>
+        </message>
+        <message>
+            <source>K6485_Filepath</source>
+            <translation>File Path</translation>
+        </message>
+        <message>
+            <source>K6490_Space(GB)</source>
+            <translation>Space (GB)</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6533_SelectNASTip.</source>
+            <translation>Please select a NAS entry first.</translation>
+        </message>
+        <message>
+            <source>K6534_DeleteNASDisksTip</source>
+            <translation>Delete the selected NAS disks?</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6403_OperationSuccess</source>
+            <translation>Operation succeeded.</translation>
+        </message>
+    </context>
+    <context>
+        <name>NasInfoDlg</name>
+        <message>
+            <source>K3711_DiskNo</source>
+            <translation>Disk No.</translation>
+        </message>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>K4786_ServerIP</source>
+            <translation>Server IP</translation>
+        </message>
+        <message>
+            <source>K6485_Filepath</source>
+            <translation>File Path</translation>
+        </message>
+        <message>
+            <source>K9862_MountType</source>
+            <translation>Mount Type</translation>
+        </message>
+        <message>
+            <source>K6490_Space(GB)</source>
+            <translation>Space (GB)</translation>
+        </message>
+        <message>
+            <source>K0001_Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>K0005_Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>K9863_Test</source>
+            <translation>Test</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0010_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6424_IPAddressIllegal</source>
+            <translation>The IP address is invalid.</translation>
+        </message>
+        <message>
+            <source>K9861_NasPathInvalid</source>
+            <translation>Enter the path of the share on the server (at most 127 bytes).</translation>
+        </message>
+        <message>
+            <source>K6487_TestOK</source>
+            <translation>Test OK</translation>
+        </message>
+        <message>
+            <source>K6488_TestFailed</source>
+            <translation>Test failed.</translation>
+        </message>
+    </context>
+    <context>
         <name>NetSettingDlg</name>
         <message>
             <source>K6274_IPAddress</source>
@@ -2519,6 +2641,33 @@
         <message>
             <source>K4754_ErrMsgAboutTime</source>
             <translation>The end time must be later than the start time.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PictureQuality</name>
+        <message>
+            <source>K6315_Lowest</source>
+            <translation>Lowest</translation>
+        </message>
+        <message>
+            <source>K6367_Low</source>
+            <translation>Low</translation>
+        </message>
+        <message>
+            <source>K6240_Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>K6314_Good</source>
+            <translation>Good</translation>
+        </message>
+        <message>
+            <source>K6368_Better</source>
+            <translation>Better</translation>
+        </message>
+        <message>
+            <source>K6313_Best</source>
+            <translation>Best</translation>
         </message>
     </context>
     <context>
@@ -3135,6 +3284,109 @@
         <message>
             <source>K4705_Message</source>
             <translation>Message</translation>
+        </message>
+    </context>
+    <context>
+        <name>SnapCfg</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6443_SNAPmode</source>
+            <translation>Snapshot Mode</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6484_PictureFormat</source>
+            <translation>Picture Format</translation>
+        </message>
+        <message>
+            <source>K6261_Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>K6364_Quality</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>K6365_Interval</source>
+            <translation>Interval</translation>
+        </message>
+        <message>
+            <source>K6366_SnapCount</source>
+            <translation>Snapshot Count</translation>
+        </message>
+        <message>
+            <source>K3762_Time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>K3551_Set</source>
+            <translation>Set</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>snapTriggerManual</source>
+            <translation>Manual Snapshot</translation>
+        </message>
+        <message>
+            <source>snapTriggerPeriod</source>
+            <translation>Periodic Snapshot</translation>
+        </message>
+        <message>
+            <source>K6478_EventTriggeredSnapshot</source>
+            <translation>Event-Triggered Snapshot</translation>
+        </message>
+        <message>
+            <source>K6479_AlarmSnapshot</source>
+            <translation>Alarm Snapshot</translation>
+        </message>
+        <message>
+            <source>K6409_TimePicture</source>
+            <translation>Timed Snapshot</translation>
+        </message>
+        <message>
+            <source>Initizeing</source>
+            <translation>Initializing</translation>
+        </message>
+        <message>
+            <source>K6590_Day</source>
+            <translation>Day</translation>
+        </message>
+        <message>
+            <source>K6799_Hour</source>
+            <translation>Hour</translation>
+        </message>
+        <message>
+            <source>K6262_Min</source>
+            <translation>Minute</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K6446_MS</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>K3564_Unknown</source>
+            <translation>Unknown</translation>
         </message>
     </context>
     <context>
@@ -19804,30 +20056,6 @@
             <translation>Save</translation>
         </message>
         <message>
-            <source>K6315_Lowest</source>
-            <translation>Lowest</translation>
-        </message>
-        <message>
-            <source>K6367_Low</source>
-            <translation>Low</translation>
-        </message>
-        <message>
-            <source>K6240_Standard</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>K6314_Good</source>
-            <translation>Good</translation>
-        </message>
-        <message>
-            <source>K6368_Better</source>
-            <translation>Better</translation>
-        </message>
-        <message>
-            <source>K6313_Best</source>
-            <translation>Best</translation>
-        </message>
-        <message>
             <source>K6394_CBR</source>
             <translation>CBR</translation>
         </message>
@@ -21298,6 +21526,13 @@
         <message>
             <source>K6019_Upgrading</source>
             <translation>Upgrading...</translation>
+        </message>
+    </context>
+    <context>
+        <name>testDlg</name>
+        <message>
+            <source>K6268_TestPleaseWait</source>
+            <translation>Testing, please wait...</translation>
         </message>
     </context>
     <context>

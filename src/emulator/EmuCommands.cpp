@@ -7,6 +7,8 @@
 #include "emulator/EmuImage.h"
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuStorage.h"
+#include "emulator/EmuNas.h"
+#include "emulator/EmuSnap.h"
 #include "emulator/EmuNetwork.h"
 #include "emulator/EmuMailFtp.h"
 #include "emulator/EmuRecord.h"
@@ -160,7 +162,9 @@ const QVector<CommandRow> &builtInRows()
                                                  + channelZeroRows()
                                                  + cropRows()
                                                  + smartChoiceRows()
-                                                 + osdRows();
+                                                 + osdRows()
+                                                 + nasRows()
+                                                 + snapRows();
     return rows;
 }
 

@@ -50,6 +50,8 @@
 #include "pages/system/systemInfo.h"
 #include "pages/storage/HDDAdvanceCfg.h"
 #include "pages/storage/HDDBaseCfg.h"
+#include "pages/storage/NasCfg.h"
+#include "pages/storage/SnapCfg.h"
 #include "pages/system/timeCfg.h"
 #include "pages/channel/codeCfg.h"
 #include "pages/channel/ZeroChannelCodeCfg.h"
@@ -118,6 +120,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::Netalarmevent, page<netalarmevent>()},
             // Storage
             {PageId::HDDBaseCfg, page<HDDBaseCfg>()},
+            {PageId::NasCfg, page<NasCfg>()},
+            {PageId::SnapCfg, page<SnapCfg>()},
             {PageId::HDDAdvanceCfg, page<HDDAdvanceCfg>()},
             // User accounts
             {PageId::UserAccount, page<UserAccount>()},

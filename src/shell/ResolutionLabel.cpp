@@ -106,3 +106,39 @@ QString ResolutionLabel(int width, int height, int frameMode, bool withSize)
         return size;
     return withSize ? QStringLiteral("%1(%2)").arg(size, name) : name;
 }
+
+namespace {
+
+struct TypeSize
+{
+    int type;
+    int width;
+    int height;
+};
+
+// The device's resolution types and their sizes: 0..31 fit the offer mask a record carries;
+// 47 is the wide sensor's stored size.
+const TypeSize kResolutionTypes[] = {
+    {0, 176, 144},   {1, 352, 288},   {2, 704, 288},   {3, 352, 576},   {4, 704, 576},   {5, 960, 576},
+    {6, 320, 240},   {7, 640, 480},   {8, 800, 592},   {9, 1024, 768},  {10, 1280, 720}, {11, 1280, 960},
+    {12, 1280, 1024}, {13, 1600, 1200}, {14, 1920, 1080}, {15, 960, 1080}, {16, 2048, 1536}, {17, 2560, 1440},
+    {18, 2592, 1520}, {19, 2592, 1944}, {20, 3072, 1728}, {21, 3200, 1800}, {22, 3840, 2160}, {23, 4096, 2160},
+    {24, 4000, 3000}, {25, 1280, 1440}, {26, 1920, 2160}, {27, 2880, 1620}, {28, 2688, 1520}, {29, 1920, 1200},
+    {30, 1280, 800}, {31, 1600, 1024}, {47, 5120, 1440},
+};
+
+} // namespace
+
+QSize ResolutionTypeSize(int type)
+{
+    for (const TypeSize &row : kResolutionTypes)
+        if (row.type == type)
+            return QSize(row.width, row.height);
+    return QSize();
+}
+
+QString ResolutionTypeLabel(int type)
+{
+    const QSize size = ResolutionTypeSize(type);
+    return size.isValid() ? ResolutionLabel(size.width(), size.height()) : QString();
+}

@@ -143,6 +143,27 @@ private slots:
         QVERIFY(!zrconfig_cast<CZRUrlInfo>(copy.get()));
     }
 
+    // A slot or mode found for editing in a copy belongs to that copy alone, and a NAS
+    // password never shows in the record's text.
+    void editedCopiesLeaveTheirOriginal()
+    {
+        CZRNasCfg nas;
+        CZRNasInfo slot;
+        slot.SetDiskNo(1);
+        slot.SetPassword(ZRSecret(QStringLiteral("pa55")));
+        nas.AddNas(slot);
+        CZRNasCfg nasCopy = nas;
+        nasCopy.FindNas(1)->SetServerAddr(QStringLiteral("10.0.0.1"));
+        QVERIFY(nas.FindNas(1)->GetServerAddr().isEmpty());
+        QVERIFY(!nas.Dump().contains(QLatin1String("pa55")));
+
+        CZRSnapCfg snap;
+        snap.FindSnapChannel(0)->AddSnapMode(CZRSnapMode(ZR_SNAPMODE_EVENT));
+        CZRSnapCfg snapCopy = snap;
+        snapCopy.FindSnapChannel(0)->FindSnapMode(ZR_SNAPMODE_EVENT)->SetEnable(true);
+        QVERIFY(!snap.FindSnapChannel(0)->FindSnapMode(ZR_SNAPMODE_EVENT)->IsEnable());
+    }
+
     void dumpAndXmlAreReadable()
     {
         CZRUrlInfo url;

@@ -3,6 +3,8 @@
 #include "shell/ResolutionLabel.h"
 #include "shell/TextConversions.h"
 
+#include <QSet>
+#include <QSize>
 #include <QtTest>
 
 #include <cstring>
@@ -15,6 +17,7 @@ private slots:
     void resolutionLabel();
     void everyNamedSize_data();
     void everyNamedSize();
+    void resolutionTypes();
     void devicePath_data();
     void devicePath();
     void ipv4_data();
@@ -97,6 +100,24 @@ void tst_page_services::everyNamedSize()
     const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
     QCOMPARE(ResolutionLabel(width, height, frameMode, true), name.isEmpty() ? size : size + QStringLiteral("(%1)").arg(name));
     QCOMPARE(ResolutionLabel(width, height, frameMode, false), name.isEmpty() ? size : name);
+}
+
+// Every type a record's offer mask can hold has a named size; the wide type has its bare size;
+// a type outside the table has no label at all.
+void tst_page_services::resolutionTypes()
+{
+    QSet<QString> sizes;
+    for (int type = 0; type < 32; ++type) {
+        const QSize size = ResolutionTypeSize(type);
+        QVERIFY2(size.isValid(), qPrintable(QString::number(type)));
+        QVERIFY2(ResolutionTypeLabel(type).endsWith(QLatin1Char(')')), qPrintable(ResolutionTypeLabel(type)));
+        sizes.insert(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    }
+    QCOMPARE(sizes.size(), 32);
+    QCOMPARE(ResolutionTypeLabel(14), QStringLiteral("1920x1080(1080P)"));
+    QCOMPARE(ResolutionTypeLabel(47), QStringLiteral("5120x1440"));
+    for (int unknown : {-1, 32, 46, 48})
+        QVERIFY(ResolutionTypeLabel(unknown).isEmpty());
 }
 
 void tst_page_services::devicePath_data()

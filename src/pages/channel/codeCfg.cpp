@@ -9,6 +9,7 @@
 #include "sdk/ZRNetCGI.h"
 #include "sdk/config/CZRSystemMaintain.h"
 #include "shell/RemoteConfigContainer.h"
+#include "shell/PictureQuality.h"
 #include "shell/ResolutionLabel.h"
 
 #include <QCheckBox>
@@ -27,11 +28,6 @@ constexpr int kTimeoutMs = 5000;
 constexpr int kEncodePageFunction = 32; // the channel query's number for this page
 constexpr int kCameraType = 101;
 constexpr ZRRange kFallbackGop{10, 100};
-
-const char *const kQualityKeys[CZRChnCodeCfg::QualityCount] = {
-    QT_TRANSLATE_NOOP("codeCfg", "K6315_Lowest"), QT_TRANSLATE_NOOP("codeCfg", "K6367_Low"),
-    QT_TRANSLATE_NOOP("codeCfg", "K6240_Standard"), QT_TRANSLATE_NOOP("codeCfg", "K6314_Good"),
-    QT_TRANSLATE_NOOP("codeCfg", "K6368_Better"), QT_TRANSLATE_NOOP("codeCfg", "K6313_Best")};
 
 int codecFamily(int codec)
 {
@@ -148,7 +144,7 @@ codeCfg::codeCfg(QWidget *parent)
     setChannelWidgets(m_ui->comboBox_Channel, nullptr, nullptr);
     for (Column *col : {&m_left, &m_right}) {
         for (int q = 0; q < CZRChnCodeCfg::QualityCount; ++q)
-            col->quality->addItem(tr(kQualityKeys[q]), q);
+            col->quality->addItem(PictureQualityText(q), q);
         col->brc->addItem(tr("K6394_CBR"), 0);
         col->brc->addItem(tr("K6395_VBR"), 1);
         col->rateMode->addItem(tr("K6721_GeneralMode"));
@@ -913,7 +909,7 @@ void codeCfg::changeEvent(QEvent *event)
         m_ui->retranslateUi(this);
         for (Column *col : {&m_left, &m_right}) {
             for (int q = 0; q < CZRChnCodeCfg::QualityCount; ++q)
-                col->quality->setItemText(q, tr(kQualityKeys[q]));
+                col->quality->setItemText(q, PictureQualityText(q));
             col->brc->setItemText(0, tr("K6394_CBR"));
             col->brc->setItemText(1, tr("K6395_VBR"));
             col->rateMode->setItemText(0, tr("K6721_GeneralMode"));

@@ -94,6 +94,11 @@ enum ZRCommand : int {
     ZR_CMD_HDD_DELETE = 0x3a0001,        // in: CZRHDDCfg (the current disk is removed)
     ZR_CMD_GET_HDDADVANCED = 0x390001,   // out: CZRHDDAdvancedCfg (disks, channel shares, storage mode)
     ZR_CMD_SET_HDDADVANCED = 0x3a0004,   // in: CZRHDDAdvancedCfg (another mode restarts the device)
+    ZR_CMD_GET_NASCFG = 91,              // out: CZRNasCfg (the network disk slots)
+    ZR_CMD_SET_NASCFG = 92,              // in: CZRNasCfg
+    ZR_CMD_NAS_TEST = 0x5b0001,          // in: CZRNasInfo (the slot record mounted once as a test)
+    ZR_CMD_GET_SNAPCFG = 97,             // out: CZRSnapCfg (current channel set first)
+    ZR_CMD_SET_SNAPCFG = 98,             // in: CZRSnapCfg
     // Device clock, online clients, record state
     ZR_CMD_GET_TIMECFG = 5,          // out: CZRTimeCfg
     ZR_CMD_SET_TIMECFG = 6,          // in: CZRTimeCfg

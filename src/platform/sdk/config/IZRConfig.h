@@ -62,6 +62,10 @@ enum ZRConfigType : int {
     ZR_CFG_SYSTEM_MAINTAIN = 173,
     // Disks
     ZR_CFG_HDD_ADVANCED = 180,
+    // Network disks and snapshots
+    ZR_CFG_NAS = 181,
+    ZR_CFG_NAS_INFO = 182,
+    ZR_CFG_SNAP = 183,
     // Device clock, online clients, record state
     ZR_CFG_TIME = 176,
     ZR_CFG_ONLINE_USER = 177,

@@ -131,6 +131,7 @@ int table(RemoteConfigContainer *container)
         QVector<double> firstOpens;
         int slowestFirst = -1;
         double slowestFirstMs = 0;
+        QStringList firstOver; // the first opens above the budget, named below the row
         for (int id : ids) {
             const bool first = !opened.contains(QLatin1String(pageClassName(id)));
             QVector<double> runs;
@@ -144,6 +145,11 @@ int table(RemoteConfigContainer *container)
             }
             if (first) {
                 firstOpens << runs.first();
+                if (runs.first() > kBudgetMs)
+                    firstOver << QStringLiteral("%1 %2 %3 ms")
+                                     .arg(id)
+                                     .arg(QLatin1String(pageClassName(id)))
+                                     .arg(runs.first(), 0, 'f', 1);
                 if (runs.first() > slowestFirstMs) {
                     slowestFirstMs = runs.first();
                     slowestFirst = id;
@@ -173,6 +179,8 @@ int table(RemoteConfigContainer *container)
                    .arg(slowestFirstMs, 8, 'f', 2)
                    .arg(overBudget(firstOpens), 8)
                    .arg(named(slowest), named(slowestFirst));
+        if (!firstOver.isEmpty())
+            out << QStringLiteral("         first opens over the budget: %1\n").arg(firstOver.join(QStringLiteral(", ")));
         out.flush();
         container->closeDevice();
     }

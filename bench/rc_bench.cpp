@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
@@ -84,7 +85,7 @@ int walk(RemoteConfigContainer *container)
 int table(RemoteConfigContainer *container)
 {
     QTextStream out(stdout);
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7  %8\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9  %10\n")
                .arg(QStringLiteral("device"), -8)
                .arg(QStringLiteral("session ms"), 10)
                .arg(QStringLiteral("tree ms"), 8)
@@ -92,7 +93,16 @@ int table(RemoteConfigContainer *container)
                .arg(QStringLiteral("median ms"), 10)
                .arg(QStringLiteral("max ms"), 8)
                .arg(QStringLiteral("over 16"), 8)
-               .arg(QStringLiteral("slowest page"));
+               .arg(QStringLiteral("1st max"), 8)
+               .arg(QStringLiteral("1st over"), 8)
+               .arg(QStringLiteral("slowest page; slowest first open"));
+    // Classes already opened in this process: a page's first open carries its one-time costs
+    // (what it builds once, its first style pass), which the medians leave out.
+    QSet<QString> opened;
+    const auto remember = [&opened](RemoteConfigContainer *c) {
+        if (QWidget *page = c->currentPage())
+            opened.insert(QLatin1String(page->metaObject()->className()));
+    };
     for (const Gate::Device &d : Gate::devices()) {
         Emu::Emulator::instance().resetAll();
         container->setCallback(&Gate::recordReport, 0);
@@ -110,13 +120,20 @@ int table(RemoteConfigContainer *container)
         container->requestShow();
         QCoreApplication::processEvents();
         const double treeMs = msSince(t);
+        remember(container);
 
         // Each page's median over a few opens; a page is new each time (another one in between).
         const QVector<int> ids = pagesOnTree(container);
         QVector<double> perPage;
         int slowest = -1;
         double slowestMs = 0;
+        // Each class's first open in the process, for the pages this device opens first.
+        QVector<double> firstOpens;
+        int slowestFirst = -1;
+        double slowestFirstMs = 0;
+        QStringList firstOver; // the first opens above the budget, named below the row
         for (int id : ids) {
+            const bool first = !opened.contains(QLatin1String(pageClassName(id)));
             QVector<double> runs;
             for (int r = 0; r < kRepeats; ++r) {
                 container->closeDevice();
@@ -124,6 +141,19 @@ int table(RemoteConfigContainer *container)
                 t.start();
                 openPage(container, id);
                 runs << msSince(t);
+                remember(container);
+            }
+            if (first) {
+                firstOpens << runs.first();
+                if (runs.first() > kBudgetMs)
+                    firstOver << QStringLiteral("%1 %2 %3 ms")
+                                     .arg(id)
+                                     .arg(QLatin1String(pageClassName(id)))
+                                     .arg(runs.first(), 0, 'f', 1);
+                if (runs.first() > slowestFirstMs) {
+                    slowestFirstMs = runs.first();
+                    slowestFirst = id;
+                }
             }
             const double m = median(runs);
             perPage << m;
@@ -132,21 +162,32 @@ int table(RemoteConfigContainer *container)
                 slowest = id;
             }
         }
-        const int over = int(std::count_if(perPage.begin(), perPage.end(), [](double ms) { return ms > kBudgetMs; }));
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7  %8\n")
+        const auto overBudget = [](const QVector<double> &v) {
+            return int(std::count_if(v.begin(), v.end(), [](double ms) { return ms > kBudgetMs; }));
+        };
+        const auto named = [](int id) {
+            return id < 0 ? QStringLiteral("-") : QStringLiteral("%1 %2").arg(id).arg(QLatin1String(pageClassName(id)));
+        };
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9  %10; %11\n")
                    .arg(d.name, -8)
                    .arg(sessionMs, 10, 'f', 1)
                    .arg(treeMs, 8, 'f', 1)
                    .arg(ids.size(), 6)
                    .arg(median(perPage), 10, 'f', 2)
                    .arg(slowestMs, 8, 'f', 2)
-                   .arg(over, 8)
-                   .arg(slowest < 0 ? QStringLiteral("-")
-                                    : QStringLiteral("%1 %2").arg(slowest).arg(QLatin1String(pageClassName(slowest))));
+                   .arg(overBudget(perPage), 8)
+                   .arg(slowestFirstMs, 8, 'f', 2)
+                   .arg(overBudget(firstOpens), 8)
+                   .arg(named(slowest), named(slowestFirst));
+        if (!firstOver.isEmpty())
+            out << QStringLiteral("         first opens over the budget: %1\n").arg(firstOver.join(QStringLiteral(", ")));
         out.flush();
         container->closeDevice();
     }
-    out << QStringLiteral("budget per page: %1 ms (create, load, show)\n").arg(kBudgetMs);
+    out << QStringLiteral("budget per page: %1 ms (create, load, show), for the median of %2 opens and for the\n"
+                          "first open of each page class in the process (1st: on the first device that shows it)\n")
+               .arg(kBudgetMs)
+               .arg(kRepeats);
     return 0;
 }
 

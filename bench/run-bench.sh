@@ -9,7 +9,7 @@ OUT="${BENCH_OUT:-out/bench}"
 mkdir -p "$OUT"
 export QT_QPA_PLATFORM=offscreen
 
-echo "== Page timings (ms, wall clock) =="
+echo "== Page timings (ms, wall clock): median of 5 opens, and each page's first open in the process =="
 "$BIN"
 
 echo

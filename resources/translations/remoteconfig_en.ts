@@ -55,6 +55,14 @@
             <source>K9720_AddressInList</source>
             <translation>The address is already in the list.</translation>
         </message>
+        <message>
+            <source>K9472_TrustedListInForce</source>
+            <translation>Only the addresses in the trusted list will reach the device. If the address of this computer is not in it, this session is shut out. Save the list?</translation>
+        </message>
+        <message>
+            <source>K4604_LbWarning</source>
+            <translation>Warning</translation>
+        </message>
     </context>
     <context>
         <name>AlarmEventPage</name>
@@ -20193,6 +20201,10 @@
         <message>
             <source>K6591_MayNotContainChinese</source>
             <translation>Only ASCII characters are allowed.</translation>
+        </message>
+        <message>
+            <source>K9471_TooLongBytes</source>
+            <translation>Too long: the device keeps at most %1 bytes (a letter outside A to Z takes two or more).</translation>
         </message>
         <message>
             <source>K6594_IllegalValidityPeriodTip</source>

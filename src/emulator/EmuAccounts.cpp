@@ -341,14 +341,18 @@ int modifyUser(CommandContext &ctx)
     return ZR_OK;
 }
 
+// The answer says whether the password was taken; a call without room for it is refused.
 int modifyPassword(CommandContext &ctx)
 {
+    auto *answer = zrconfig_cast<CZRPasswordResult>(ctx.out);
+    answer->SetState(CZRPasswordResult::Refused);
     const HeldUser found = heldUser(ctx);
     if (found.rc != ZR_OK)
         return found.rc;
     if (!acceptablePassword(ctx.device, found.sent->GetPassword()))
         return ZR_ERR_FAILED;
     found.held->SetPassword(ZRPasswordDigest(found.sent->GetPassword()));
+    answer->SetState(CZRPasswordResult::Changed);
     recordAccountWrite(ctx, true);
     return ZR_OK;
 }
@@ -357,6 +361,8 @@ int modifyPassword(CommandContext &ctx)
 
 QVector<CommandRow> accountRows()
 {
+    CommandRow passwordChange = command(ZR_CMD_MODIFY_PASSWORD, ArgPos::InOut, ZR_CFG_GROUP_INFO, modifyPassword, AccountRight);
+    passwordChange.outType = ZR_CFG_PASSWORD_RESULT;
     RowList list;
     list << stored<CZRUserAccount>(ZR_CMD_GET_USERACCOUNT, 0).defaults(defaultAccounts).hostile(hostileAccounts)
          << command(ZR_CMD_GET_PASSWORDRULE, ArgPos::Out, ZR_CFG_PASSWORD_RULE, readPasswordRule, -1,
@@ -367,7 +373,7 @@ QVector<CommandRow> accountRows()
          << command(ZR_CMD_ADD_USER, ArgPos::In, ZR_CFG_GROUP_INFO, addUser, AccountRight)
          << command(ZR_CMD_DELETE_USER, ArgPos::In, ZR_CFG_GROUP_INFO, deleteUser, AccountRight)
          << command(ZR_CMD_MODIFY_USER, ArgPos::In, ZR_CFG_GROUP_INFO, modifyUser, AccountRight)
-         << command(ZR_CMD_MODIFY_PASSWORD, ArgPos::In, ZR_CFG_GROUP_INFO, modifyPassword, AccountRight);
+         << passwordChange;
     return list.rows();
 }
 

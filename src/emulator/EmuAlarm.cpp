@@ -21,11 +21,6 @@ constexpr int PeriodsPerDay = 4;
 // Devices with this function ability keep two periods a day.
 constexpr int TwoPeriodAbility = 115;
 
-bool isVideoEvent(int type)
-{
-    return type == ZR_ALARM_MOTION || type == ZR_ALARM_VIDEO_LOSS || type == ZR_ALARM_OCCLUSION;
-}
-
 // The events an alarm input can be wired as (alarm, intrusion, fire, door contact), and the
 // ways an output is driven (by hand, by its schedule, stopped).
 constexpr int InputEventTypes = 4;
@@ -211,6 +206,16 @@ void keepUnsupported(CZRAlarmInfo &e, const CZRAlarmInfo &stored)
 int storeIndex(int eventType, int channel)
 {
     return eventType * TypeStride + channel;
+}
+
+int eventTypeAt(int storeIndex)
+{
+    return storeIndex / TypeStride;
+}
+
+bool isVideoEvent(int type)
+{
+    return type == ZR_ALARM_MOTION || type == ZR_ALARM_VIDEO_LOSS || type == ZR_ALARM_OCCLUSION;
 }
 
 int channelCount(const Profile &p, int eventType)

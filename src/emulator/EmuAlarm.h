@@ -19,6 +19,10 @@ constexpr int AlarmRight = 8;
 
 // Where an alarm configuration is stored: key ZR_CMD_GET_ALARMCFG and this index.
 int storeIndex(int eventType, int channel);
+// The event type an index of key ZR_CMD_GET_ALARMCFG stores.
+int eventTypeAt(int storeIndex);
+// Motion, video loss and tampering: the events of the picture, not of a port.
+bool isVideoEvent(int eventType);
 // How many channels (ports, exception kinds) an event type has on the device; -1 for an
 // unknown event type.
 int channelCount(const Profile &profile, int eventType);

@@ -29,16 +29,10 @@ void Device::recordWrite(int code, int index, const IZRConfig &value)
     m_writes.append({code, index, std::shared_ptr<const IZRConfig>(value.clone())});
 }
 
-void Device::resetKeys(const QSet<int> &keys)
+void Device::resetWhere(const std::function<bool(int key, int index)> &reset)
 {
     for (auto it = m_objects.begin(); it != m_objects.end();)
-        it = keys.contains(it.key().first) ? m_objects.erase(it) : std::next(it);
-}
-
-void Device::resetAllExcept(const QSet<int> &keys)
-{
-    for (auto it = m_objects.begin(); it != m_objects.end();)
-        it = keys.contains(it.key().first) ? std::next(it) : m_objects.erase(it);
+        it = reset(it.key().first, it.key().second) ? m_objects.erase(it) : std::next(it);
 }
 
 Device::Objects Device::snapshot() const

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 
 namespace Emu {
@@ -46,10 +47,9 @@ public:
 
     // Everything back to the profile's factory state.
     void factoryReset();
-    // The stored objects of these keys back to their factory state (created anew on next use).
-    void resetKeys(const QSet<int> &keys);
-    // Every stored object back to its factory state except those of these keys.
-    void resetAllExcept(const QSet<int> &keys);
+    // The stored objects `reset` names by key and index back to their factory state (created
+    // anew on next use).
+    void resetWhere(const std::function<bool(int key, int index)> &reset);
     // A copy of every stored object, and putting such a copy back (a configuration file).
     using Objects = QMap<QPair<int, int>, std::shared_ptr<IZRConfig>>;
     Objects snapshot() const;

@@ -325,6 +325,9 @@ int httpsCertOperation(CommandContext &ctx)
     case Ctf::DeleteCertificate:
         if (store.certificate.isEmpty())
             return ZR_ERR_NOT_FOUND;
+        // A running service keeps the certificate it serves with.
+        if (static_cast<const CZRHttpsCfg &>(ctx.device.object(ZR_CMD_GET_HTTPSCFG, 0, defaultHttpsCfg)).GetEnabled())
+            return ZR_ERR_FAILED;
         store.certificate.clear();
         store.certificateKey.clear();
         break;
@@ -359,6 +362,12 @@ int readHttpsCfg(CommandContext &ctx)
     if (rc == ZR_OK)
         httpsDescribe(httpsCertStore(ctx.device), &static_cast<CZRHttpsCfg *>(ctx.out)->GetHttpsCtfInfo());
     return rc;
+}
+
+// The service runs only with a certificate installed.
+int checkHttps(const CommandContext &ctx, const CZRHttpsCfg &cfg)
+{
+    return cfg.GetEnabled() && httpsCertStore(ctx.device).certificate.isEmpty() ? ZR_ERR_FAILED : ZR_OK;
 }
 
 // The certificate is the device's: a write of the service changes only its enabled state.
@@ -595,6 +604,7 @@ QVector<CommandRow> httpsRows()
                      .right(NetworkRight)
                      .defaults(defaultHttpsCfg)
                      .keep(keepHttpsCertificate)
+                     .validate(checkHttps)
                      .hostile([](IZRConfig &out) { hostileHttpsFacts(static_cast<CZRHttpsCfg &>(out).GetHttpsCtfInfo()); });
     CommandRow read = https.readRow();
     read.handler = readHttpsCfg;

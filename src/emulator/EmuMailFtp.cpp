@@ -286,7 +286,12 @@ int checkDdns(const CommandContext &, const CZRDdnsCfg &cfg)
     if (!cfg.InRange() || !fitsField(cfg.GetDomainName(), max) || !fitsField(cfg.GetUserName(), max)
         || !fitsField(cfg.GetPassword().text(), max))
         return ZR_ERR_BAD_ARGUMENT;
-    return !cfg.GetEnabled() || isServerName(cfg.GetDomainName()) ? ZR_OK : ZR_ERR_BAD_ARGUMENT;
+    // Registration needs a name and an account on the service.
+    if (!cfg.GetEnabled())
+        return ZR_OK;
+    if (cfg.GetUserName().isEmpty() || cfg.GetPassword().text().isEmpty())
+        return ZR_ERR_FAILED;
+    return isServerName(cfg.GetDomainName()) ? ZR_OK : ZR_ERR_BAD_ARGUMENT;
 }
 
 int startDdnsTest(CommandContext &ctx)

@@ -1,10 +1,13 @@
 #include "emulator/EmuMaintain.h"
 
+#include "emulator/EmuAlarm.h"
 #include "emulator/EmuNetwork.h"
 #include "emulator/EmuProfile.h"
 #include "emulator/Emulator.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRErrors.h"
+#include "sdk/cgi/ZRCgiCodes.h"
+#include "sdk/config/CZRAlarmCfg.h"
 #include "sdk/config/CZRDeviceInfo.h"
 #include "sdk/config/CZRSystemMaintain.h"
 
@@ -202,23 +205,62 @@ int checkMaintain(const CommandContext &, const M &cfg)
     return cfg.InRange() && (cfg.GetMinutesAllowed() || cfg.GetRebootMinute() == 0) ? ZR_OK : ZR_ERR_BAD_ARGUMENT;
 }
 
-// The stored settings each group covers.
-QSet<int> keysOf(unsigned mask)
+// The stored settings each group covers. The alarm record is one command for every event type:
+// its ports belong to the alarm group, the events of the picture to detection, the exception
+// kinds to the exception group.
+bool inGroups(unsigned mask, int key, int index)
 {
-    QSet<int> keys;
-    if (mask & M::General)
-        keys << ZR_CMD_GET_GENERALCFG;
-    if (mask & M::Network)
-        keys << ZR_CMD_GET_NETCFG << ZR_CMD_GET_NTP << ZR_CMD_GET_PPPOE << ZR_CMD_GET_UPNP << ZR_CMD_GET_UPNPTM
-             << ZR_CMD_GET_MULTICAST << ZR_CMD_GET_BONJOUR << ZR_CMD_GET_IPV6 << ZR_CMD_GET_SNMP << ZR_CMD_GET_WIFI
-             << ZR_CMD_GET_MOBILE;
-    if (mask & M::Alarm)
-        keys << ZR_CMD_GET_ALARMCFG << ZR_CMD_GET_LIGHTDETER;
-    if (mask & M::Detect)
-        keys << ZR_CMD_GET_MOTIONFILTER;
-    if (mask & M::Encode)
-        keys << ZR_CMD_GET_CODECFG;
-    return keys;
+    switch (key) {
+    case ZR_CMD_GET_GENERALCFG:
+        return mask & M::General;
+    case ZR_CMD_GET_NETCFG:
+    case ZR_CMD_GET_NTP:
+    case ZR_CMD_GET_PPPOE:
+    case ZR_CMD_GET_UPNP:
+    case ZR_CMD_GET_UPNPTM:
+    case ZR_CMD_GET_MULTICAST:
+    case ZR_CMD_GET_BONJOUR:
+    case ZR_CMD_GET_IPV6:
+    case ZR_CMD_GET_SNMP:
+    case ZR_CMD_GET_WIFI:
+    case ZR_CMD_GET_MOBILE:
+    case ZR_CMD_GET_EMAIL:
+    case ZR_CMD_GET_FTP:
+    case ZR_CMD_GET_DDNS:
+    case ZR_CMD_GET_IPACCESS:
+        return mask & M::Network;
+    case ZR_CMD_GET_ALARMCFG: {
+        const int type = Alarm::eventTypeAt(index);
+        if (type == ZR_ALARM_EXCEPTION)
+            return mask & M::Exception;
+        return mask & (Alarm::isVideoEvent(type) ? M::Detect : M::Alarm);
+    }
+    case ZR_CMD_GET_LIGHTDETER:
+        return mask & M::Alarm;
+    case ZR_CMD_GET_MOTIONFILTER:
+        return mask & M::Detect;
+    case ZR_CMD_GET_CODECFG:
+    case ZR_CGI_GET_COAX_AUDIO:
+        return mask & M::Encode;
+    case ZR_CMD_GET_RECORDCFG:
+    case ZR_CMD_GET_RECORDCTRL:
+        return mask & M::Record;
+    case ZR_CMD_GET_PTZ_WATCH:
+    case ZR_CMD_GET_PTZ_OSD:
+    case ZR_CMD_GET_PTZ_SMART_TRACK:
+    case ZR_CGI_GET_TIMING_TASK:
+        return mask & M::Ptz;
+    case ZR_CMD_GET_IMAGECFG:
+    case ZR_CGI_ILLUMINATION_GET:
+        return mask & M::Image;
+    case ZR_CMD_GET_HDDCFG:
+    case ZR_CMD_GET_HDDADVANCED:
+        return mask & M::Storage;
+    case ZR_CMD_GET_CHNMODE:
+        return mask & M::ChannelMode;
+    default:
+        return false;
+    }
 }
 
 const M *maintainIn(const CommandContext &ctx)
@@ -238,13 +280,15 @@ int restore(CommandContext &ctx)
         return ZR_ERR_BAD_ARGUMENT; // a group this device cannot restore
     if (chosen & M::FactoryReset) {
         // Everything back to the factory, except the groups to keep and the firmware it runs.
-        ctx.device.resetAllExcept(keysOf(groups) << ZR_CMD_GET_DEVICEINFO << ZR_CMD_GET_MAINTAIN);
+        ctx.device.resetWhere([groups](int key, int index) {
+            return key != ZR_CMD_GET_DEVICEINFO && key != ZR_CMD_GET_MAINTAIN && !inGroups(groups, key, index);
+        });
         Emulator::instance().reboot(ctx.session.deviceKey);
         return ZR_OK;
     }
     if (!groups)
         return ZR_ERR_BAD_ARGUMENT;
-    ctx.device.resetKeys(keysOf(groups));
+    ctx.device.resetWhere([groups](int key, int index) { return inGroups(groups, key, index); });
     if (groups & (M::Network | M::ChannelMode))
         Emulator::instance().reboot(ctx.session.deviceKey);
     return ZR_OK;

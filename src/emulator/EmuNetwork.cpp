@@ -482,10 +482,15 @@ bool validInterface(const CZRNetInterface &lan, const CZRNetInterface &own)
         return false;
     if (lan.GetAutoDns() != CZRNetInterface::AutoDnsOff && lan.GetAutoDns() != CZRNetInterface::AutoDnsOn)
         return false;
+    quint32 ip = 0, mask = 0, gateway = 0;
+    const bool addressed = hostOrder(lan.GetIpAddress(), &ip) && hostOrder(lan.GetSubnetMask(), &mask) && validMask(mask);
+    // The internal address lies outside the interface's own network, or the two would collide.
+    const quint32 inner = qFromBigEndian(quint32(lan.GetInnerIp()));
+    if (own.HasFlag(CZRNetInterface::InnerIpSupported) && inner && addressed && (inner & mask) == (ip & mask))
+        return false;
     if (lan.HasFlag(CZRNetInterface::DhcpOn))
         return own.HasFlag(CZRNetInterface::DhcpSupported); // the DHCP server gives the addresses
-    quint32 ip = 0, mask = 0, gateway = 0;
-    if (!hostOrder(lan.GetIpAddress(), &ip) || !hostOrder(lan.GetSubnetMask(), &mask) || !validMask(mask))
+    if (!addressed)
         return false;
     const quint32 host = ip & ~mask;
     if (host == 0 || host == ~mask || (ip >> 24) == 0 || (ip >> 24) >= 224 || (ip >> 24) == 127)
@@ -555,6 +560,22 @@ void hostileNetCfg(IZRConfig &out)
     cfg.SetMaxUsers(1 << 30);
 }
 
+// Server names past any field, as many as the list takes, and a current server that is none.
+void hostileNtp(IZRConfig &out)
+{
+    auto &cfg = static_cast<CZRNtpCfg &>(out);
+    cfg = CZRNtpCfg();
+    for (int i = 0; i < CZRNtpCfg::MaxServers; ++i) {
+        CZRNtpInfo info;
+        info.id = i == CZRNtpCfg::MaxServers - 1 ? CZRNtpInfo::CustomId : i;
+        info.SetDomainName(QString(2000, QLatin1Char('n')));
+        cfg.AddNtp(info);
+    }
+    cfg.SetCurNtp(1000);
+    cfg.SetPort(1 << 30);
+    cfg.SetInterval(-1);
+}
+
 // Another host of the device's network uses the address: one of the profile's "network"/"hosts".
 int testIpConflict(CommandContext &ctx)
 {
@@ -595,6 +616,7 @@ QVector<CommandRow> networkRows()
                 .defaults(defaultNtp)
                 .keep(keepNtpServers)
                 .validate(checkNtp)
+                .hostile(hostileNtp)
          << stored<CZRPppoeCfg>(ZR_CMD_GET_PPPOE, ZR_CMD_SET_PPPOE)
                 .right(NetworkRight)
                 .defaults(defaultPppoe)

@@ -175,6 +175,22 @@ int checkPatrol(const CommandContext &ctx, const CZRPatrol &cfg)
     return ZR_OK;
 }
 
+// Every network the list takes, each with a name past any field and kinds no table knows.
+void hostileWifi(IZRConfig &out)
+{
+    auto &cfg = static_cast<CZRWifiCfg &>(out);
+    cfg.ClearWifi();
+    for (int i = 0; i < CZRWifiCfg::MaxNetworks; ++i) {
+        CZRWifiInfo n;
+        n.ssid = QString(2000, QLatin1Char('s'));
+        n.auth = 99;
+        n.strength = -1;
+        cfg.AddWifi(n);
+    }
+    cfg.SetSSID(QString(2000, QLatin1Char('S')));
+    cfg.SetState(99);
+}
+
 } // namespace
 
 QVector<CommandRow> wirelessRows()
@@ -183,7 +199,8 @@ QVector<CommandRow> wirelessRows()
                     .right(NetworkRight)
                     .defaults(defaultWifi)
                     .keep(keepScan)
-                    .validate(checkWifi);
+                    .validate(checkWifi)
+                    .hostile(hostileWifi);
     CommandRow wifiWrite = wifi.writeRow();
     wifiWrite.handler = writeWifi;
     RowList list;

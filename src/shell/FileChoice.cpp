@@ -2,8 +2,18 @@
 
 #include <QDateTime>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace {
+
+// Device names that other systems reserve, with or without an extension (CON, NUL.txt, com1).
+bool isReservedDeviceName(const QString &name)
+{
+    static const QRegularExpression reserved(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QString stem = name.section(QLatin1Char('.'), 0, 0).trimmed();
+    return reserved.match(stem).hasMatch();
+}
 
 QString choose(QWidget *parent, const QString &title, const QString &filter, QFileDialog::AcceptMode mode,
                const QString &suggested)
@@ -40,6 +50,8 @@ QString safeFileName(const QString &name)
         safe += (c < QLatin1Char(' ') || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QLatin1Char('_') : c;
     if (safe.trimmed().isEmpty() || safe.count(QLatin1Char('.')) == safe.size())
         return QStringLiteral("_");
+    if (isReservedDeviceName(safe))
+        safe.prepend(QLatin1Char('_'));
     return safe;
 }
 

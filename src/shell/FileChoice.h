@@ -14,7 +14,9 @@ QString open(QWidget *parent, const QString &title, const QString &filter);
 QString save(QWidget *parent, const QString &title, const QString &filter, const QString &suggested);
 
 // A file name made from device data: path separators and characters no file system takes
-// become "_", and a name of dots alone becomes "_", so the name never points elsewhere.
+// become "_", and a name of dots alone becomes "_", so the name never points elsewhere; a
+// reserved device name (CON, NUL, COM1...) gets a leading "_", since the file may travel to a
+// system where that name opens the device.
 QString safeFileName(const QString &name);
 
 // The name proposed for a file the device's data goes into: the firmware version up to "Build"

@@ -11,6 +11,27 @@ class TestZRConfig : public QObject
     Q_OBJECT
 
 private slots:
+    // The device's packed date and time, as the clock, the log span and the online users carry
+    // it: year - 2000 in bits 31-26, month 25-22, day 21-17, hour 16-12, minute 11-6, second 5-0.
+    // Known words pin the layout; the page and the emulated device share the code, so a round
+    // trip alone would pass with any layout.
+    void packedDateTime_data()
+    {
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<uint>("word");
+        QTest::newRow("clock: leap day") << QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)) << 0x60BAD149u;
+        QTest::newRow("online user's login") << QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)) << 0x60CA7209u;
+        QTest::newRow("log span: first moment") << QDateTime(QDate(2000, 1, 1), QTime(0, 0)) << 0x00420000u;
+        QTest::newRow("log span: last moment") << QDateTime(QDate(2037, 12, 31), QTime(23, 59, 59)) << 0x973F7EFBu;
+    }
+    void packedDateTime()
+    {
+        QFETCH(QDateTime, when);
+        QFETCH(uint, word);
+        QCOMPARE(CZRTimeCfg::PackDateTime(CZRTime::FromQDateTime(when)), word);
+        QCOMPARE(CZRTimeCfg::UnpackDateTime(word).ToQDateTime(), when);
+    }
+
     // A drawn back-light area lies inside the picture and is not empty; the default area has none.
     void backlightAreaInsideThePicture_data()
     {

@@ -127,3 +127,16 @@ bool AccessControlCfg::collectExtra(IZRConfig &cfg)
         access.SetList(type, m_lists.GetList(type));
     return true;
 }
+
+bool AccessControlCfg::confirmSave(const IZRConfig &loadedObject, const IZRConfig &editedObject, bool *)
+{
+    // Once a trusted list is in force only its addresses reach the device: a list without this
+    // computer's address shuts this session out. The operator confirms before it goes out.
+    const auto &before = static_cast<const CZRIpAccessCfg &>(loadedObject);
+    const auto &after = static_cast<const CZRIpAccessCfg &>(editedObject);
+    const int trusted = CZRIpAccessCfg::Trusted;
+    if (after.GetRestrictType() != trusted
+        || (before.GetRestrictType() == trusted && before.GetList(trusted) == after.GetList(trusted)))
+        return true;
+    return askYesNo(tr("K9472_TrustedListInForce"), tr("K4604_LbWarning"));
+}

@@ -27,6 +27,7 @@ public slots:
 protected:
     void afterFill(const IZRConfig &cfg) override;
     bool collectExtra(IZRConfig &cfg) override;
+    bool confirmSave(const IZRConfig &loadedObject, const IZRConfig &editedObject, bool *restarts) override;
     bool hasPendingEdits() const override;
     void setEditing(bool enabled) override;
 

@@ -132,12 +132,19 @@ void FTPcfg::on_comboBox_Type_currentIndexChanged(int)
     const int type = m_ui->comboBox_Type->currentData().toInt();
     if (!m_draftLoaded || type == m_type || !m_draft.FindFtp(type))
         return;
-    // The entry shown waits in the draft; the other one is shown as last edited.
+    // The entry shown waits in the draft; the other one is shown as last edited. The fields take
+    // the device's values of the new type first, so that what counts as changed is measured
+    // against the device and not against the draft.
     readShownEntry(m_draft);
     m_type = type;
     m_switching = true;
-    fill(m_draft);
+    fill(*object());
+    for (BoundField *f : activeFields()) {
+        const QSignalBlocker block(f->widget());
+        f->show(f->valueIn(m_draft));
+    }
     m_switching = false;
+    showAccount();
     updateModified();
 }
 
@@ -148,10 +155,14 @@ bool FTPcfg::hasPendingEdits() const
         return false;
     if (m_schedule->rowsTouched() || !(static_cast<const ZRChannelSchedules &>(m_draft) == *loaded))
         return true;
-    // The entry not shown was edited before the type changed.
-    for (int i = 0; i < m_draft.GetFtpCount(); ++i) {
-        const CZRFtpServerInfo *e = m_draft.GetFtp(i);
-        if (e->GetUploadType() != m_type && (!loaded->GetFtp(i) || *e != *loaded->GetFtp(i)))
+    // Every entry against the device's: the one shown as typed now, the others as they wait in
+    // the draft. The fields' own baseline is the draft once the type has changed, so it alone
+    // would miss an edit made before the operator switched away and back.
+    CZRFtpCfg typed = m_draft;
+    readShownEntry(typed);
+    for (int i = 0; i < typed.GetFtpCount(); ++i) {
+        const CZRFtpServerInfo *e = typed.GetFtp(i);
+        if (!loaded->GetFtp(i) || *e != *loaded->GetFtp(i))
             return true;
     }
     return false;

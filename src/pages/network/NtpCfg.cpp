@@ -72,7 +72,9 @@ void NtpCfg::beforeFill(const IZRConfig &cfg)
         return;
     for (int i = 0; i < ntp.GetNtpCount(); ++i) {
         const CZRNtpInfo *info = ntp.GetNtp(i);
-        m_ui->comboBox_Host->addItem(info->id == CZRNtpInfo::CustomId ? tr("K6316_Custom") : info->host, info->id);
+        m_ui->comboBox_Host->addItem(info->id == CZRNtpInfo::CustomId ? tr("K6316_Custom")
+                                                                      : info->host.left(CZRNtpCfg::MaxDeviceHostLength),
+                                     info->id);
     }
 }
 

@@ -297,9 +297,9 @@ void TcpIp::applyRules()
 
 void TcpIp::setEditing(bool enabled)
 {
-    m_editing = enabled;
-    SettingsPage::setEditing(enabled && !webLogin());
-    // A web login reads the settings but cannot write them.
+    // A web login reads the settings but cannot write them: nothing is editable then.
+    m_editing = enabled && !webLogin();
+    SettingsPage::setEditing(m_editing);
     m_ui->Button_Save->setVisible(!webLogin());
     applyRules();
 }
@@ -411,7 +411,8 @@ bool TcpIp::applyLanEdits(CZRNetCfg &cfg, int *fault) const
 
 bool TcpIp::hasPendingEdits() const
 {
-    if (!object())
+    // Under a web login there is nothing the page could save, so nothing to ask about.
+    if (!object() || webLogin())
         return false;
     const CZRNetCfg &stored = loaded<CZRNetCfg>();
     CZRNetCfg edited = stored;

@@ -82,6 +82,10 @@ WIFI::~WIFI() = default;
 void WIFI::afterFill(const IZRConfig &cfg)
 {
     const auto &wifi = static_cast<const CZRWifiCfg &>(cfg);
+    if (!wifi.GetEnabled()) {
+        const QSignalBlocker block(m_ui->CheckBox_DHCP);
+        m_ui->CheckBox_DHCP->setChecked(false); // a link that is off gets no addresses
+    }
     m_ui->Label_CurState->setText(stateText(wifi.GetState()));
     showNetworks(wifi);
     showEnabling();
@@ -91,6 +95,15 @@ void WIFI::afterFill(const IZRConfig &cfg)
         if (wifi.GetEnabled() && wifi.GetState() != CZRWifiCfg::Connected)
             showNote(noteLabel(), tr("K9603_WifiNotJoined"));
     }
+}
+
+bool WIFI::collectExtra(IZRConfig &cfg)
+{
+    // The DHCP box is disabled with the link, so it is not read back: the link's state decides.
+    auto &wifi = static_cast<CZRWifiCfg &>(cfg);
+    if (!wifi.GetEnabled())
+        wifi.SetDhcp(false);
+    return true;
 }
 
 int WIFI::writeExtra(const IZRConfig &cfg)
@@ -121,7 +134,8 @@ void WIFI::showNetworks(const CZRWifiCfg &cfg)
     m_networks->removeRows(0, m_networks->rowCount());
     for (int i = 0; i < cfg.GetWifiCount(); ++i) {
         const CZRWifiInfo n = cfg.GetWifi(i);
-        m_networks->appendRow({new QStandardItem(n.ssid), new QStandardItem(authText(n.auth)),
+        // A name is at most what the device's SSID field holds, whatever the scan reports.
+        m_networks->appendRow({new QStandardItem(n.ssid.left(CZRWifiCfg::MaxSsidLength)), new QStandardItem(authText(n.auth)),
                                new QStandardItem(strengthText(n.strength))});
     }
 }

@@ -26,6 +26,7 @@ public:
 
 protected:
     void afterFill(const IZRConfig &cfg) override;
+    bool collectExtra(IZRConfig &cfg) override;
     int writeExtra(const IZRConfig &cfg) override;
     void setEditing(bool enabled) override;
 

@@ -2,9 +2,12 @@
 
 #include "infra/MessageBox.h"
 #include "sdk/config/CZRHttpsCfg.h"
+#include "shell/TextConversions.h"
 #include "ui_createCert.h"
 
 #include <QRegularExpression>
+
+#include <utility>
 
 namespace {
 
@@ -60,6 +63,16 @@ QString createCert::firstRefusal(QLineEdit **at) const
     for (const QChar c : domain)
         if (c.unicode() < 32 || c.unicode() > 126)
             return refuse(m_ui->lineEdit__ip, m_ui->label_ip, tr("K6591_MayNotContainChinese"));
+
+    // The device counts each subject text in UTF-8 bytes; the edits count characters.
+    const std::pair<QLineEdit *, const QLabel *> subject[] = {
+        {m_ui->lineEdit__ip, m_ui->label_ip},         {m_ui->lineEdit_provience, m_ui->label_provience},
+        {m_ui->lineEdit_region, m_ui->label_region},  {m_ui->lineEdit_orign, m_ui->label_orign},
+        {m_ui->lineEdit_company, m_ui->label_company}, {m_ui->lineEdit_email, m_ui->label_email}};
+    for (const auto &field : subject)
+        if (certFieldText(field.first).toUtf8().size() > CZRHttpsCtfInfo::MaxTextLength)
+            return refuse(field.first, field.second,
+                          withValues(tr("K9471_TooLongBytes"), {QString::number(CZRHttpsCtfInfo::MaxTextLength)}));
 
     if (m_way == Way::Private) {
         const QString days = certFieldText(m_ui->lineEdit_time);

@@ -38,7 +38,7 @@ using Ctf = CZRHttpsCtfInfo;
 } // namespace
 
 httpCfg::httpCfg(QWidget *parent)
-    : SettingsPage(parent), m_ui(std::make_unique<Ui::httpCfg>()), m_network(new QNetworkAccessManager(this))
+    : SettingsPage(parent), m_ui(std::make_unique<Ui::httpCfg>())
 {
     m_ui->setupUi(this);
     setObject<H>(ZR_CMD_GET_HTTPSCFG, ZR_CMD_SET_HTTPSCFG);
@@ -266,31 +266,58 @@ void httpCfg::on_btn_delete_clicked()
                                       INFRA::MessageBox::Ok | INFRA::MessageBox::Cancel)
             != INFRA::MessageBox::Ok)
         return;
-    Ctf record;
-    if (runCertificate(Ctf::DeleteCertificate, &record) != ZR_OK) {
-        showNote(noteLabel(), tr("K6404_OperationFail"));
-        return;
-    }
     if (!stateChanged) {
+        if (!deleteCertificate())
+            return;
         initData();
         showNote(noteLabel(), tr("K6403_OperationSuccess"));
         return;
     }
-    // The operator agreed to restart for the new state of the service: it is stored first, so
-    // that the restart applies it; without it stored there is nothing to restart for.
+    // The operator agreed to restart for the new state of the service: it is stored with the
+    // deletion, so that the restart applies both. The device keeps the certificate of a running
+    // service, so a service that goes off is stored first; one that goes on after.
     H next = loaded<H>();
     next.SetEnabled(enabled);
-    if (ZRDeviceIoControl(deviceHandle(), ZR_CMD_SET_HTTPSCFG, &next, nullptr, kHttpsTimeoutMs) != ZR_OK) {
-        initData();
-        showNote(noteLabel(), tr("K9902_CertificateDeletedStateNotSaved"));
-        return;
+    const auto storeState = [&] {
+        return ZRDeviceIoControl(deviceHandle(), ZR_CMD_SET_HTTPSCFG, &next, nullptr, kHttpsTimeoutMs) == ZR_OK;
+    };
+    if (!enabled) {
+        if (!storeState()) {
+            showNote(noteLabel(), tr("K6404_OperationFail"));
+            return;
+        }
+        if (!deleteCertificate()) {
+            initData();
+            showNote(noteLabel(), tr("K6404_OperationFail"));
+            return;
+        }
+    } else {
+        if (!deleteCertificate())
+            return;
+        if (!storeState()) {
+            initData();
+            showNote(noteLabel(), tr("K9902_CertificateDeletedStateNotSaved"));
+            return;
+        }
     }
     if (restartDevice() != ZR_OK) {
+        // The device holds the new state; the page takes it too, so that a later save does not
+        // ask and restart for it again.
+        initData();
         showNote(noteLabel(), tr("K9901_SavedHttpsRestartFailed"));
         return;
     }
     showNote(noteLabel(), tr("K6403_OperationSuccess"));
     emit noteReboot();
+}
+
+bool httpCfg::deleteCertificate()
+{
+    Ctf record;
+    if (runCertificate(Ctf::DeleteCertificate, &record) == ZR_OK)
+        return true;
+    showNote(noteLabel(), tr("K6404_OperationFail"));
+    return false;
 }
 
 // --- downloading the installed certificate ------------------------------------------------------
@@ -331,6 +358,9 @@ void httpCfg::startDownload(const QUrl &url, const QString &path)
     m_downloadFailed = false;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Made at the first download: building it costs more than the rest of the page's opening.
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
     m_reply = m_network->get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, &httpCfg::httpReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &httpCfg::httpFinished);

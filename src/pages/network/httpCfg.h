@@ -60,6 +60,8 @@ private slots:
 private:
     // One exchange of the certificate command; the device answers in *record.
     int runCertificate(int operation, CZRHttpsCtfInfo *record);
+    // Deletes the installed certificate; a refusal is told in the note line.
+    bool deleteCertificate();
     // The record with a file path for the device; false (and the failure said) when the path
     // does not fit the device's field.
     bool withPath(QString path, CZRHttpsCtfInfo *record);

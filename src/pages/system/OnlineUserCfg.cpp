@@ -35,8 +35,11 @@ OnlineUserCfg::OnlineUserCfg(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_ui->tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_ui->lineEdit_time->setValidator(new QIntValidator(0, kOnlineUserMaxTypedSeconds, m_ui->lineEdit_time));
+    m_timeValidator = new QIntValidator(0, kOnlineUserMaxShortSeconds, m_ui->lineEdit_time);
+    m_ui->lineEdit_time->setValidator(m_timeValidator);
     m_ui->lineEdit_time->setText(QStringLiteral("0"));
+    connect(m_ui->tableWidget, &QTableWidget::itemSelectionChanged, this, &OnlineUserCfg::showTimeRange);
+    showTimeRange();
     // The list is the device's report; the actions are sent by the buttons, not by a save.
     setObject<CZROnlineUserCfg>(ZR_CMD_GET_ONLINEUSER, 0);
     setPageWidgets(m_ui->label_note, nullptr, m_ui->btn_refresh);
@@ -57,6 +60,19 @@ void OnlineUserCfg::afterFill(const IZRConfig &object)
         table->setItem(row, 2, new QTableWidgetItem(user.GetLoginType()));
         table->setItem(row, 3, new QTableWidgetItem(user.HasLoginTime() ? onlineUserLoginText(user.GetLoginTime()) : QString()));
     }
+    showTimeRange();
+}
+
+// The range beside the time follows the field the chosen client's block goes into (the first
+// client's while none is chosen): 8 bits unless the device takes the 32-bit one.
+void OnlineUserCfg::showTimeRange()
+{
+    const auto *cfg = static_cast<const CZROnlineUserCfg *>(object());
+    const QModelIndexList selected = m_ui->tableWidget->selectionModel()->selectedRows();
+    const CZROnlineUser *user = cfg ? cfg->GetOnlineUser(selected.isEmpty() ? 0 : selected.first().row()) : nullptr;
+    const int limit = user && user->HasLongTime() ? kOnlineUserMaxTypedSeconds : kOnlineUserMaxShortSeconds;
+    m_timeValidator->setTop(limit);
+    m_ui->label_range->setText(QStringLiteral("(0~%1)").arg(limit));
 }
 
 void OnlineUserCfg::on_btn_disconnect_clicked()

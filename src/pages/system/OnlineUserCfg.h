@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QIntValidator;
+
 namespace Ui {
 class OnlineUserCfg;
 }
@@ -26,6 +28,8 @@ private slots:
 
 private:
     void act(int action);
+    void showTimeRange();
 
     std::unique_ptr<Ui::OnlineUserCfg> m_ui;
+    QIntValidator *m_timeValidator = nullptr;
 };

@@ -187,11 +187,8 @@ void SystemMaintain::on_pushButton_Execute_clicked()
     M request = loaded<M>();
     request.SetChosenMask(chosen); // the groups checked now, and nothing left from before
     if (ZRDeviceIoControl(deviceHandle(), ZR_CMD_RESTORE, &request, nullptr, kTimeoutMs) != ZR_OK) {
-        // The device restarts at once when it restores the encoding, whatever it answers.
-        if (chosen & M::Encode)
-            emit noteReboot();
-        else
-            showNote(noteLabel(), saveFailedText());
+        // A refused restore changed nothing, whichever groups were chosen: no restart follows.
+        showNote(noteLabel(), saveFailedText());
         return;
     }
     showNote(noteLabel(), saveSucceededText());

@@ -158,8 +158,15 @@ CZRGroupInfo UserAccount::commandGroup(const CZRGroupInfo &group, const CZRUserI
 void UserAccount::send(int code, const CZRGroupInfo &object, const QString &success, const QString &failure)
 {
     CZRGroupInfo sent = object;
-    const int rc = ZRDeviceIoControl(deviceHandle(), code, &sent, nullptr, 5000);
-    showNote(noteLabel(), rc == ZR_OK ? success : failure);
+    bool ok = false;
+    if (code == ZR_CMD_MODIFY_PASSWORD) {
+        // The device answers a password change in a result of its own: only its word counts.
+        CZRPasswordResult answer;
+        ok = ZRDeviceIoControl(deviceHandle(), code, &sent, &answer, 5000) == ZR_OK && answer.IsChanged();
+    } else {
+        ok = ZRDeviceIoControl(deviceHandle(), code, &sent, nullptr, 5000) == ZR_OK;
+    }
+    showNote(noteLabel(), ok ? success : failure);
     initData();
 }
 

@@ -41,7 +41,7 @@ enum ZRCommand : int {
     ZR_CMD_ADD_USER = 0x140004,       // in: CZRGroupInfo with the new user (its password in clear)
     ZR_CMD_DELETE_USER = 0x140005,    // in: CZRGroupInfo with the user
     ZR_CMD_MODIFY_USER = 0x140006,    // in: CZRGroupInfo with the user (its password is kept)
-    ZR_CMD_MODIFY_PASSWORD = 0x140007, // in: CZRGroupInfo with the user (the new password in clear)
+    ZR_CMD_MODIFY_PASSWORD = 0x140007, // in: CZRGroupInfo with the user (the new password in clear); out: CZRPasswordResult
     ZR_CMD_GET_PASSWORDRULE = 180,    // out: CZRPasswordRule (with function ability 110)
     // TCP/IP
     ZR_CMD_SET_NETCFG = 8,                // in: CZRNetCfg

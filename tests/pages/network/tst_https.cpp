@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QNetworkAccessManager>
 #include <QtTest>
 
 #include <cstring>
@@ -76,6 +77,7 @@ struct Subject
     QString country = QStringLiteral("DE");
     QString domain = QStringLiteral("cam.example.org");
     QString days = QStringLiteral("730");
+    QString organization = QStringLiteral("Example Org");
 };
 
 // Fills the certificate dialog and confirms it.
@@ -85,7 +87,7 @@ void fillAndConfirm(createCert *d, const Subject &s)
     w<QLineEdit>(*d, "lineEdit__ip")->setText(s.domain);
     w<QLineEdit>(*d, "lineEdit_time")->setText(s.days);
     w<QLineEdit>(*d, "lineEdit_pass")->setText(QStringLiteral("s3cret"));
-    w<QLineEdit>(*d, "lineEdit_orign")->setText(QStringLiteral("Example Org"));
+    w<QLineEdit>(*d, "lineEdit_orign")->setText(s.organization);
     QTest::mouseClick(w<QPushButton>(*d, "btn_ok"), Qt::LeftButton);
 }
 
@@ -133,6 +135,8 @@ private slots:
         QVERIFY(facts.at(2).startsWith(QStringLiteral("K6582_Issuer:")));
         for (const char *button : {"btn_install", "btn_download", "btn_delete", "btn_save"})
             QVERIFY2(w<QPushButton>(*page, button)->isEnabled(), button);
+        // Nothing of the network is built before a download needs it.
+        QVERIFY(page->findChildren<QNetworkAccessManager *>().isEmpty());
 
         // Without a certificate the request way shows, with no request yet.
         Emu::Emulator::instance().resetAll();
@@ -229,23 +233,29 @@ private slots:
         QTest::addColumn<QString>("domain");
         QTest::addColumn<QString>("days");
         QTest::addColumn<QString>("refusal"); // empty: accepted
-        QTest::newRow("two upper-case letters") << true << "CN" << "10.0.0.1" << "365" << "";
-        QTest::newRow("lower case") << true << "cn" << "10.0.0.1" << "365" << "K6583_Country: K6593_IllegalCountryTip";
-        QTest::newRow("three letters") << true << "USA" << "10.0.0.1" << "365" << "K6583_Country: K6593_IllegalCountryTip";
+        QTest::addColumn<QString>("organization");
+        QTest::newRow("two upper-case letters") << true << "CN" << "10.0.0.1" << "365" << "" << QString();
+        QTest::newRow("lower case") << true << "cn" << "10.0.0.1" << "365" << "K6583_Country: K6593_IllegalCountryTip" << QString();
+        QTest::newRow("three letters") << true << "USA" << "10.0.0.1" << "365" << "K6583_Country: K6593_IllegalCountryTip" << QString();
         QTest::newRow("letter outside A-Z") << true << QString::fromUtf8("DÄ") << "10.0.0.1" << "365"
-                                            << "K6583_Country: K6593_IllegalCountryTip";
-        QTest::newRow("no country") << true << "" << "10.0.0.1" << "365" << "K6583_Country: K6592_CannotBeEmpty";
-        QTest::newRow("no domain") << true << "CN" << "" << "365" << "K6584_DomainNameIP: K6592_CannotBeEmpty";
+                                            << "K6583_Country: K6593_IllegalCountryTip" << QString();
+        QTest::newRow("no country") << true << "" << "10.0.0.1" << "365" << "K6583_Country: K6592_CannotBeEmpty" << QString();
+        QTest::newRow("no domain") << true << "CN" << "" << "365" << "K6584_DomainNameIP: K6592_CannotBeEmpty" << QString();
         QTest::newRow("non-ASCII domain") << true << "CN" << QString::fromUtf8("kamera.bücher.de") << "365"
-                                          << "K6584_DomainNameIP: K6591_MayNotContainChinese";
-        QTest::newRow("65535 days") << true << "CN" << "10.0.0.1" << "65535" << "";
+                                          << "K6584_DomainNameIP: K6591_MayNotContainChinese" << QString();
+        QTest::newRow("65535 days") << true << "CN" << "10.0.0.1" << "65535" << "" << QString();
         QTest::newRow("65536 days") << true << "CN" << "10.0.0.1" << "65536"
-                                    << "K6585_ValidityPeriod: K6595_ValidityReriodRange (1~65535)";
+                                    << "K6585_ValidityPeriod: K6595_ValidityReriodRange (1~65535)" << QString();
         QTest::newRow("0 days") << true << "CN" << "10.0.0.1" << "0"
-                                << "K6585_ValidityPeriod: K6595_ValidityReriodRange (1~65535)";
-        QTest::newRow("not digits") << true << "CN" << "10.0.0.1" << "-5" << "K6585_ValidityPeriod: K6594_IllegalValidityPeriodTip";
-        QTest::newRow("no days") << true << "CN" << "10.0.0.1" << "" << "K6585_ValidityPeriod: K6592_CannotBeEmpty";
-        QTest::newRow("a request has no validity") << false << "CN" << "10.0.0.1" << "" << "";
+                                << "K6585_ValidityPeriod: K6595_ValidityReriodRange (1~65535)" << QString();
+        QTest::newRow("not digits") << true << "CN" << "10.0.0.1" << "-5" << "K6585_ValidityPeriod: K6594_IllegalValidityPeriodTip" << QString();
+        QTest::newRow("no days") << true << "CN" << "10.0.0.1" << "" << "K6585_ValidityPeriod: K6592_CannotBeEmpty" << QString();
+        QTest::newRow("a request has no validity") << false << "CN" << "10.0.0.1" << "" << "" << QString();
+        // The device counts each subject text in UTF-8 bytes, 63 at most; the edits count characters.
+        const QString tooLong = QStringLiteral("K6588_Organization: K9471_TooLongBytes %1").arg(CZRHttpsCtfInfo::MaxTextLength);
+        QTest::newRow("63 ASCII letters") << true << "CN" << "10.0.0.1" << "365" << "" << QString(63, QLatin1Char('o'));
+        QTest::newRow("31 two-byte letters") << true << "CN" << "10.0.0.1" << "365" << "" << QString(31, QChar(0xE9));
+        QTest::newRow("32 two-byte letters") << true << "CN" << "10.0.0.1" << "365" << tooLong << QString(32, QChar(0xE9));
     }
     void certificateDialogChecks()
     {
@@ -254,6 +264,7 @@ private slots:
         QFETCH(QString, domain);
         QFETCH(QString, days);
         QFETCH(QString, refusal);
+        QFETCH(QString, organization);
         PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         auto page = device.load<httpCfg>();
@@ -266,7 +277,10 @@ private slots:
         dialogs.expect<createCert>([&](createCert *d) {
             QCOMPARE(w<QLineEdit>(*d, "lineEdit_time")->isVisibleTo(d), selfSigned);
             QCOMPARE(w<QLineEdit>(*d, "lineEdit_pass")->echoMode(), QLineEdit::Password);
-            fillAndConfirm(d, {country, domain, days});
+            Subject subject{country, domain, days};
+            if (!organization.isEmpty())
+                subject.organization = organization;
+            fillAndConfirm(d, subject);
             // A refused field keeps the dialog open for a correction.
             QCOMPARE(d->isVisible(), !refusal.isEmpty());
             if (d->isVisible())
@@ -399,40 +413,91 @@ private slots:
 
     void deletingTheCertificate_data()
     {
+        QTest::addColumn<bool>("serviceOn");
         QTest::addColumn<bool>("change");
         QTest::addColumn<int>("answer");
-        QTest::addColumn<int>("writeError");
-        QTest::newRow("state unchanged: no question, no restart") << false << 0 << 0;
-        QTest::newRow("state changed, Cancel: nothing") << true << int(INFRA::MessageBox::Cancel) << 0;
-        QTest::newRow("state changed, OK: stored, then restarted") << true << int(INFRA::MessageBox::Ok) << 0;
-        QTest::newRow("state changed, its write fails: no restart") << true << int(INFRA::MessageBox::Ok) << int(ZR_ERR_FAILED);
+        QTest::addColumn<int>("failing"); // the command that fails, 0 for none
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<bool>("storedOn");
+        QTest::addColumn<bool>("restarted");
+        QTest::addColumn<QString>("note");
+        const int ok = INFRA::MessageBox::Ok;
+        const QString success = QStringLiteral("K6403_OperationSuccess");
+        const QString fail = QStringLiteral("K6404_OperationFail");
+        QTest::newRow("service off, unchanged: deleted, no restart")
+            << false << false << 0 << 0 << true << false << false << success;
+        QTest::newRow("service on, unchanged: the device keeps it")
+            << true << false << 0 << 0 << false << true << false << fail;
+        QTest::newRow("switched off, Cancel: nothing") << true << true << int(INFRA::MessageBox::Cancel) << 0 << false
+                                                       << true << false << QString();
+        QTest::newRow("switched off, OK: stored, deleted, restarted")
+            << true << true << ok << 0 << true << false << true << success;
+        QTest::newRow("switched off, the state's write fails: nothing deleted")
+            << true << true << ok << int(ZR_CMD_SET_HTTPSCFG) << false << true << false << fail;
+        QTest::newRow("switched on: deleted, the device refuses the service without it")
+            << false << true << ok << 0 << true << false << false << QStringLiteral("K9902_CertificateDeletedStateNotSaved");
     }
     void deletingTheCertificate()
     {
+        QFETCH(bool, serviceOn);
         QFETCH(bool, change);
         QFETCH(int, answer);
-        QFETCH(int, writeError);
+        QFETCH(int, failing);
+        QFETCH(bool, deleted);
+        QFETCH(bool, storedOn);
+        QFETCH(bool, restarted);
+        QFETCH(QString, note);
         PageFixture device;
-        QVERIFY(device.open(QStringLiteral("nvr"), httpsProfile(false, true)));
+        QVERIFY(device.open(QStringLiteral("nvr"), httpsProfile(serviceOn, true)));
         auto page = device.load<httpCfg>();
         QSignalSpy reboots(page.get(), &CommonWidget::noteReboot);
         if (change)
             switchServiceOn(device, *page, answer);
-        if (writeError)
-            Emu::Emulator::instance().failNext(ZR_CMD_SET_HTTPSCFG, writeError);
+        if (failing)
+            Emu::Emulator::instance().failNext(failing, ZR_ERR_FAILED);
         PageFixture::clearSent();
         click(*page, "btn_delete");
 
-        const bool cancelled = change && answer == INFRA::MessageBox::Cancel;
-        const bool restarted = change && !cancelled && !writeError;
-        QCOMPARE(Emu::installedCertificate(device.key()).isEmpty(), !cancelled);
-        QCOMPARE(device.stored<CZRHttpsCfg>(ZR_CMD_GET_HTTPSCFG).GetEnabled(), restarted);
+        QCOMPARE(Emu::installedCertificate(device.key()).isEmpty(), deleted);
+        QCOMPARE(device.stored<CZRHttpsCfg>(ZR_CMD_GET_HTTPSCFG).GetEnabled(), storedOn);
         QCOMPARE(PageFixture::sent(ZR_CMD_REBOOT), restarted ? 1 : 0);
         QCOMPARE(reboots.count(), restarted ? 1 : 0);
-        if (writeError)
-            QCOMPARE(PageFixture::note(*page), QStringLiteral("K9902_CertificateDeletedStateNotSaved"));
-        else if (!cancelled)
-            QCOMPARE(PageFixture::note(*page), QStringLiteral("K6403_OperationSuccess"));
+        if (!note.isEmpty())
+            QCOMPARE(PageFixture::note(*page), note);
+    }
+
+    // A restart that fails after the new state was stored with the deletion leaves the page
+    // holding that state: a later save asks nothing and restarts nothing.
+    void deletionWhoseRestartFailed()
+    {
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr"), httpsProfile(true, true)));
+        auto page = device.load<httpCfg>();
+        switchServiceOn(device, *page, INFRA::MessageBox::Ok); // a click: here it switches off
+        Emu::Emulator::instance().failNext(ZR_CMD_REBOOT, ZR_ERR_TIMEOUT);
+        click(*page, "btn_delete");
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K9901_SavedHttpsRestartFailed"));
+        QVERIFY(!device.stored<CZRHttpsCfg>(ZR_CMD_GET_HTTPSCFG).GetEnabled());
+        QVERIFY(!w<QCheckBox>(*page, "cb_enable")->isChecked());
+        PageFixture::clearSent();
+        PageFixture::save(*page);
+        QCOMPARE(device.boxes().pending(), 0);
+        QCOMPARE(PageFixture::sent(ZR_CMD_REBOOT), 0);
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+    }
+
+    // The device runs the service only with a certificate installed.
+    void serviceNeedsACertificate()
+    {
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr"), httpsProfile(false, false)));
+        auto page = device.load<httpCfg>();
+        switchServiceOn(device, *page, INFRA::MessageBox::Yes);
+        PageFixture::clearSent();
+        PageFixture::save(*page);
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0645_SaveFailed"));
+        QVERIFY(!device.stored<CZRHttpsCfg>(ZR_CMD_GET_HTTPSCFG).GetEnabled());
+        QCOMPARE(PageFixture::sent(ZR_CMD_REBOOT), 0);
     }
 
     void certificateUrl_data()

@@ -327,6 +327,17 @@ private slots:
         QVERIFY(f.open(QStringLiteral("nvr")));
         auto page = f.load<FTPcfg>();
         auto *type = child<QComboBox>(*page, "comboBox_Type");
+        // An edit of the entry shown still waits after a look at the other type, and the save
+        // button says so; typed back as loaded, nothing waits.
+        retype(edit(*page, "lineEdit_Directory"), QStringLiteral("clips"));
+        choose(type, CZRFtpServerInfo::Picture);
+        choose(type, CZRFtpServerInfo::Record);
+        QVERIFY(page->hasUnsavedChanges());
+        QCOMPARE(child<QPushButton>(*page, "pushButton_Save")->accessibleDescription(),
+                 QStringLiteral("K9114_UnsavedChanges"));
+        retype(edit(*page, "lineEdit_Directory"), QStringLiteral("record"));
+        QVERIFY(!page->hasUnsavedChanges());
+
         retype(edit(*page, "lineEdit_Directory"), QStringLiteral("clips"));
         choose(type, CZRFtpServerInfo::Picture);
         QCOMPARE(edit(*page, "lineEdit_Directory")->text(), QStringLiteral("picture"));
@@ -543,6 +554,7 @@ private slots:
         QCOMPARE(list->count(), 0);
         QCOMPARE(child<QLabel>(*page, "label_List")->text(), QStringLiteral("K6354_IPAllowed"));
         add(QStringLiteral("192.168.1.7"));
+        f.answerNextBox(QStringLiteral("K9472_TrustedListInForce"), INFRA::MessageBox::Yes);
         PageFixture::save(*page);
         QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
         const CZRIpAccessCfg stored = f.stored<CZRIpAccessCfg>(ZR_CMD_GET_IPACCESS);
@@ -553,6 +565,72 @@ private slots:
         QCOMPARE(blocked, (QStringList{QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.3")}));
         QCOMPARE(stored.GetList(CZRIpAccessCfg::Trusted).size(), 1);
         QVERIFY(!page->hasUnsavedChanges());
+    }
+
+    // A trusted list put in force asks first: without this computer's address in it the session
+    // is shut out. A blocked list, or a trusted list left as it was, asks nothing.
+    void trustedListAsksFirst_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("trusted, No") << int(CZRIpAccessCfg::Trusted) << true << int(INFRA::MessageBox::No);
+        QTest::newRow("trusted, Yes") << int(CZRIpAccessCfg::Trusted) << true << int(INFRA::MessageBox::Yes);
+        QTest::newRow("blocked") << int(CZRIpAccessCfg::Blocked) << false << 0;
+    }
+    void trustedListAsksFirst()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, asked);
+        QFETCH(int, answer);
+        PageFixture f;
+        QVERIFY(f.open(QStringLiteral("nvr")));
+        auto page = f.load<AccessControlCfg>();
+        const CZRIpAccessCfg before = f.stored<CZRIpAccessCfg>(ZR_CMD_GET_IPACCESS);
+        choose(child<QComboBox>(*page, "comboBox_Type"), type);
+        child<INFRA::IPEditWidget>(*page, "ipEdit_IP")->setText(QStringLiteral("192.168.1.7"));
+        click(*page, "pushButton_Add");
+        if (asked)
+            f.answerNextBox(QStringLiteral("K9472_TrustedListInForce"), answer);
+        PageFixture::clearSent();
+        PageFixture::save(*page);
+        QCOMPARE(f.boxes().pending(), 0);
+        const bool saved = !asked || answer == INFRA::MessageBox::Yes;
+        QCOMPARE(PageFixture::sent(ZR_CMD_SET_IPACCESS), saved ? 1 : 0);
+        QCOMPARE(f.stored<CZRIpAccessCfg>(ZR_CMD_GET_IPACCESS) == before, !saved);
+        QCOMPARE(page->hasUnsavedChanges(), !saved);
+        if (!saved)
+            return;
+        // Saved as it is, the same trusted list asks nothing again.
+        PageFixture::save(*page);
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+    }
+
+    // Registration on the service needs its account: the device refuses it switched on without.
+    void ddnsNeedsAnAccount_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("no user name") << "" << "pw" << false;
+        QTest::newRow("no password") << "me" << "" << false;
+        QTest::newRow("an account") << "me" << "pw" << true;
+    }
+    void ddnsNeedsAnAccount()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(bool, taken);
+        PageFixture f;
+        QVERIFY(f.open(QStringLiteral("nvr")));
+        auto page = f.load<DdnsCfg>();
+        child<QCheckBox>(*page, "checkBox_DDNS")->click();
+        retype(edit(*page, "lineEdit_Domain"), QStringLiteral("cam.example.net"));
+        retype(edit(*page, "lineEdit_UserName"), user);
+        retype(edit(*page, "lineEdit_Password"), password);
+        PageFixture::save(*page);
+        QCOMPARE(PageFixture::note(*page), taken ? QStringLiteral("K0646_SaveSuccess") : QStringLiteral("K0645_SaveFailed"));
+        QCOMPARE(f.stored<CZRDdnsCfg>(ZR_CMD_GET_DDNS).GetEnabled(), taken);
     }
 
     void accessListIsFull()

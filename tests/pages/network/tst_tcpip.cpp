@@ -350,17 +350,44 @@ private slots:
     }
 
     // The device checks what it is sent as a device would: a gateway outside the subnet.
-    void deviceRefusesAForeignGateway()
+    // What the device refuses as a device would, beyond the page's own checks: a gateway outside
+    // the interface's network, an internal address inside it (whatever the mask; the page looks at
+    // the first three parts only). A refused save keeps the device as it was and the page as typed.
+    void deviceRefusesWhatCannotWork_data()
     {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("gateway");
+        QTest::addColumn<QString>("inner");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("foreign gateway") << "" << "192.168.7.1" << "" << false;
+        QTest::newRow("internal address inside 192.168.0.0/16") << "255.255.0.0" << "" << "192.168.5.5" << false;
+        QTest::newRow("internal address outside") << "255.255.0.0" << "" << "10.2.2.2" << true;
+    }
+    void deviceRefusesWhatCannotWork()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, gateway);
+        QFETCH(QString, inner);
+        QFETCH(bool, taken);
         PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
         auto page = device.load<TcpIp>();
         const CZRNetCfg before = device.stored<CZRNetCfg>(ZR_CMD_GET_NETCFG);
-        w<Ip>(*page, "MyIpAddr_Gateway")->setText(QStringLiteral("192.168.7.1"));
+        const QList<QPair<const char *, QString>> typed = {
+            {"MyIpAddr_Sub_Net_Mask", mask}, {"MyIpAddr_Gateway", gateway}, {"MyIpAddr_InnerIp", inner}};
+        for (const auto &t : typed)
+            if (!t.second.isEmpty())
+                w<Ip>(*page, t.first)->setText(t.second);
+        if (!mask.isEmpty())
+            device.answerNextBox(QStringLiteral("K6346_ChangeIPTip"), INFRA::MessageBox::Yes);
         PageFixture::save(*page);
-        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0645_SaveFailed"));
+        QCOMPARE(PageFixture::note(*page), taken ? QStringLiteral("K0646_SaveSuccess") : QStringLiteral("K0645_SaveFailed"));
+        if (taken)
+            return;
         QCOMPARE(device.stored<CZRNetCfg>(ZR_CMD_GET_NETCFG), before);
-        QCOMPARE(w<Ip>(*page, "MyIpAddr_Gateway")->text(), QStringLiteral("192.168.7.1"));
+        for (const auto &t : typed)
+            if (!t.second.isEmpty())
+                QCOMPARE(w<Ip>(*page, t.first)->text(), t.second);
     }
 
     void failedReadAndWrite()
@@ -435,6 +462,12 @@ private slots:
         QCOMPARE(w<Ip>(page, "MyIpAddr_IP_Addr")->text(), QStringLiteral("192.168.1.100"));
         QVERIFY(!w<QPushButton>(page, "Button_Save")->isVisible());
         QVERIFY(!w<QPushButton>(page, "Button_Save")->isEnabled());
+        // Read-only throughout: no rule of the page enables a field again.
+        for (const char *name : {"MyIpAddr_IP_Addr", "MyIpAddr_Sub_Net_Mask", "MyIpAddr_Gateway", "CheckBox_DCHP",
+                                 "MyIpAddr_InnerIp", "CheckBox_AutoDNS", "MyIpAddr_DNS", "MyIpAddr_Secondary_DNS",
+                                 "cb_ethType", "comboBoxPOEMode", "CheckBox_Qos", "ComboBox_Fluency",
+                                 "LineEdit_HttpPort", "LineEdit_TcpPort", "lineEdit_httpsPort", "LineEdit_RTSP_Port"})
+            QVERIFY2(!w<QWidget>(page, name)->isEnabled(), name);
     }
 
     void conflictTest_data()

@@ -111,6 +111,26 @@ private slots:
         PageFixture::save(*page);
         QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
         QCOMPARE(PageFixture::child<QLabel>(*page, "Label_CurState")->text(), QStringLiteral("K6284_Disable"));
+        // The device holds DHCP off with the link, and the page reloaded shows it so.
+        const CZRWifiCfg stored = m_device.stored<CZRWifiCfg>(ZR_CMD_GET_WIFI);
+        QVERIFY(!stored.GetEnabled());
+        QVERIFY(!stored.GetDhcp());
+        QVERIFY(!dhcp->isChecked());
+    }
+
+    // A device that holds DHCP on under a link that is off shows it unchecked, as the link
+    // shows it after the operator switches it off.
+    void linkOffShowsNoDhcp()
+    {
+        auto page = m_device.load<WIFI>();
+        CZRWifiCfg held = m_device.stored<CZRWifiCfg>(ZR_CMD_GET_WIFI);
+        held.SetEnabled(false);
+        held.SetDhcp(true);
+        m_device.put(ZR_CMD_GET_WIFI, 0, held);
+        QTest::mouseClick(PageFixture::child<QPushButton>(*page, "PushButton_Refresh"), Qt::LeftButton);
+        QVERIFY(!PageFixture::child<QCheckBox>(*page, "CheckBox_Enable")->isChecked());
+        QVERIFY(!PageFixture::child<QCheckBox>(*page, "CheckBox_DHCP")->isChecked());
+        QVERIFY(!page->hasUnsavedChanges());
     }
 
     void joinChosenNetwork_data()

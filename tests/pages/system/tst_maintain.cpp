@@ -2,6 +2,7 @@
 // of settings and the factory state, configuration files and the local upgrade, against the
 // emulated device.
 
+#include "emulator/EmuAlarm.h"
 #include "emulator/EmuMaintain.h"
 #include "emulator/Emulator.h"
 #include "pages/system/SystemMaintain.h"
@@ -9,8 +10,16 @@
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
+#include "sdk/config/CZRAlarmCfg.h"
+#include "sdk/config/CZRCameraImageCfg.h"
+#include "sdk/config/CZRCodeCfg.h"
 #include "sdk/config/CZRDeviceInfo.h"
 #include "sdk/config/CZRGeneralCfg.h"
+#include "sdk/config/CZRHDDAdvancedCfg.h"
+#include "sdk/config/CZRMotionFilterCfg.h"
+#include "sdk/config/CZRPTZWatchCfg.h"
+#include "sdk/config/CZRRecordCfg.h"
+#include "sdk/config/CZRServerCfg.h"
 #include "sdk/config/CZRNetServices.h"
 #include "sdk/config/CZRSystemMaintain.h"
 #include "support/DialogResponder.h"
@@ -30,6 +39,9 @@
 #include <QTimeEdit>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 using M = CZRSystemMaintain;
@@ -48,6 +60,44 @@ void check(QWidget &page, const char *box)
 int sent(int code)
 {
     return PageFixture::sent(code);
+}
+
+// A record of each restore group the recorder offers, by the group's box.
+struct GroupRecord
+{
+    QByteArray box;
+    int code;
+    int index;
+    std::function<IZRConfig *()> make;
+};
+
+template<class T> GroupRecord record(const char *box, int code, int index = 0)
+{
+    return {box, code, index, [] { return new T; }};
+}
+
+GroupRecord alarmRecord(const char *box, int type)
+{
+    return {box, ZR_CMD_GET_ALARMCFG, Emu::Alarm::storeIndex(type, 0), [type] { return new CZRAlarmCfg(type); }};
+}
+
+const QVector<GroupRecord> &groupRecords()
+{
+    static const QVector<GroupRecord> records = {
+        record<CZRGeneralCfg>("checkBox_General", ZR_CMD_GET_GENERALCFG),
+        record<CZRNtpCfg>("checkBox_Network", ZR_CMD_GET_NTP),
+        record<CZRFtpCfg>("checkBox_Network", ZR_CMD_GET_FTP),
+        alarmRecord("checkBox_Alarm", ZR_ALARM_INPUT),
+        alarmRecord("checkBox_Detect", ZR_ALARM_MOTION),
+        record<CZRMotionFilterCfg>("checkBox_Detect", ZR_CMD_GET_MOTIONFILTER),
+        alarmRecord("checkBox_Exception", ZR_ALARM_EXCEPTION),
+        record<CZRCodeCfg>("checkBox_Encode", ZR_CMD_GET_CODECFG),
+        record<CZRRecordCfg>("checkBox_Record", ZR_CMD_GET_RECORDCFG),
+        record<CZRPTZWatchCfg>("checkBox_PTZ", ZR_CMD_GET_PTZ_WATCH),
+        record<CZRCameraImageCfg>("checkBox_Image", ZR_CMD_GET_IMAGECFG),
+        record<CZRHDDAdvancedCfg>("checkBox_Storage", ZR_CMD_GET_HDDADVANCED),
+    };
+    return records;
 }
 
 } // namespace
@@ -188,37 +238,73 @@ private slots:
         QCOMPARE(sent(ZR_CMD_RESTORE), 0);
     }
 
+    void refusedRestoreSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("box");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("record") << QByteArray("checkBox_Record") << false;
+        QTest::newRow("encoding") << QByteArray("checkBox_Encode") << true;
+        QTest::newRow("network") << QByteArray("checkBox_Network") << true;
+    }
+    void refusedRestoreSaysSo()
+    {
+        QFETCH(QByteArray, box);
+        QFETCH(bool, asked);
+        auto page = m_device.load<SystemMaintain>();
+        check(*page, box.constData());
+        QSignalSpy notices(page.get(), &CommonWidget::noteReboot);
+        Emu::Emulator::instance().failNext(ZR_CMD_RESTORE, ZR_ERR_FAILED);
+        if (asked)
+            m_device.answerNextBox(QStringLiteral("K6798_RestoreDefaultConfigTip"), INFRA::MessageBox::Ok);
+        click(*page, "pushButton_Execute");
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0645_SaveFailed"));
+        QCOMPARE(notices.count(), 0);
+    }
+
+    // Each group the page offers keeps its records through a factory reset when it is checked;
+    // every other group goes back to the factory (holds nothing until the device builds it again).
     void factoryResetKeepsCheckedGroups_data()
     {
-        QTest::addColumn<bool>("keepNetwork");
-        QTest::newRow("everything") << false;
-        QTest::newRow("network kept") << true;
+        QTest::addColumn<QByteArray>("box");
+        QTest::newRow("nothing kept") << QByteArray();
+        QByteArrayList boxes;
+        for (const GroupRecord &r : groupRecords())
+            if (!boxes.contains(r.box))
+                boxes << r.box;
+        for (const QByteArray &box : boxes)
+            QTest::newRow(box.constData()) << box;
     }
     void factoryResetKeepsCheckedGroups()
     {
-        QFETCH(bool, keepNetwork);
+        QFETCH(QByteArray, box);
         auto page = m_device.load<SystemMaintain>();
-        CZRNtpCfg ntp;
-        ZRDeviceIoControl(m_device.handle(), ZR_CMD_GET_NTP, nullptr, &ntp, 5000);
-        ntp.SetInterval(777);
-        m_device.put(ZR_CMD_GET_NTP, 0, ntp);
         // What the last restore chose is not carried into the reset.
         check(*page, "checkBox_Record");
         click(*page, "pushButton_Execute");
         PageFixture::child<QCheckBox>(*page, "checkBox_Record")->setChecked(false);
-        if (keepNetwork)
-            check(*page, "checkBox_Network");
+        for (const GroupRecord &r : groupRecords()) {
+            const std::unique_ptr<IZRConfig> record(r.make());
+            m_device.put(r.code, r.index, *record);
+        }
+        if (!box.isEmpty())
+            check(*page, box.constData());
 
         QSignalSpy notices(page.get(), &CommonWidget::noteReboot);
-        m_device.answerNextBox(keepNetwork ? QStringLiteral("K6814_RestoreFactoryTip\nK9607_FactoryKeepsChecked")
-                                           : QStringLiteral("K6814_RestoreFactoryTip"),
+        m_device.answerNextBox(box.isEmpty() ? QStringLiteral("K6814_RestoreFactoryTip")
+                                             : QStringLiteral("K6814_RestoreFactoryTip\nK9607_FactoryKeepsChecked"),
                                INFRA::MessageBox::Ok);
         click(*page, "pushButton_Restore");
         QCOMPARE(notices.count(), 1);
-        CZRNtpCfg after;
-        QVERIFY(Emu::Emulator::instance().storedObject(m_device.key(), ZR_CMD_GET_NTP, 0, &after) == keepNetwork);
-        if (keepNetwork)
-            QCOMPARE(after.GetInterval(), 777);
+        for (const GroupRecord &r : groupRecords()) {
+            const std::unique_ptr<IZRConfig> after(r.make());
+            const bool held = Emu::Emulator::instance().storedObject(m_device.key(), r.code, r.index, after.get());
+            if (held != (r.box == box))
+                QFAIL(qPrintable(QStringLiteral("%1 record %2/%3 %4")
+                                     .arg(QString::fromLatin1(r.box))
+                                     .arg(r.code)
+                                     .arg(r.index)
+                                     .arg(held ? QStringLiteral("kept") : QStringLiteral("reset"))));
+        }
     }
 
     void failedFactoryResetSaysSo()
@@ -242,6 +328,12 @@ private slots:
         QTest::newRow("no build") << "V3.2.1" << "V3.2.1.20261213081500.coi";
         QTest::newRow("separators") << "../../etc/V1 Build" << ".._.._etc_V1.20261213081500.coi";
         QTest::newRow("dots alone") << ".. Build" << "_.20261213081500.coi";
+        // Device names other systems reserve, in any case, also before an extension.
+        QTest::newRow("CON") << "CON Build:1" << "_CON.20261213081500.coi";
+        QTest::newRow("nul") << "nul" << "_nul.20261213081500.coi";
+        QTest::newRow("COM1 with a dot") << "COM1.x Build" << "_COM1.x.20261213081500.coi";
+        QTest::newRow("lpt9") << "lpt9" << "_lpt9.20261213081500.coi";
+        QTest::newRow("a name that only starts so") << "CONSOLE" << "CONSOLE.20261213081500.coi";
     }
     void exportName()
     {

@@ -10,6 +10,7 @@
 #include "shell/ResolutionLabel.h"
 #include "support/PageFixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -104,6 +105,9 @@ private slots:
         QVERIFY(device.open(QStringLiteral("nvr"), {{"onlineUsers", QJsonObject{{"longTime", longTimeDevice}}}}));
         auto page = device.load<OnlineUserCfg>();
         table(*page)->selectRow(1);
+        // The range beside the time names what the chosen client's block can take.
+        QCOMPARE(PageFixture::child<QLabel>(*page, "label_range")->text(),
+                 longTimeDevice ? QStringLiteral("(0~65535)") : QStringLiteral("(0~255)"));
         PageFixture::child<QLineEdit>(*page, "lineEdit_time")->setText(typed);
         QTest::mouseClick(PageFixture::child<QPushButton>(*page, qPrintable(button)), Qt::LeftButton);
 

@@ -480,7 +480,8 @@ private slots:
         user.SetName(QStringLiteral("operator"));
         user.SetPassword(tricky);
         change.AddUser(user);
-        QCOMPARE(ZRDeviceIoControl(m_device.handle(), ZR_CMD_MODIFY_PASSWORD, &change, nullptr, 5000), int(ZR_OK));
+        CZRPasswordResult answer;
+        QCOMPARE(ZRDeviceIoControl(m_device.handle(), ZR_CMD_MODIFY_PASSWORD, &change, &answer, 5000), int(ZR_OK));
 
         QVERIFY(clickItem(*page, userItem(*page, 1, 0)));
         DialogResponder dialogs;
@@ -775,6 +776,7 @@ private slots:
         QTest::newRow("weak new password") << int(ZR_CMD_MODIFY_PASSWORD) << 2 << 2 << "operator" << "abc" << QVector<int>() << int(ZR_ERR_FAILED);
         QTest::newRow("group name taken") << int(ZR_CMD_ADD_GROUP) << 3 << 0 << "OPERATOR" << "" << QVector<int>() << int(ZR_ERR_FAILED);
         QTest::newRow("group drops a held right") << int(ZR_CMD_MODIFY_GROUP) << 2 << 0 << "operator" << "" << QVector<int>{1} << int(ZR_ERR_FAILED);
+        QTest::newRow("sound new password") << int(ZR_CMD_MODIFY_PASSWORD) << 2 << 2 << "operator" << "abcde1" << QVector<int>() << int(ZR_OK);
         QTest::newRow("sound user") << int(ZR_CMD_ADD_USER) << 2 << 9 << "guest1" << "abcde1" << QVector<int>{12} << int(ZR_OK);
     }
     void deviceRefuses()
@@ -800,7 +802,15 @@ private slots:
                 object.AddRight(r);
         }
         const CZRUserAccount before = m_device.stored<CZRUserAccount>(ZR_CMD_GET_USERACCOUNT);
-        QCOMPARE(ZRDeviceIoControl(m_device.handle(), code, &object, nullptr, 5000), result);
+        if (code == ZR_CMD_MODIFY_PASSWORD) {
+            // A password change answers in a result buffer, which says the same as the call.
+            QCOMPARE(ZRDeviceIoControl(m_device.handle(), code, &object, nullptr, 5000), int(ZR_ERR_BAD_ARGUMENT));
+            CZRPasswordResult answer;
+            QCOMPARE(ZRDeviceIoControl(m_device.handle(), code, &object, &answer, 5000), result);
+            QCOMPARE(answer.IsChanged(), result == ZR_OK);
+        } else {
+            QCOMPARE(ZRDeviceIoControl(m_device.handle(), code, &object, nullptr, 5000), result);
+        }
         if (result != ZR_OK)
             QVERIFY(m_device.stored<CZRUserAccount>(ZR_CMD_GET_USERACCOUNT) == before);
     }

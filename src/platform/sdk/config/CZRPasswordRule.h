@@ -43,3 +43,15 @@ public:
         return true;
     }
 };
+
+// What the device answers to a password change (command 0x140007, beside the group that carries
+// the user): whether it took the new password, or why not.
+#define CZR_PASSWORDRESULT_FIELDS(FIELD, RANGED) FIELD(int, State, state, 0)
+
+class CZRPasswordResult final : public ZRConfigValue<CZRPasswordResult, ZR_CFG_PASSWORD_RESULT>
+{
+public:
+    enum State { NoAnswer = 0, Changed = 1, Refused = 2 };
+    ZR_DECLARE_PLAIN_VALUE(CZRPasswordResult, CZR_PASSWORDRESULT_FIELDS)
+    bool IsChanged() const { return GetState() == Changed; }
+};

@@ -17,6 +17,7 @@ enum ZRConfigType : int {
     // User accounts
     ZR_CFG_GROUP_INFO = 7,
     ZR_CFG_PASSWORD_RULE = 8,
+    ZR_CFG_PASSWORD_RESULT = 9,
     ZR_CFG_ALARM_SCHEDULE = 30,
     ZR_CFG_ALARM_LINK = 31,
     // Page services

@@ -229,8 +229,9 @@ private slots:
         const QString model = QStringLiteral("[1] ") + QString(CZRHDDInfo::MaxModelLength, QLatin1Char('M'));
         QCOMPARE(rowTexts(*page, 0).at(0), model);
         DialogResponder dialogs;
-        dialogs.expect<DialogHddCfg>([&model](DialogHddCfg *d) {
-            QCOMPARE(PageFixture::child<QComboBox>(*d, "coBox_hddList")->itemText(0), model);
+        QString listed;
+        dialogs.expect<DialogHddCfg>([&listed](DialogHddCfg *d) {
+            listed = PageFixture::child<QComboBox>(*d, "coBox_hddList")->itemText(0);
             auto *property = PageFixture::child<QComboBox>(*d, "coBox_property");
             property->setCurrentIndex(property->findText(QStringLiteral("K6372_Redundance")));
             QTest::mouseClick(PageFixture::child<QPushButton>(*d, "pushButton_apply"), Qt::LeftButton);
@@ -238,6 +239,7 @@ private slots:
         });
         click(*page, "button_HDDCfg");
         QVERIFY(!page->hasUnsavedChanges());
+        QCOMPARE(listed, model);
     }
 
     void autoDeleteAndReservedDays_data()

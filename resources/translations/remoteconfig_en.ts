@@ -1764,6 +1764,18 @@
             <translation>The total quota is larger than the free capacity.</translation>
         </message>
         <message>
+            <source>K9660_RecordQuotaGBInvalid</source>
+            <translation>Enter the record quota in GB, for example 1.5.</translation>
+        </message>
+        <message>
+            <source>K9661_PictureQuotaGBInvalid</source>
+            <translation>Enter the picture quota in GB, for example 1.5.</translation>
+        </message>
+        <message>
+            <source>K9662_QuotaDaysRange</source>
+            <translation>Enter a record quota of 0 to 365 days.</translation>
+        </message>
+        <message>
             <source>K6808_SettingRestartTip</source>
             <translation>The device restarts to apply this setting. Continue?</translation>
         </message>
@@ -1985,6 +1997,10 @@
         <message>
             <source>K9808_AutoDeleteDaysRange</source>
             <translation>Enter 1 to 31 days.</translation>
+        </message>
+        <message>
+            <source>K9663_ReservedDaysRange</source>
+            <translation>Enter 0 to 31 days of reserved alarm recordings.</translation>
         </message>
         <message>
             <source>K0008_Delete</source>
@@ -2872,6 +2888,10 @@
         <message>
             <source>K0823_PTZLineScan</source>
             <translation>Line Scan</translation>
+        </message>
+        <message>
+            <source>K9665_WatchWaitTimeRange</source>
+            <translation>Enter a waiting time of 5 to 720 seconds.</translation>
         </message>
         <message>
             <source>K9111_LoadFailed</source>
@@ -21199,6 +21219,10 @@
         <message>
             <source>K4705_Message</source>
             <translation>Message</translation>
+        </message>
+        <message>
+            <source>K9664_TimingTaskRefused</source>
+            <translation>The device refused the task in row %1 on %2.</translation>
         </message>
         <message>
             <source>时间无效</source>

@@ -68,6 +68,8 @@ ZRRange profileRange(const Profile &p, const char *name, ZRRange fallback)
     return {qBound(0, a.at(0).toInt(), 100000), qBound(0, a.at(1).toInt(), 100000)};
 }
 
+constexpr int PtzCameraType = 101;
+
 int presetCount(const Profile &p)
 {
     return profileInt(p, "presets", 16, 0, 255);
@@ -126,6 +128,8 @@ int clearPtzData(CommandContext &ctx)
     const Profile &p = ctx.device.profile();
     if (req->GetChannel() < 0 || req->GetChannel() >= p.channelCount())
         return ZR_ERR_NOT_FOUND;
+    if (!hasDome(p, req->GetChannel()))
+        return ZR_ERR_NOT_SUPPORTED;
     const auto &ability = static_cast<const CZRPTZCfgClearAbility &>(
         ctx.device.object(ZR_CMD_GET_PTZ_CLEAR_ABILITY, 0, defaultClearAbility));
     // A flag the dome does not allow is refused as a whole.
@@ -152,6 +156,8 @@ IZRConfig *defaultWatch(const Profile &p, int)
     auto *cfg = new CZRPTZWatchCfg;
     const QJsonArray modes = ptzProfile(p).value(QStringLiteral("watchModes")).toArray();
     for (int ch = 0; ch < p.channelCount(); ++ch) {
+        if (!hasDome(p, ch))
+            continue; // a fixed camera has no watch
         CZRPTZWatchInfo info(ch);
         if (!modes.isEmpty()) {
             for (int n = 0; n < CZRPTZWatchInfo::ModeCount; ++n)
@@ -196,6 +202,8 @@ int checkWatch(const CommandContext &ctx, const CZRPTZWatchCfg &cfg)
     for (const CZRPTZWatchInfo &i : cfg.Infos()) {
         if (i.GetChannel() < 0 || i.GetChannel() >= ctx.device.profile().channelCount())
             return ZR_ERR_NOT_FOUND;
+        if (!hasDome(ctx.device.profile(), i.GetChannel()))
+            return ZR_ERR_NOT_SUPPORTED;
         if (!i.InRange() || !i.Get_watch_mode(i.GetWatchMode()))
             return ZR_ERR_BAD_ARGUMENT;
         const int count = i.ModeNumberCount(i.GetWatchMode());
@@ -273,7 +281,13 @@ void keepTimingTask(CZRPTZTimingTask &next, const CZRPTZTimingTask &held)
         next.SetNumberRange(mode, held.NumberRange(mode));
 }
 
-int checkTimingTask(const CommandContext &, const CZRPTZTimingTask &cfg)
+// Task modes a dome knows beyond the page's table ("ptz"/"extraTaskModes").
+bool knownTaskMode(const Profile &p, int mode)
+{
+    return mode < CZRPTZTimingTask::ModeCount || ptzProfile(p).value(QStringLiteral("extraTaskModes")).toArray().contains(mode);
+}
+
+int checkTimingTask(const CommandContext &ctx, const CZRPTZTimingTask &cfg)
 {
     if (!CZRPTZTimingTask::WaitTimeRange.contains(cfg.GetWaitTime()))
         return ZR_ERR_BAD_ARGUMENT;
@@ -284,7 +298,7 @@ int checkTimingTask(const CommandContext &, const CZRPTZTimingTask &cfg)
         for (int i = 0; i < day.count; ++i) {
             const CZRPTZTimingTask::Task &t = day.tasks[size_t(i)];
             const ZRRange numbers = cfg.NumberRange(t.mode);
-            if (t.mode >= CZRPTZTimingTask::ModeCount || t.row >= CZRPTZTimingTask::MaxTasks || t.startHour > 23
+            if (!knownTaskMode(ctx.device.profile(), t.mode) || t.row >= CZRPTZTimingTask::MaxTasks || t.startHour > 23
                 || t.endHour > 23 || t.startMinute > 59 || t.endMinute > 59 || t.startMinutes() >= t.endMinutes()
                 || (numbers.max >= numbers.min && !numbers.contains(t.number)))
                 return ZR_ERR_BAD_ARGUMENT;
@@ -298,7 +312,25 @@ int checkTimingTask(const CommandContext &, const CZRPTZTimingTask &cfg)
     return ZR_OK;
 }
 
+// The rows of a per-channel PTZ setting answer on dome channels only.
+CommandRow domeOnly(CommandRow row)
+{
+    const CommandHandler inner = row.handler;
+    row.handler = [inner](CommandContext &ctx) {
+        return hasDome(ctx.device.profile(), ctx.index) ? inner(ctx) : int(ZR_ERR_NOT_SUPPORTED);
+    };
+    return row;
+}
+
 } // namespace
+
+bool hasDome(const Profile &p, int channel)
+{
+    const QJsonValue domes = ptzProfile(p).value(QStringLiteral("domes"));
+    if (domes.isArray())
+        return domes.toArray().contains(channel);
+    return p.deviceType == PtzCameraType && channel >= 0 && channel < p.channelCount();
+}
 
 void applyAction(Device &device, int channel, int command, int speed, bool stop, qint64 nowMs)
 {
@@ -344,18 +376,21 @@ QVector<CommandRow> rows()
             row.pos = ArgPos::Out;
         list << row;
     }
-    list << stored<CZRPtzSmartObjectTrack>(ZR_CMD_GET_PTZ_SMART_TRACK, ZR_CMD_SET_PTZ_SMART_TRACK)
-                .perChannel()
-                .right(PtzRight)
-                .defaults(defaultSmartTrack)
-                .keep(keepSmartTrack)
-                .validate(checkSmartTrack)
-         << stored<CZRPTZTimingTask>(ZR_CGI_GET_TIMING_TASK, ZR_CGI_SET_TIMING_TASK)
-                .perChannel()
-                .right(PtzRight)
-                .defaults(defaultTimingTask)
-                .keep(keepTimingTask)
-                .validate(checkTimingTask);
+    const auto track = stored<CZRPtzSmartObjectTrack>(ZR_CMD_GET_PTZ_SMART_TRACK, ZR_CMD_SET_PTZ_SMART_TRACK)
+                           .perChannel()
+                           .right(PtzRight)
+                           .defaults(defaultSmartTrack)
+                           .keep(keepSmartTrack)
+                           .validate(checkSmartTrack);
+    const auto timing = stored<CZRPTZTimingTask>(ZR_CGI_GET_TIMING_TASK, ZR_CGI_SET_TIMING_TASK)
+                            .perChannel()
+                            .right(PtzRight)
+                            .defaults(defaultTimingTask)
+                            .keep(keepTimingTask)
+                            .validate(checkTimingTask);
+    for (const CommandRow &row : {track.readRow(), track.writeRow(), timing.readRow(), timing.writeRow()})
+        list << domeOnly(row);
+    // The serial link of a channel is set before any dome answers on it.
     return list.rows() + linkRows();
 }
 

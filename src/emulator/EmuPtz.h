@@ -12,6 +12,10 @@ namespace Ptz {
 // The right every PTZ command needs.
 constexpr int PtzRight = 19;
 
+// Whether a channel's camera is a dome: the profile's "ptz"/"domes" list, else every channel of
+// a camera and none of a recorder. Only a dome answers PTZ commands.
+bool hasDome(const Profile &p, int channel);
+
 // One PTZ action on a channel (command 0..5 moves the view: up, down, left, right, zoom out,
 // zoom in; the others move nothing the picture shows). `stop` ends the movement that
 // `command` started. Called under the emulator's lock.

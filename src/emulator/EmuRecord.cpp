@@ -111,6 +111,15 @@ int checkRecord(const CommandContext &ctx, const R &cfg)
         || ((info->options & CZRRecChannelInfo::Redundant) && !(cfg.GetAbility() & R::RedundantOffered))
         || (info->anrOn && !info->anrAvailable))
         return ZR_ERR_BAD_ARGUMENT;
+    // A pack duration the device does not let change, and a pre-record time it does not offer,
+    // stay as it holds them.
+    const auto &held = static_cast<const R &>(ctx.device.object(ZR_CMD_GET_RECORDCFG, ctx.index, defaultRecord));
+    if (const CZRRecChannelInfo *was = held.FindRecChannel(ctx.index)) {
+        if (!(cfg.GetAbility() & R::PackEditable) && info->packMinutes != was->packMinutes)
+            return ZR_ERR_BAD_ARGUMENT;
+        if (!(cfg.GetAbility() & R::PreRecordShown) && info->preRecordSeconds != was->preRecordSeconds)
+            return ZR_ERR_BAD_ARGUMENT;
+    }
     if (!info->schedule.HasSameSlots(Alarm::freeSlots(ctx.device.profile())))
         return ZR_ERR_BAD_ARGUMENT;
     for (int d = 0; d < CZRAlarmScheduleCfg::DayCount; ++d)

@@ -129,12 +129,48 @@ bool formatRunning(Device &device)
     return job && !job->finished(storageNow());
 }
 
+// A camera keeps its card in the advanced disk record: it knows no disk list commands.
+bool isCamera(const Device &device)
+{
+    return device.profile().deviceType == kStorageCameraType;
+}
+
 // The disk list cannot be read while a disk is being formatted.
 int readDisks(CommandContext &ctx)
 {
+    if (isCamera(ctx.device))
+        return ZR_ERR_NOT_SUPPORTED;
     if (formatRunning(ctx.device))
         return ZR_ERR_BUSY;
     return readStored(ctx);
+}
+
+int writeDisks(CommandContext &ctx)
+{
+    return isCamera(ctx.device) ? int(ZR_ERR_NOT_SUPPORTED) : writeStored(ctx);
+}
+
+// Whether a disk may take an attribute: the ability word offers read/write, read-only and
+// redundant; only an eSATA disk can be a backup disk.
+bool attributeOffered(const CZRHDDCfg &cfg, const CZRHDDInfo &disk)
+{
+    using I = CZRHDDInfo;
+    if (disk.attr & I::BackupDisk)
+        return disk.kind == I::KindESata && !(disk.attr & (I::Redundant | I::Readable));
+    if (disk.attr & I::Redundant)
+        return cfg.GetAbility() & CZRHDDCfg::AbilityRedundant;
+    if ((disk.attr & I::Readable) && (disk.attr & I::Writable))
+        return cfg.GetAbility() & CZRHDDCfg::AbilityReadWrite;
+    if (disk.attr & I::Readable)
+        return cfg.GetAbility() & CZRHDDCfg::AbilityReadOnly;
+    return false;
+}
+
+// A slot of the profile's disk list that takes a network disk ("networkSlot").
+bool networkSlot(const Profile &p, int slot)
+{
+    const QJsonArray disks = p.json.value(QLatin1String("disks")).toArray();
+    return slot >= 0 && slot < disks.size() && disks.at(slot).toObject().value(QLatin1String("networkSlot")).toBool();
 }
 
 // The operator sets attributes, groups and the general settings; the disks themselves, the
@@ -155,7 +191,7 @@ void keepDiskFacts(CZRHDDCfg &next, const CZRHDDCfg &held)
     next = merged;
 }
 
-int checkDisks(const CommandContext &, const CZRHDDCfg &cfg)
+int checkDisks(const CommandContext &ctx, const CZRHDDCfg &cfg)
 {
     if (cfg.GetAutoDeleteDays() != 0 && !CZRHDDCfg::AutoDeleteDaysRange.contains(cfg.GetAutoDeleteDays()))
         return ZR_ERR_BAD_ARGUMENT;
@@ -167,6 +203,10 @@ int checkDisks(const CommandContext &, const CZRHDDCfg &cfg)
         const CZRHDDInfo *d = cfg.GetHDD(i);
         if ((d->attr & ~known) != 0 || (d->IsPresent() && (d->group < 1 || d->group > cfg.GetGroupCount())))
             return ZR_ERR_BAD_ARGUMENT;
+        // An attribute the disk already has stays; a new one must be one the device offers.
+        const CZRHDDInfo *held = heldDisks(ctx.device).FindHDD(d->id);
+        if (d->IsPresent() && (!held || held->attr != d->attr) && !attributeOffered(cfg, *d))
+            return ZR_ERR_NOT_SUPPORTED;
     }
     return ZR_OK;
 }
@@ -203,6 +243,8 @@ int addDisk(CommandContext &ctx)
         return ZR_ERR_NOT_FOUND;
     if (disk->IsPresent())
         return ZR_ERR_BAD_ARGUMENT;
+    if (!networkSlot(ctx.device.profile(), disk->slot))
+        return ZR_ERR_NOT_SUPPORTED; // a local bay takes a disk by hand, not by command
     const int slot = disk->slot;
     const int id = disk->id;
     *disk = plainDisk(slot);
@@ -369,6 +411,7 @@ QVector<CommandRow> storageRows()
     CommandRow read = disks.readRow();
     read.handler = readDisks;
     CommandRow write = disks.writeRow();
+    write.handler = writeDisks;
     write.right = StorageRight;
     RowList list;
     list << read << write

@@ -488,6 +488,8 @@ int Emulator::ptzControl(ZRHandle handle, int command, int channel, int param, i
     // The device is the authority on PTZ control as on every command.
     if (!it->session.rights.HasRight(Ptz::PtzRight))
         return ZR_ERR_NO_RIGHT;
+    if (!Ptz::hasDome(p, channel))
+        return ZR_ERR_NOT_SUPPORTED; // a fixed camera does not move
     if (m_ptz.size() >= MaxLogEntries)
         m_ptz.removeFirst();
     m_ptz.append({handle, command, channel, param, speed, x, y});

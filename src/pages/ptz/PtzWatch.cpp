@@ -85,6 +85,20 @@ void PtzWatch::beforeFill(const IZRConfig &cfg)
     refresh_mode_num(info, info ? info->GetWatchMode() : -1, info ? info->GetWatchModeNumber() : 0);
 }
 
+bool PtzWatch::collectExtra(IZRConfig &)
+{
+    // A waiting time outside the dome's range is refused here, never brought into it.
+    QLineEdit *wait = m_ui->lineEdit_watchWaitTime;
+    bool number = false;
+    const int seconds = wait->text().trimmed().toInt(&number);
+    if (wait->isVisibleTo(this) && wait->isEnabled() && (!number || !CZRPTZWatchInfo::WaitTimeRange.contains(seconds))) {
+        showNote(noteLabel(), tr("K9665_WatchWaitTimeRange"));
+        wait->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void PtzWatch::afterFill(const IZRConfig &cfg)
 {
     if (!shownInfo(cfg))

@@ -31,6 +31,7 @@ protected:
     bool loadExtra() override;
     void beforeFill(const IZRConfig &cfg) override;
     void afterFill(const IZRConfig &cfg) override;
+    bool collectExtra(IZRConfig &cfg) override;
     bool editable(const IZRConfig &cfg) const override;
 
 private:

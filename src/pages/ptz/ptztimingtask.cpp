@@ -3,6 +3,7 @@
 #include "infra/MessageBox.h"
 #include "pages/ptz/PtzChannels.h"
 #include "sdk/ZRNetCGI.h"
+#include "shell/TextConversions.h"
 #include "ui_ptztimingtask.h"
 
 #include <QButtonGroup>
@@ -108,6 +109,7 @@ ptztimingtask::ptztimingtask(QWidget *parent)
         });
         m_rows << row;
     }
+    m_shownRows.resize(TableRows);
     m_ui->radioButton_2->setChecked(true);
     setWholeDay(false);
     placeButtonRow(m_ui->labelNote, m_ui->ptn_refresh, m_ui->ptn_save);
@@ -182,6 +184,8 @@ void ptztimingtask::showRecord()
 
 void ptztimingtask::showDay(const CZRPTZTimingTask::Day &day)
 {
+    m_shownRows.fill(Shown());
+    m_shownWholeDay = Shown();
     for (const Row &row : qAsConst(m_rows)) {
         row.start->setTime(QTime(0, 0));
         row.end->setTime(QTime(0, 0));
@@ -190,6 +194,7 @@ void ptztimingtask::showDay(const CZRPTZTimingTask::Day &day)
     const bool wholeDay = isWholeDay(day);
     if (wholeDay) {
         const CZRPTZTimingTask::Task &t = day.tasks[0];
+        m_shownWholeDay = {true, t};
         PageForm::selectData(m_ui->cb_taskmode, int(t.mode));
         fillNumbers(m_ui->cb_tasknum, t.mode);
         PageForm::selectData(m_ui->cb_tasknum, int(t.number));
@@ -200,6 +205,7 @@ void ptztimingtask::showDay(const CZRPTZTimingTask::Day &day)
             if (t.row >= TableRows)
                 continue; // a row the table does not have
             const Row &row = m_rows[t.row];
+            m_shownRows[t.row] = {true, t};
             row.start->setTime(taskTime(t.startHour, t.startMinute));
             row.end->setTime(taskTime(t.endHour, t.endMinute));
             // A mode outside the table shows no selection.
@@ -214,6 +220,7 @@ void ptztimingtask::showDay(const CZRPTZTimingTask::Day &day)
 
 void ptztimingtask::setWholeDay(bool wholeDay)
 {
+    m_wholeDay = wholeDay;
     m_ui->cb_taskmode->setEnabled(wholeDay);
     m_ui->cb_tasknum->setEnabled(wholeDay && m_ui->cb_tasknum->count() > 0);
     m_ui->tableWidget->setEnabled(!wholeDay);
@@ -231,16 +238,33 @@ void ptztimingtask::fillNumbers(QComboBox *combo, int mode)
     combo->setEnabled(offered && (combo != m_ui->cb_tasknum || m_ui->radioButton->isChecked()));
 }
 
+bool ptztimingtask::chosenTask(const QComboBox *mode, const QComboBox *number, const Shown &shown, int *taskMode,
+                               int *taskNumber)
+{
+    if (mode->currentIndex() >= 0)
+        *taskMode = mode->currentData().toInt();
+    else if (shown.held)
+        *taskMode = shown.task.mode;
+    else
+        return false;
+    if (number->currentIndex() >= 0)
+        *taskNumber = number->currentData().toInt();
+    else
+        *taskNumber = shown.held && shown.task.mode == *taskMode ? shown.task.number : 0;
+    return true;
+}
+
 bool ptztimingtask::collectDay(CZRPTZTimingTask::Day *day)
 {
     CZRPTZTimingTask::Day next;
     if (m_ui->radioButton->isChecked()) {
-        const int mode = m_ui->cb_taskmode->currentData().toInt();
+        int mode = CZRPTZTimingTask::Stop, number = 0;
+        chosenTask(m_ui->cb_taskmode, m_ui->cb_tasknum, m_shownWholeDay, &mode, &number);
         if (mode != CZRPTZTimingTask::Stop) {
             CZRPTZTimingTask::Task &t = next.tasks[0];
             t.row = 0;
             t.mode = quint8(mode);
-            t.number = quint8(m_ui->cb_tasknum->currentData().toInt());
+            t.number = quint8(number);
             t.endHour = 23;
             t.endMinute = 59;
             next.count = 1;
@@ -250,9 +274,8 @@ bool ptztimingtask::collectDay(CZRPTZTimingTask::Day *day)
     }
     for (int r = 0; r < m_rows.size(); ++r) {
         const Row &row = m_rows[r];
-        bool known = false;
-        const int mode = row.mode->currentData().toInt(&known);
-        if (!known || mode == CZRPTZTimingTask::Stop)
+        int mode = CZRPTZTimingTask::Stop, number = 0;
+        if (!chosenTask(row.mode, row.number, m_shownRows[r], &mode, &number) || mode == CZRPTZTimingTask::Stop)
             continue;
         const QTime start = row.start->time(), end = row.end->time();
         if (start >= end) {
@@ -263,7 +286,7 @@ bool ptztimingtask::collectDay(CZRPTZTimingTask::Day *day)
         CZRPTZTimingTask::Task t;
         t.row = quint8(r);
         t.mode = quint8(mode);
-        t.number = quint8(row.number->currentData().toInt());
+        t.number = quint8(number);
         t.startHour = quint8(start.hour());
         t.startMinute = quint8(start.minute());
         t.endHour = quint8(end.hour());
@@ -323,8 +346,9 @@ void ptztimingtask::on_cb_channel_currentIndexChanged(int index)
 
 void ptztimingtask::on_radioButton_clicked()
 {
-    on_cb_IndexChanged();
-    setWholeDay(true);
+    // Clicking the choice already made changes nothing (the chosen number stays).
+    if (!m_wholeDay)
+        setWholeDay(true);
 }
 
 void ptztimingtask::on_radioButton_2_clicked()
@@ -360,6 +384,24 @@ void ptztimingtask::on_ptn_copy_clicked()
             m_record.SetDay((d + 1) % CZRPTZTimingTask::DayCount, shown);
 }
 
+QString ptztimingtask::refusedText(const CZRPTZTimingTask &sent) const
+{
+    // Sunday first in the record, Monday first on the page.
+    for (int d = 1; d <= CZRPTZTimingTask::DayCount; ++d) {
+        const CZRPTZTimingTask::Day &day = sent.GetDay(d % CZRPTZTimingTask::DayCount);
+        for (int i = 0; i < qBound(0, day.count, CZRPTZTimingTask::MaxTasks); ++i) {
+            const CZRPTZTimingTask::Task &t = day.tasks[size_t(i)];
+            const ZRRange numbers = sent.NumberRange(t.mode);
+            const bool numbered = numbers.max >= numbers.min;
+            if (t.mode < CZRPTZTimingTask::ModeCount && (!numbered || numbers.contains(t.number)))
+                continue;
+            return withValues(tr("K9664_TimingTaskRefused"),
+                              {QString::number(int(t.row) + 1), m_dayButtons[d - 1]->text()});
+        }
+    }
+    return saveFailedText();
+}
+
 void ptztimingtask::on_ptn_save_clicked()
 {
     if (!m_loaded || !m_cgi) {
@@ -384,7 +426,7 @@ void ptztimingtask::on_ptn_save_clicked()
     edited.SetWaitTime(text.toInt());
     if (ZRCGIConfigSetTimingTask(m_cgi, m_channel, &edited) != ZR_OK) {
         // The edits stay on the page to be corrected or saved again.
-        showNote(m_ui->labelNote, saveFailedText());
+        showNote(m_ui->labelNote, refusedText(edited));
         return;
     }
     m_record = edited;

@@ -64,6 +64,13 @@ private:
         QComboBox *mode;
         QComboBox *number;
     };
+    // The task a row (or the whole-day choice) showed from the record: a mode or number the
+    // lists cannot show is kept as stored until the operator picks another.
+    struct Shown
+    {
+        bool held = false;
+        CZRPTZTimingTask::Task task;
+    };
 
     // Reads the channel's record; a failed read keeps the record held and disables Save.
     bool readRecord();
@@ -80,6 +87,11 @@ private:
     void fillNumbers(QComboBox *combo, int mode);
     void on_cb_IndexChanged();
     void warn(const QString &text);
+    // The mode and number a combo pair stands for, the stored ones where nothing is selected.
+    static bool chosenTask(const QComboBox *mode, const QComboBox *number, const Shown &shown, int *taskMode,
+                           int *taskNumber);
+    // After a refused save: the note names the first task the record's own ranges refuse.
+    QString refusedText(const CZRPTZTimingTask &sent) const;
 
     std::unique_ptr<Ui::ptztimingtask> m_ui;
     ZRHandle m_cgi = 0;
@@ -91,4 +103,7 @@ private:
     QVector<QAbstractButton *> m_dayButtons; // Monday .. Sunday
     QVector<QCheckBox *> m_copyBoxes;        // Monday .. Sunday
     QVector<Row> m_rows;
+    QVector<Shown> m_shownRows;
+    Shown m_shownWholeDay;
+    bool m_wholeDay = false;
 };

@@ -50,7 +50,7 @@ DialogHddCfg::DialogHddCfg(const CZRHDDCfg &cfg, const QVector<HddAttributeEntry
     const QSignalBlocker block(m_ui->coBox_hddList);
     for (const HddAttributeEntry &e : m_entries) {
         if (const CZRHDDInfo *d = cfg.FindHDD(e.id))
-            m_ui->coBox_hddList->addItem(QStringLiteral("[%1] %2").arg(d->slot + 1).arg(d->model), e.id);
+            m_ui->coBox_hddList->addItem(QStringLiteral("[%1] %2").arg(qint64(d->slot) + 1).arg(d->model.left(CZRHDDInfo::MaxModelLength)), e.id);
     }
     m_ui->coBox_hddList->setCurrentIndex(m_ui->coBox_hddList->count() ? 0 : -1);
     on_coBox_hddList_currentIndexChanged(m_ui->coBox_hddList->currentIndex());

@@ -4,20 +4,49 @@
 #include "sdk/ZRCommands.h"
 #include "ui_HDDAdvanceCfg.h"
 
+#include <QDoubleValidator>
 #include <QIntValidator>
+
+#include <cmath>
 
 namespace {
 
 using A = CZRHDDAdvancedCfg;
 constexpr quint64 kMBPerGB = 1024;
+// The largest quota a channel's 32-bit MB field holds, in GB.
+constexpr double kMaxQuotaGB = 4194303.0;
+
+QDoubleValidator *gbValidator(QLineEdit *edit)
+{
+    auto *v = new QDoubleValidator(0, kMaxQuotaGB, 2, edit);
+    v->setNotation(QDoubleValidator::StandardNotation);
+    v->setLocale(QLocale::c());
+    return v;
+}
+
+bool acceptable(const QLineEdit *edit)
+{
+    QString text = edit->text();
+    int pos = 0;
+    return edit->validator() && edit->validator()->validate(text, pos) == QValidator::Acceptable;
+}
 
 } // namespace
+
+QString HDDAdvanceCfg::gbText(quint64 mb)
+{
+    // Whole GB as they are, the rest with two decimals: the device's value is kept unless the
+    // operator types another number, so the rounding never reaches the device.
+    if (mb % kMBPerGB == 0)
+        return QString::number(mb / kMBPerGB);
+    return QString::number(double(mb) / kMBPerGB, 'f', 2);
+}
 
 HDDAdvanceCfg::HDDAdvanceCfg(QWidget *parent) : SettingsPage(parent), m_ui(std::make_unique<Ui::HDDAdvanceCfg>())
 {
     m_ui->setupUi(this);
-    m_ui->lineEdit_rec->setValidator(new QIntValidator(0, 4 * 1024 * 1024, m_ui->lineEdit_rec));
-    m_ui->lineEdit_pic->setValidator(new QIntValidator(0, 4 * 1024 * 1024, m_ui->lineEdit_pic));
+    m_ui->lineEdit_rec->setValidator(gbValidator(m_ui->lineEdit_rec));
+    m_ui->lineEdit_pic->setValidator(gbValidator(m_ui->lineEdit_pic));
     m_ui->lineEdit_rec_2->setValidator(
         new QIntValidator(A::QuotaDaysRange.min, A::QuotaDaysRange.max, m_ui->lineEdit_rec_2));
     setObject<A>(ZR_CMD_GET_HDDADVANCED, ZR_CMD_SET_HDDADVANCED);
@@ -96,23 +125,28 @@ void HDDAdvanceCfg::on_cb_channel_currentIndexChanged(int)
 
 void HDDAdvanceCfg::on_cb_all_clicked(bool checked)
 {
+    // All channels take the chosen group at Save; unchecked, each channel shows its own again.
     m_ui->cb_channel->setEnabled(!checked);
-    if (checked)
-        on_cb_diskpack_currentIndexChanged(m_ui->cb_diskpack->currentIndex());
+    if (!checked)
+        on_cb_channel_currentIndexChanged(m_ui->cb_channel->currentIndex());
+    updateModified();
+}
+
+int HDDAdvanceCfg::groupForAll() const
+{
+    return shownMode() == A::ModeGroup && m_ui->cb_all->isChecked() && m_ui->cb_diskpack->currentIndex() >= 0
+               ? m_ui->cb_diskpack->currentData().toInt()
+               : 0;
 }
 
 void HDDAdvanceCfg::on_cb_diskpack_currentIndexChanged(int index)
 {
-    if (index < 0)
+    if (index < 0 || m_ui->cb_all->isChecked()) {
+        updateModified();
         return;
-    const int group = m_ui->cb_diskpack->itemData(index).toInt();
-    const bool all = m_ui->cb_all->isChecked();
-    for (int ch = 0; ch < m_edit.GetChannelCount(); ++ch) {
-        if (!all && ch != m_ui->cb_channel->currentData().toInt())
-            continue;
-        CZRHDDChannelInfo *info = m_edit.GetHddChannelInfo(ch);
-        info->groups = {group};
     }
+    if (CZRHDDChannelInfo *info = m_edit.GetHddChannelInfo(m_ui->cb_channel->currentData().toInt()))
+        info->groups = {m_ui->cb_diskpack->itemData(index).toInt()};
     updateModified();
 }
 
@@ -124,36 +158,46 @@ void HDDAdvanceCfg::on_cb_channel_2_currentIndexChanged(int)
 void HDDAdvanceCfg::showQuotas()
 {
     const CZRHDDChannelInfo *info = m_edit.GetHddChannelInfo(m_ui->cb_channel_2->currentData().toInt());
-    m_ui->lineEdit_rec->setText(info ? QString::number(info->recordQuota / kMBPerGB) : QString());
-    m_ui->lineEdit_pic->setText(info ? QString::number(info->pictureQuota / kMBPerGB) : QString());
+    m_ui->lineEdit_rec->setText(info ? gbText(info->recordQuota) : QString());
+    m_ui->lineEdit_pic->setText(info ? gbText(info->pictureQuota) : QString());
     m_ui->lineEdit_rec_2->setText(info ? QString::number(info->quotaDays) : QString());
+    for (QLineEdit *edit : {m_ui->lineEdit_rec, m_ui->lineEdit_pic, m_ui->lineEdit_rec_2})
+        m_shownText[edit] = edit->text();
     showFree();
 }
 
-void HDDAdvanceCfg::showFree()
+qint64 HDDAdvanceCfg::freeMB() const
 {
     qint64 free = qint64(m_edit.GetTotalCapacityMB());
     for (int ch = 0; ch < m_edit.GetChannelCount(); ++ch) {
         const CZRHDDChannelInfo *info = m_edit.GetHddChannelInfo(ch);
         free -= qint64(info->recordQuota) + qint64(info->pictureQuota);
     }
-    m_ui->label_free->setText(QStringLiteral("%1GB").arg(free / qint64(kMBPerGB)));
+    return free;
+}
+
+void HDDAdvanceCfg::showFree()
+{
+    const qint64 free = freeMB();
+    const QString gb = free < 0 ? QStringLiteral("-") + gbText(quint64(-free)) : gbText(quint64(free));
+    m_ui->label_free->setText(QStringLiteral("%1GB").arg(gb));
 }
 
 void HDDAdvanceCfg::takeQuota(QLineEdit *edit, uint32_t CZRHDDChannelInfo::*quota)
 {
     CZRHDDChannelInfo *info = m_edit.GetHddChannelInfo(m_ui->cb_channel_2->currentData().toInt());
-    if (!info)
+    // Only a number the operator typed changes the quota; an unfinished one is refused at Save.
+    if (!info || edit->text() == m_shownText.value(edit) || !acceptable(edit))
         return;
+    m_shownText[edit] = edit->text();
     const uint32_t before = info->*quota;
-    info->*quota = uint32_t(qMin<quint64>(edit->text().toULongLong() * kMBPerGB, 0xFFFFFFFFu));
-    qint64 free = qint64(m_edit.GetTotalCapacityMB());
-    for (int ch = 0; ch < m_edit.GetChannelCount(); ++ch)
-        free -= qint64(m_edit.GetHddChannelInfo(ch)->recordQuota) + qint64(m_edit.GetHddChannelInfo(ch)->pictureQuota);
-    if (free < 0) {
+    const double mb = std::round(QLocale::c().toDouble(edit->text()) * kMBPerGB);
+    info->*quota = uint32_t(qBound(0.0, mb, double(0xFFFFFFFFu)));
+    if (freeMB() < 0) {
         INFRA::MessageBox::Information(this, tr("K4705_Message"), tr("K6519_TotalQuotaLargerTip"));
         info->*quota = 0;
         edit->setText(QStringLiteral("0"));
+        m_shownText[edit] = edit->text();
     }
     showFree();
     if (info->*quota != before)
@@ -181,14 +225,44 @@ void HDDAdvanceCfg::on_lineEdit_rec_2_editingFinished()
     updateModified();
 }
 
+bool HDDAdvanceCfg::refuseUnfinished()
+{
+    // A quota the operator typed that is no number of the field's range stops the save, named.
+    const struct
+    {
+        QLineEdit *edit;
+        QString text;
+    } fields[] = {
+        {m_ui->lineEdit_rec, tr("K9660_RecordQuotaGBInvalid")},
+        {m_ui->lineEdit_pic, tr("K9661_PictureQuotaGBInvalid")},
+        {m_ui->lineEdit_rec_2, tr("K9662_QuotaDaysRange")},
+    };
+    for (const auto &f : fields) {
+        if (!f.edit->isVisibleTo(this) || f.edit->text() == m_shownText.value(f.edit) || acceptable(f.edit))
+            continue;
+        showNote(noteLabel(), f.text);
+        f.edit->setFocus();
+        return true;
+    }
+    return false;
+}
+
 bool HDDAdvanceCfg::collectExtra(IZRConfig &cfg)
 {
+    if (refuseUnfinished())
+        return false;
+    on_lineEdit_rec_editingFinished();
+    on_lineEdit_pic_editingFinished();
     on_lineEdit_rec_2_editingFinished();
     auto &adv = static_cast<A &>(cfg);
     adv.SetStorageMode(shownMode());
+    const int all = groupForAll();
     for (int ch = 0; ch < adv.GetChannelCount(); ++ch) {
-        if (const CZRHDDChannelInfo *edited = m_edit.GetHddChannelInfo(ch))
+        if (const CZRHDDChannelInfo *edited = m_edit.GetHddChannelInfo(ch)) {
             *adv.GetHddChannelInfo(ch) = *edited;
+            if (all)
+                adv.GetHddChannelInfo(ch)->groups = {all};
+        }
     }
     return true;
 }
@@ -211,10 +285,16 @@ bool HDDAdvanceCfg::hasPendingEdits() const
         return false;
     if (shownMode() != loaded->GetStorageMode())
         return true;
+    const int all = groupForAll();
     for (int ch = 0; ch < loaded->GetChannelCount(); ++ch) {
         const CZRHDDChannelInfo *edited = m_edit.GetHddChannelInfo(ch);
         if (edited && !(*loaded->GetHddChannelInfo(ch) == *edited))
             return true;
+        if (all && loaded->GetHddChannelInfo(ch)->groups != QVector<int>{all})
+            return true;
     }
+    for (QLineEdit *edit : {m_ui->lineEdit_rec, m_ui->lineEdit_pic, m_ui->lineEdit_rec_2})
+        if (edit->isVisibleTo(this) && edit->text() != m_shownText.value(edit))
+            return true;
     return false;
 }

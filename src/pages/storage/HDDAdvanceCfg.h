@@ -3,6 +3,8 @@
 #include "sdk/config/CZRHDDAdvancedCfg.h"
 #include "shell/SettingsPage.h"
 
+#include <QHash>
+
 #include <memory>
 
 class QLineEdit;
@@ -19,6 +21,9 @@ class HDDAdvanceCfg final : public SettingsPage
 public:
     explicit HDDAdvanceCfg(QWidget *parent = nullptr);
     ~HDDAdvanceCfg() override;
+
+    // A quota in MB as GB: "2" for whole GB, else two decimals ("1.46").
+    static QString gbText(quint64 mb);
 
 protected:
     void beforeFill(const IZRConfig &cfg) override;
@@ -41,10 +46,18 @@ private:
     int shownMode() const;
     void showQuotas();
     void showFree();
+    // The device's capacity less every channel's quotas (negative when over-committed).
+    qint64 freeMB() const;
     // Takes a quota typed in GB into the shown channel; a total above the device's capacity is
     // refused with a message and the quota becomes 0.
     void takeQuota(QLineEdit *edit, uint32_t CZRHDDChannelInfo::*quota);
+    // True (the operator was told which field) when a typed quota is not a number of its range.
+    bool refuseUnfinished();
+    // The group every channel takes at Save while "all channels" is checked; 0 otherwise.
+    int groupForAll() const;
 
     std::unique_ptr<Ui::HDDAdvanceCfg> m_ui;
     CZRHDDAdvancedCfg m_edit;
+    // What each quota edit showed of the device's value: a text left as shown changes nothing.
+    QHash<const QLineEdit *, QString> m_shownText;
 };

@@ -64,7 +64,9 @@ HDDBaseCfg::HDDBaseCfg(QWidget *parent) : SettingsPage(parent), m_ui(std::make_u
 
     setObject<H>(ZR_CMD_GET_HDDCFG, ZR_CMD_SET_HDDCFG);
     bind(m_ui->cBox_dormant, &H::GetSleep, &H::SetSleep);
-    bindNumber(m_ui->lineEdit_keeprecdays, &H::GetReservedDays, &H::SetReservedDays, H::ReservedDaysRange);
+    // Reserved days beyond the range are not stored: a device value shows as it is and stays.
+    bindNumber(m_ui->lineEdit_keeprecdays, fieldAccess(&H::GetReservedDays, &H::SetReservedDays), H::ReservedDaysRange,
+               nullptr, OutOfRange::KeepStored);
     setPageWidgets(m_ui->labelNote, m_ui->button_save, m_ui->button_refresh);
     setButtonProperties();
 }
@@ -171,7 +173,7 @@ int HDDBaseCfg::readFromDevice(IZRConfig &fresh)
 int HDDBaseCfg::writeToDevice(IZRConfig &sent)
 {
     if (!isCamera())
-        return SettingsPage::writeToDevice(sent);
+        return ZRDeviceIoControl(deviceHandle(), ZR_CMD_SET_HDDCFG, &sent, nullptr, DiskCommandTimeoutMs);
     // The card's shares travel in the advanced record, what happens when it is full in the
     // general settings; the second is written only once the first was taken.
     CZRHDDAdvancedCfg disks = m_cameraDisks;
@@ -184,7 +186,9 @@ int HDDBaseCfg::writeToDevice(IZRConfig &sent)
     if (rc != ZR_OK)
         return rc;
     CZRGeneralCfg general = m_cameraGeneral;
-    general.SetDiskFullPolicy(m_ui->cb_hddFull->currentData().toInt());
+    // A choice the device reports that the list does not have stays as it is.
+    if (m_ui->cb_hddFull->currentIndex() >= 0)
+        general.SetDiskFullPolicy(m_ui->cb_hddFull->currentData().toInt());
     rc = ZRDeviceIoControl(deviceHandle(), ZR_CMD_SET_GENERALCFG, &general, nullptr, DiskCommandTimeoutMs);
     if (rc == ZR_OK) {
         m_cameraDisks = disks;
@@ -230,6 +234,7 @@ void HDDBaseCfg::afterFill(const IZRConfig &cfg)
     if (isCamera())
         showCameraShares();
     m_loadedDaysChoice = m_ui->coBox_autoDeleteFile->currentIndex();
+    m_loadedReservedText = m_ui->lineEdit_keeprecdays->text();
     m_loadedDaysText = m_ui->lineEdit_keepDaysValue->text();
     showDayEditTextAndLabel(m_ui->coBox_autoDeleteFile->currentIndex());
     setButtonProperties();
@@ -337,7 +342,8 @@ bool HDDBaseCfg::collectExtra(IZRConfig &cfg)
     if (m_ui->groupBox_IPC->isVisibleTo(this)) {
         for (QLineEdit *quota : {m_ui->lineEdit_recQuota, m_ui->lineEdit_picQuota}) {
             bool number = false;
-            if (!kQuotaPercentRange.contains(quota->text().toInt(&number)) || !number) {
+            // A record without the channel's shares has nothing to type (the edits are off).
+            if (quota->isEnabled() && (!kQuotaPercentRange.contains(quota->text().toInt(&number)) || !number)) {
                 showNote(noteLabel(), tr("K9821_QuotaPercentRange"));
                 quota->setFocus();
                 return false;
@@ -353,6 +359,14 @@ bool HDDBaseCfg::collectExtra(IZRConfig &cfg)
             return false;
         }
         hdd.SetAutoDeleteDays(days);
+    }
+    if (m_ui->lineEdit_keeprecdays->isVisibleTo(this) && m_ui->lineEdit_keeprecdays->text() != m_loadedReservedText) {
+        bool number = false;
+        if (!H::ReservedDaysRange.contains(m_ui->lineEdit_keeprecdays->text().toInt(&number)) || !number) {
+            showNote(noteLabel(), tr("K9663_ReservedDaysRange"));
+            m_ui->lineEdit_keeprecdays->setFocus();
+            return false;
+        }
     }
     // Only the disks the operator changed get new bits; the others stay as the device said.
     for (const HddAttributeEntry &entry : m_entries) {

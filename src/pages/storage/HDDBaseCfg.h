@@ -74,6 +74,7 @@ private:
     int m_rememberedRow = -1;
     int m_loadedDaysChoice = -1;
     QString m_loadedDaysText;
+    QString m_loadedReservedText;
     QTimer m_formatTimer;
     // A camera's card: the advanced record and the general settings of the last load, the
     // channel whose shares are shown, and the shares and full-card choice the load showed.

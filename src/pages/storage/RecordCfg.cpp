@@ -118,13 +118,13 @@ bool RecordCfg::loadExtra()
 {
     if (!ChannelPage::loadExtra())
         return false;
-    m_ui->widget_time->setSchedule(CZRAlarmScheduleCfg());
-    m_ui->widget_time->resetRows();
-    // A camera says per channel whether it offers this page.
+    // A camera says per channel whether it offers this page. A load that fails here leaves the
+    // form, the schedule with it, as it was; a good one fills the schedule anew.
     if (session().deviceType() == kCameraType
         && IsFishEyeFunctionShown(deviceHandle(), currentChannel(), kRecordPageQuery) != 1)
         return false;
-    m_anrOffered = session().hasAbility(ZRFUNCTION_OPTIONAL, kAnrAbility) && session().deviceType() != kCameraType;
+    m_anrOption = session().hasAbility(ZRFUNCTION_OPTIONAL, kAnrAbility);
+    m_anrOffered = m_anrOption && session().deviceType() != kCameraType;
     return true;
 }
 
@@ -204,7 +204,9 @@ bool RecordCfg::collectExtra(IZRConfig &cfg)
     if (!info)
         return true;
     info->schedule = m_ui->widget_time->schedule();
-    if (!m_anrOffered)
+    // The third ANR flag is cleared only on a device without the ANR option; a camera that has
+    // the option keeps it although it shows no ANR box.
+    if (!m_anrOption)
         info->anrKeep = false;
     return true;
 }
@@ -228,8 +230,6 @@ void RecordCfg::setEditing(bool enabled)
 
 bool RecordCfg::copyInto(IZRConfig &target, const IZRConfig &source, int channel) const
 {
-    if (!ChannelPage::copyInto(target, source, channel))
-        return false;
     auto &to = static_cast<R &>(target);
     const auto &from = static_cast<const R &>(source);
     Info *dest = to.FindRecChannel(channel);
@@ -239,6 +239,20 @@ bool RecordCfg::copyInto(IZRConfig &target, const IZRConfig &source, int channel
     // The schedule only fits days of the same slots; whether the target can fill gaps is its own.
     if (!dest->schedule.HasSameSlots(src->schedule))
         return false;
+    // What the operator can see of the channel travels, nothing else: the mode, the streams
+    // where they can be chosen, pack duration where it can be set, pre-record and redundancy
+    // where they are shown.
+    const int ability = from.GetAbility();
+    to.RecordCtrl().SetChannelRecType(channel, from.RecordCtrl().GetChannelRecType(from.GetChannel()));
+    const auto copyBits = [&](int bits) { dest->options = (dest->options & ~bits) | (src->options & bits); };
+    if (ability & R::StreamChoice)
+        copyBits(Info::MainStream | Info::SubStream | Info::EventStream);
+    if ((ability & R::PackShown) && (ability & R::PackEditable))
+        dest->packMinutes = src->packMinutes;
+    if (ability & R::PreRecordShown)
+        dest->preRecordSeconds = src->preRecordSeconds;
+    if (ability & R::RedundantOffered)
+        copyBits(Info::Redundant);
     dest->schedule = src->schedule;
     dest->anrOn = src->anrOn && dest->anrAvailable;
     dest->anrKeep = src->anrKeep;

@@ -48,5 +48,6 @@ private:
 
     std::unique_ptr<Ui::RecordCfg> m_ui;
     BoundField *m_preRecord = nullptr;
-    bool m_anrOffered = false;
+    bool m_anrOption = false;  // the device has the ANR function option
+    bool m_anrOffered = false; // and shows it here (not on a camera)
 };

@@ -5,6 +5,7 @@
 #include "pages/system/ComboItems.h"
 #include "pages/system/DSTCfg.h"
 #include "sdk/ZRCommands.h"
+#include "sdk/config/CZRHDDAdvancedCfg.h"
 #include "shell/TRTEXT.h"
 #include "ui_generalInfo.h"
 
@@ -138,6 +139,14 @@ QString generalInfo::fitUtf8(const QString &text, int maxBytes)
 
 bool generalInfo::loadExtra()
 {
+    // A camera keeps its card in the advanced disk record; a recorder has the disk list.
+    if (session().deviceType() == toInt(DeviceType::Camera)) {
+        CZRHDDAdvancedCfg disks;
+        if (!readObject(ZR_CMD_GET_HDDADVANCED, disks))
+            return false;
+        m_hdd = disks.GetHddCfg();
+        return true;
+    }
     return readObject(ZR_CMD_GET_HDDCFG, m_hdd);
 }
 

@@ -110,6 +110,8 @@ private slots:
     void deviceRejectsBadValues();
     void motionFilterSave_data();
     void motionFilterSave();
+    void motionFilterSwitchesApart_data();
+    void motionFilterSwitchesApart();
     void motionFilterReadFailureKeepsDeviceFilters();
 
 private:
@@ -611,6 +613,38 @@ void tst_alarm_pages::motionFilterSave()
     }
 }
 
+void tst_alarm_pages::motionFilterSwitchesApart_data()
+{
+    QTest::addColumn<bool>("people");
+    QTest::addColumn<bool>("vehicles");
+    QTest::newRow("people only") << true << false;
+    QTest::newRow("vehicles only") << false << true;
+}
+
+// The people and the vehicle switch each reach their own field of the device's filter.
+void tst_alarm_pages::motionFilterSwitchesApart()
+{
+    QFETCH(bool, people);
+    QFETCH(bool, vehicles);
+    ZRHandle h = 0;
+    QCOMPARE(ZRDeviceOpen(&h, CZRUrl("emu://admin:admin@nvr/"), nullptr, nullptr), int(ZR_OK));
+    setAbilities(QStringLiteral("nvr"), {151, 153});
+    auto page = open(ZR_ALARM_MOTION);
+    auto *motion = static_cast<motionDetectEvent *>(page.get());
+    QVERIFY(!motion->checkBoxPeds()->isChecked() && !motion->checkBoxVehc()->isChecked());
+    if (people)
+        QTest::mouseClick(motion->checkBoxPeds(), Qt::LeftButton, {}, QPoint(4, motion->checkBoxPeds()->height() / 2));
+    if (vehicles)
+        QTest::mouseClick(motion->checkBoxVehc(), Qt::LeftButton, {}, QPoint(4, motion->checkBoxVehc()->height() / 2));
+    QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    CZRMotionFilterCfg f;
+    QVERIFY(Emu::Emulator::instance().storedObject(QStringLiteral("nvr"), ZR_CMD_GET_MOTIONFILTER, 0, &f));
+    QCOMPARE(f.GetPeople(), people);
+    QCOMPARE(f.GetVehicle(), vehicles);
+    ZRDeviceClose(h);
+}
+
 void tst_alarm_pages::motionFilterReadFailureKeepsDeviceFilters()
 {
     Emu::Emulator &emu = Emu::Emulator::instance();
@@ -900,6 +934,16 @@ void tst_alarm_pages::copySaysWhatItLeftOut()
     });
     auto page = open(type);
     child<QCheckBox>("cb_email")->setChecked(true);
+    if (type == ZR_ALARM_MOTION) {
+        // A few painted cells, so that the copy shows whether it carries the grid cell by cell.
+        OverlayRecord grid;
+        grid.type = OverlayRecord::MotionGrid;
+        grid.region.SetSize(18, 22);
+        grid.region.SetRegionValue(0, 0, 1);
+        grid.region.SetRegionValue(4, 7, 1);
+        grid.region.SetRegionValue(17, 21, 1);
+        drawOverlay(page.get(), grid);
+    }
     QTest::mouseClick(child<QPushButton>("btn_save"), Qt::LeftButton);
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
 
@@ -920,7 +964,10 @@ void tst_alarm_pages::copySaysWhatItLeftOut()
         // What fits is copied everywhere; what does not stays as the channel had it.
         QVERIFY(e->Link().GetEmailOn());
         QCOMPARE(e->Schedule().HasSameSlots(source.Schedule()), c == 1 || !otherSlots);
-        QCOMPARE(e->Region().GetRows(), c == 2 && otherGrid ? 16 : source.Region().GetRows());
+        if (c == 2 && otherGrid)
+            QCOMPARE(e->Region().GetRows(), 16);
+        else
+            QCOMPARE(e->Region(), source.Region());
     }
 }
 

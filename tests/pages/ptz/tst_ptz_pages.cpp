@@ -226,6 +226,30 @@ private slots:
         QCOMPARE(PageFixture::child<QLineEdit>(*page, "lineEdit_watchWaitTime")->text(), QStringLiteral("30"));
     }
 
+    // A waiting time outside the dome's range is refused: nothing is sent, the device keeps its.
+    void watchWaitingTimeOutsideItsRange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("below the minimum") << QStringLiteral("4");
+        QTest::newRow("above the maximum") << QStringLiteral("721");
+        QTest::newRow("empty") << QString();
+    }
+    void watchWaitingTimeOutsideItsRange()
+    {
+        QFETCH(QString, typed);
+        PageFixture f;
+        QVERIFY(f.open(QStringLiteral("ipc")));
+        auto page = f.load<PtzWatch>();
+        auto *wait = PageFixture::child<QLineEdit>(*page, "lineEdit_watchWaitTime");
+        retype(wait, typed);
+        QCOMPARE(wait->text(), typed);
+        PageFixture::clearSent();
+        f.save(*page);
+        QCOMPARE(PageFixture::sent(ZR_CMD_SET_PTZ_WATCH), 0);
+        QVERIFY(PageFixture::note(*page) != QStringLiteral("K0646_SaveSuccess"));
+        QCOMPARE(f.stored<CZRPTZWatchCfg>(ZR_CMD_GET_PTZ_WATCH).Info(0)->GetWaitTime(), 30);
+    }
+
     void watchFailures()
     {
         PageFixture f;

@@ -256,6 +256,107 @@ private slots:
             QCOMPARE(PageFixture::note(*page), QStringLiteral("K8205_WaitTimeOutOfRange"));
     }
 
+    // A mode the table does not have and a number the list does not offer stay as the device
+    // holds them through a day switch, a copy and a save.
+    void tasksThePageCannotShowAreKept()
+    {
+        QVERIFY(m_device.open(QStringLiteral("ipc"), {{"ptz", QJsonObject{{"extraTaskModes", QJsonArray{12}}}}}));
+        Task held = deviceRecord();
+        const Task::Day monday = dayWith({task(0, 12, 0, 0, 0, 23, 59)});
+        const Task::Day tuesday = dayWith({task(1, 12, 0, 8, 0, 10, 0), task(3, Task::Preset, 3, 12, 0, 13, 0)});
+        held.SetDay(1, monday);
+        held.SetDay(2, tuesday);
+        m_device.put(ZR_CGI_GET_TIMING_TASK, 0, held);
+        auto page = m_device.load<ptztimingtask>();
+        QVERIFY(PageFixture::child<QRadioButton>(*page, "radioButton")->isChecked());
+        QCOMPARE(PageFixture::child<QComboBox>(*page, "cb_taskmode")->currentIndex(), -1);
+        click(*page, "tuesday");
+        QCOMPARE(PageFixture::child<QComboBox>(*page, "mode_1")->currentIndex(), -1);
+        click(*page, "monday");
+        click(*page, "cb_wednesday");
+        click(*page, "ptn_copy");
+        m_device.answerNextBox(QStringLiteral("保存成功"), INFRA::MessageBox::Ok);
+        m_device.save(*page);
+        const Task stored = m_device.stored<Task>(ZR_CGI_GET_TIMING_TASK);
+        QVERIFY2(stored.GetDay(1) == monday, qPrintable(stored.Dump()));
+        QVERIFY(stored.GetDay(2) == tuesday);
+        QVERIFY(stored.GetDay(3) == monday);
+    }
+
+    void numberOutsideTheListIsKeptAndItsRowNamed()
+    {
+        Task held = deviceRecord();
+        held.SetDay(1, dayWith({task(2, Task::Preset, 40, 8, 0, 10, 0)}));
+        m_device.put(ZR_CGI_GET_TIMING_TASK, 0, held);
+        auto page = m_device.load<ptztimingtask>();
+        auto *number = PageFixture::child<QComboBox>(*page, "number_2");
+        QCOMPARE(number->currentIndex(), -1);
+        // The device refuses the number it no longer offers: the note names the row and day.
+        m_device.save(*page);
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K9664_TimingTaskRefused 3 K3749_Monday"));
+        QCOMPARE(page->record().GetDay(1).tasks[0].number, quint8(40));
+        choose(number, 3);
+        m_device.answerNextBox(QStringLiteral("保存成功"), INFRA::MessageBox::Ok);
+        m_device.save(*page);
+        QCOMPARE(m_device.stored<Task>(ZR_CGI_GET_TIMING_TASK).GetDay(1).tasks[0].number, quint8(3));
+    }
+
+    void wholeDayChoiceClickedAgainKeepsTheNumber()
+    {
+        auto page = m_device.load<ptztimingtask>();
+        click(*page, "radioButton");
+        choose(PageFixture::child<QComboBox>(*page, "cb_taskmode"), Task::Preset);
+        choose(PageFixture::child<QComboBox>(*page, "cb_tasknum"), 3);
+        QTest::mouseClick(PageFixture::child<QRadioButton>(*page, "radioButton"), Qt::LeftButton);
+        QCOMPARE(PageFixture::child<QComboBox>(*page, "cb_tasknum")->currentData().toInt(), 3);
+    }
+
+    // On a recorder each dome channel has its own record and its own shown day; a channel
+    // without a dome reads nothing and saves nothing.
+    void channelsReadSaveAndKeepTheirDay()
+    {
+        QVERIFY(m_device.open(QStringLiteral("nvr")));
+        Task first = deviceRecord();
+        Task second = deviceRecord();
+        second.SetWaitTime(120);
+        m_device.put(ZR_CGI_GET_TIMING_TASK, 0, first);
+        m_device.put(ZR_CGI_GET_TIMING_TASK, 1, second);
+        auto page = m_device.load<ptztimingtask>();
+        auto *channel = PageFixture::child<QComboBox>(*page, "cb_channel");
+        auto *wait = PageFixture::child<QLineEdit>(*page, "lineEdit");
+        QCOMPARE(wait->text(), QStringLiteral("30"));
+        click(*page, "thursday");
+        choose(channel, 1);
+        QCOMPARE(wait->text(), QStringLiteral("120"));
+        QCOMPARE(page->shownDay(), 1);
+        PageFixture::child<QCheckBox>(*page, "cb_enable")->setChecked(true);
+        m_device.answerNextBox(QStringLiteral("保存成功"), INFRA::MessageBox::Ok);
+        m_device.save(*page);
+        QVERIFY(m_device.stored<Task>(ZR_CGI_GET_TIMING_TASK, 1).GetEnabled());
+        QVERIFY(!m_device.stored<Task>(ZR_CGI_GET_TIMING_TASK, 0).GetEnabled());
+        choose(channel, 0);
+        QCOMPARE(wait->text(), QStringLiteral("30"));
+        QCOMPARE(page->shownDay(), 4);
+        QVERIFY(PageFixture::child<QAbstractButton>(*page, "thursday")->isChecked());
+
+        choose(channel, 8); // a fixed camera
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K9111_LoadFailed"));
+        QVERIFY(!PageFixture::child<QPushButton>(*page, "ptn_save")->isEnabled());
+    }
+
+    void webSessionEndsWithThePage()
+    {
+        auto page = m_device.load<ptztimingtask>();
+        ZRHandle cgi = 0;
+        for (const Emu::LoggedCommand &c : Emu::Emulator::instance().commandLog())
+            if (c.code == ZR_CGI_GET_TIMING_TASK)
+                cgi = c.handle;
+        QVERIFY(cgi != 0);
+        QVERIFY(!Emu::Emulator::instance().closedHandles().contains(cgi));
+        page.reset();
+        QVERIFY(Emu::Emulator::instance().closedHandles().contains(cgi));
+    }
+
     void failures()
     {
         auto page = m_device.load<ptztimingtask>();

@@ -5,6 +5,7 @@
 #include "infra/MessageBox.h"
 #include "pages/storage/HDDAdvanceCfg.h"
 #include "sdk/ZRCommands.h"
+#include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/config/CZRHDDAdvancedCfg.h"
 #include "support/MessageBoxResponder.h"
@@ -34,6 +35,21 @@ void retype(QLineEdit *field, const QString &text)
 }
 
 const QJsonObject kStorage{{"storage", QJsonObject{{"modeAbility", 0x802}, {"offeredGroups", 4}}}};
+
+// A recorder with one disk in quota mode `mode`; its first channel holds the quotas given (MB).
+bool openWithQuotas(PageFixture &device, int mode, uint32_t recordMB, uint32_t pictureMB, int days)
+{
+    if (!device.open(QStringLiteral("nvr"), {{"storage", QJsonObject{{"modeAbility", 0x802}, {"mode", mode}}}, {"disks", 1}}))
+        return false;
+    CZRHDDAdvancedCfg held;
+    if (ZRDeviceIoControl(device.handle(), ZR_CMD_GET_HDDADVANCED, nullptr, &held, 5000) != ZR_OK)
+        return false;
+    held.GetHddChannelInfo(0)->recordQuota = recordMB;
+    held.GetHddChannelInfo(0)->pictureQuota = pictureMB;
+    held.GetHddChannelInfo(0)->quotaDays = days;
+    device.put(ZR_CMD_GET_HDDADVANCED, 0, held);
+    return true;
+}
 
 } // namespace
 
@@ -67,13 +83,92 @@ private slots:
         QCOMPARE(adv.GetHddChannelInfo(2)->groups, QVector<int>{4});
         QCOMPARE(adv.GetHddChannelInfo(3)->groups, QVector<int>{4}); // as it was: 1 + 3 % 4
 
-        // All channels at once.
+        // All channels at once, at Save.
         QTest::mouseClick(PageFixture::child<QCheckBox>(*page, "cb_all"), Qt::LeftButton);
         combo(*page, "cb_diskpack")->setCurrentIndex(combo(*page, "cb_diskpack")->findData(3));
         PageFixture::save(*page);
         adv = device.stored<CZRHDDAdvancedCfg>(ZR_CMD_GET_HDDADVANCED);
         for (int ch = 0; ch < adv.GetChannelCount(); ++ch)
             QCOMPARE(adv.GetHddChannelInfo(ch)->groups, QVector<int>{3});
+    }
+
+    // Choosing a group for all channels and unchecking "all" again leaves every channel's group.
+    void allChannelsUndoneByUnchecking()
+    {
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr"), kStorage));
+        auto page = device.load<HDDAdvanceCfg>();
+        auto *all = PageFixture::child<QCheckBox>(*page, "cb_all");
+        QTest::mouseClick(all, Qt::LeftButton);
+        combo(*page, "cb_diskpack")->setCurrentIndex(combo(*page, "cb_diskpack")->findData(4));
+        QVERIFY(page->hasUnsavedChanges());
+        QTest::mouseClick(all, Qt::LeftButton);
+        QVERIFY(combo(*page, "cb_channel")->isEnabled());
+        QCOMPARE(combo(*page, "cb_diskpack")->currentText(), QStringLiteral("1")); // channel 1's own
+        QVERIFY(!page->hasUnsavedChanges());
+        PageFixture::save(*page);
+        const CZRHDDAdvancedCfg adv = device.stored<CZRHDDAdvancedCfg>(ZR_CMD_GET_HDDADVANCED);
+        for (int ch = 0; ch < adv.GetChannelCount(); ++ch)
+            QCOMPARE(adv.GetHddChannelInfo(ch)->groups, QVector<int>{1 + ch % 4});
+    }
+
+    // Quotas that are no whole GB show their fraction, and stay as the device holds them unless
+    // the operator types another number; finishing an edit without a change is no change.
+    void quotasKeepTheDeviceValue()
+    {
+        PageFixture device;
+        QVERIFY(openWithQuotas(device, 1, 1500, 500, 0));
+        auto page = device.load<HDDAdvanceCfg>();
+        auto *record = PageFixture::child<QLineEdit>(*page, "lineEdit_rec");
+        auto *picture = PageFixture::child<QLineEdit>(*page, "lineEdit_pic");
+        QCOMPARE(record->text(), QStringLiteral("1.46"));
+        QCOMPARE(picture->text(), QStringLiteral("0.49"));
+        for (QLineEdit *edit : {record, picture}) {
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        QVERIFY(!page->hasUnsavedChanges());
+        combo(*page, "cb_channel_2")->setCurrentIndex(1);
+        retype(record, QStringLiteral("2.5"));
+        PageFixture::save(*page);
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+        const CZRHDDAdvancedCfg adv = device.stored<CZRHDDAdvancedCfg>(ZR_CMD_GET_HDDADVANCED);
+        QCOMPARE(adv.GetHddChannelInfo(0)->recordQuota, 1500u);
+        QCOMPARE(adv.GetHddChannelInfo(0)->pictureQuota, 500u);
+        QCOMPARE(adv.GetHddChannelInfo(1)->recordQuota, 2560u);
+    }
+
+    // A quota the page cannot take stops the save and names its field; the device keeps its own.
+    void unfinishedQuotaStopsTheSave_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("record quota emptied") << 1 << "lineEdit_rec" << "" << "K9660_RecordQuotaGBInvalid";
+        QTest::newRow("picture quota emptied") << 1 << "lineEdit_pic" << "" << "K9661_PictureQuotaGBInvalid";
+        QTest::newRow("days above 365") << 2 << "lineEdit_rec_2" << "400" << "K9662_QuotaDaysRange";
+    }
+    void unfinishedQuotaStopsTheSave()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, note);
+        PageFixture device;
+        QVERIFY(openWithQuotas(device, mode, 2048, 1024, 30));
+        auto page = device.load<HDDAdvanceCfg>();
+        auto *edit = PageFixture::child<QLineEdit>(*page, field.toLatin1().constData());
+        retype(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        PageFixture::clearSent();
+        PageFixture::save(*page);
+        QCOMPARE(PageFixture::note(*page), note);
+        QCOMPARE(PageFixture::sent(ZR_CMD_SET_HDDADVANCED), 0);
+        const CZRHDDChannelInfo *info = device.stored<CZRHDDAdvancedCfg>(ZR_CMD_GET_HDDADVANCED).GetHddChannelInfo(0);
+        QCOMPARE(info->recordQuota, 2048u);
+        QCOMPARE(info->pictureQuota, 1024u);
+        QCOMPARE(info->quotaDays, 30);
     }
 
     void quotasStayWithinTheCapacity()

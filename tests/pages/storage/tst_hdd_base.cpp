@@ -220,9 +220,18 @@ private slots:
     {
         PageFixture device;
         QVERIFY(device.open(QStringLiteral("nvr")));
+        // A model name longer than its field shows as far as the field goes, as in the table.
+        CZRHDDCfg held;
+        QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_GET_HDDCFG, nullptr, &held, 5000), int(ZR_OK));
+        held.GetHDD(0)->model = QString(40, QLatin1Char('M'));
+        device.put(ZR_CMD_GET_HDDCFG, 0, held);
         auto page = device.load<HDDBaseCfg>();
+        const QString model = QStringLiteral("[1] ") + QString(CZRHDDInfo::MaxModelLength, QLatin1Char('M'));
+        QCOMPARE(rowTexts(*page, 0).at(0), model);
         DialogResponder dialogs;
-        dialogs.expect<DialogHddCfg>([](DialogHddCfg *d) {
+        QString listed;
+        dialogs.expect<DialogHddCfg>([&listed](DialogHddCfg *d) {
+            listed = PageFixture::child<QComboBox>(*d, "coBox_hddList")->itemText(0);
             auto *property = PageFixture::child<QComboBox>(*d, "coBox_property");
             property->setCurrentIndex(property->findText(QStringLiteral("K6372_Redundance")));
             QTest::mouseClick(PageFixture::child<QPushButton>(*d, "pushButton_apply"), Qt::LeftButton);
@@ -230,6 +239,7 @@ private slots:
         });
         click(*page, "button_HDDCfg");
         QVERIFY(!page->hasUnsavedChanges());
+        QCOMPARE(listed, model);
     }
 
     void autoDeleteAndReservedDays_data()
@@ -243,6 +253,7 @@ private slots:
         QTest::newRow("custom without days") << "K6316_Custom" << "" << "7" << -1;
         QTest::newRow("custom 0 days") << "K6316_Custom" << "0" << "7" << -1;
         QTest::newRow("reserved 32 days") << "K6333_Never" << "" << "32" << -1;
+        QTest::newRow("reserved emptied") << "K6333_Never" << "" << "" << -1;
     }
     void autoDeleteAndReservedDays()
     {
@@ -263,8 +274,11 @@ private slots:
         device.boxes().allowUnexpected();
         PageFixture::save(*page);
         const CZRHDDCfg hdd = device.stored<CZRHDDCfg>(ZR_CMD_GET_HDDCFG);
-        if (reserved.toInt() > 31) {
-            QVERIFY(hdd.GetReservedDays() <= 31); // refused, whether by the field or by the save
+        if (reserved.isEmpty() || reserved.toInt() > 31) {
+            // Not stored, and the operator is told which field.
+            QCOMPARE(PageFixture::note(*page), QStringLiteral("K9663_ReservedDaysRange"));
+            QCOMPARE(PageFixture::sent(ZR_CMD_SET_HDDCFG), 0);
+            QCOMPARE(hdd.GetReservedDays(), 7);
             return;
         }
         if (storedDays < 0) {
@@ -290,11 +304,95 @@ private slots:
 
         page->initData();
         auto *sleep = PageFixture::child<QCheckBox>(*page, "cBox_dormant");
-        QTest::mouseClick(sleep, Qt::LeftButton);
+        QTest::mouseClick(sleep, Qt::LeftButton, {}, QPoint(6, sleep->height() / 2));
+        QVERIFY(!sleep->isChecked());
         Emu::Emulator::instance().failNext(ZR_CMD_SET_HDDCFG, ZR_ERR_FAILED);
         PageFixture::save(*page);
         QCOMPARE(PageFixture::note(*page), QStringLiteral("K0645_SaveFailed"));
         QVERIFY(device.stored<CZRHDDCfg>(ZR_CMD_GET_HDDCFG).GetSleep());
+    }
+
+    // The recorder's disks take their time to apply a save: the page waits 7.5 s for it.
+    void recorderSaveWaitsForTheDisks()
+    {
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr")));
+        auto page = device.load<HDDBaseCfg>();
+        auto *sleep = PageFixture::child<QCheckBox>(*page, "cBox_dormant");
+        QTest::mouseClick(sleep, Qt::LeftButton, {}, QPoint(6, sleep->height() / 2));
+        QVERIFY(!sleep->isChecked());
+        Emu::Emulator::instance().setLatency(ZR_CMD_SET_HDDCFG, 5500);
+        PageFixture::save(*page);
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+        QVERIFY(!device.stored<CZRHDDCfg>(ZR_CMD_GET_HDDCFG).GetSleep());
+    }
+
+    // A camera's full-card choice the list does not know stays; a record without the shown
+    // channel's shares still saves the rest.
+    void cameraKeepsWhatItCannotShow()
+    {
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("ipc")));
+        CZRGeneralCfg general;
+        CZRHDDAdvancedCfg disks;
+        QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_GET_GENERALCFG, nullptr, &general, 5000), int(ZR_OK));
+        QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_GET_HDDADVANCED, nullptr, &disks, 5000), int(ZR_OK));
+        general.SetDiskFullPolicy(5);
+        device.put(ZR_CMD_GET_GENERALCFG, 0, general);
+        disks.SetChannelCount(0);
+        device.put(ZR_CMD_GET_HDDADVANCED, 0, disks);
+        auto page = device.load<HDDBaseCfg>();
+        QCOMPARE(PageFixture::child<QComboBox>(*page, "cb_hddFull")->currentIndex(), -1);
+        QVERIFY(!PageFixture::child<QLineEdit>(*page, "lineEdit_recQuota")->isEnabled());
+        int sentPolicy = -1;
+        Emu::Emulator::instance().adjustNextWrite(ZR_CMD_SET_GENERALCFG, [&sentPolicy](IZRConfig &sent) {
+            sentPolicy = static_cast<CZRGeneralCfg &>(sent).GetDiskFullPolicy();
+        });
+        PageFixture::clearSent();
+        PageFixture::save(*page);
+        QCOMPARE(PageFixture::sent(ZR_CMD_SET_HDDADVANCED), 1);
+        QCOMPARE(sentPolicy, 5);
+    }
+
+    // The device refuses what it does not offer: an attribute outside its ability word, a backup
+    // disk that is no eSATA disk, a network disk in a local bay, and on a camera the recorder's
+    // disk list.
+    void deviceRefusesWhatItDoesNotOffer_data()
+    {
+        QTest::addColumn<int>("ability");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("attr");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("read/write offered") << 0x8 << 1 << 0x3 << int(ZR_OK);
+        QTest::newRow("read/write not offered") << 0x30 << 1 << 0x3 << int(ZR_ERR_NOT_SUPPORTED);
+        QTest::newRow("read-only not offered") << 0x28 << 1 << 0x1 << int(ZR_ERR_NOT_SUPPORTED);
+        QTest::newRow("redundant not offered") << 0x18 << 1 << 0xB << int(ZR_ERR_NOT_SUPPORTED);
+        QTest::newRow("backup on a local disk") << 0x38 << 1 << 0x10 << int(ZR_ERR_NOT_SUPPORTED);
+        QTest::newRow("backup on eSATA") << 0x38 << 3 << 0x10 << int(ZR_OK);
+    }
+    void deviceRefusesWhatItDoesNotOffer()
+    {
+        QFETCH(int, ability);
+        QFETCH(int, kind);
+        QFETCH(int, attr);
+        QFETCH(int, expected);
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr"),
+                            {{"disks", QJsonArray{disk(0, kind), QJsonObject{{"status", -17}, {"attribute", 0}}}},
+                             {"storage", QJsonObject{{"ability", ability}}}}));
+        CZRHDDCfg hdd;
+        QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_GET_HDDCFG, nullptr, &hdd, 5000), int(ZR_OK));
+        hdd.GetHDD(0)->attr = uint32_t(attr);
+        QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_SET_HDDCFG, &hdd, nullptr, 7500), expected);
+        QCOMPARE(int(storedDisk(device, 1).attr), expected == ZR_OK ? attr : 0);
+        // The second slot is a local bay: no disk goes there by command.
+        hdd.SetCurHdd(*hdd.GetHDD(1));
+        QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_HDD_ADD, &hdd, nullptr, 7500), int(ZR_ERR_NOT_SUPPORTED));
+
+        PageFixture camera;
+        QVERIFY(camera.open(QStringLiteral("ipc")));
+        QCOMPARE(ZRDeviceIoControl(camera.handle(), ZR_CMD_GET_HDDCFG, nullptr, &hdd, 5000), int(ZR_ERR_NOT_SUPPORTED));
+        QCOMPARE(ZRDeviceIoControl(camera.handle(), ZR_CMD_SET_HDDCFG, &hdd, nullptr, 7500), int(ZR_ERR_NOT_SUPPORTED));
     }
 
     // A camera keeps its card in the advanced record: the page reads that and the general

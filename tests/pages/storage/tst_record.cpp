@@ -8,6 +8,7 @@
 #include "pages/storage/RecordCfg.h"
 #include "pages/storage/RecordControl.h"
 #include "sdk/ZRCommands.h"
+#include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/config/CZRRecordCfg.h"
 #include "support/DialogResponder.h"
@@ -43,6 +44,16 @@ CZRRecordCfg storedRecord(const PageFixture &device, int channel)
     cfg.SetRelatedChannel(channel);
     if (!Emu::Emulator::instance().storedObject(device.key(), ZR_CMD_GET_RECORDCFG, channel, &cfg))
         qFatal("no record settings for channel %d", channel);
+    return cfg;
+}
+
+// A channel's settings read from the device, as a client reads them.
+CZRRecordCfg readRecord(const PageFixture &device, int channel)
+{
+    CZRRecordCfg cfg;
+    cfg.SetRelatedChannel(channel);
+    if (ZRDeviceIoControl(device.handle(), ZR_CMD_GET_RECORDCFG, nullptr, &cfg, 5000) != ZR_OK)
+        qFatal("cannot read the record settings of channel %d", channel);
     return cfg;
 }
 
@@ -207,6 +218,119 @@ private slots:
         QVERIFY(PageFixture::note(*page) != QStringLiteral("K0646_SaveSuccess"));
         QCOMPARE(storedRecord(m_device, 3).FindRecChannel(3)->packMinutes, 30);
         QCOMPARE(m_device.stored<CZRRecordCtrl>(ZR_CMD_GET_RECORDCTRL).GetChannelRecType(3), int(ZRRECCTRL_MANUAL));
+    }
+
+    // What copy carries: the mode, the schedule, and of the streams, pack duration, pre-record
+    // and redundancy only what the device lets the operator see (and change) on this page.
+    void copyCarriesWhatTheOperatorSees_data()
+    {
+        QTest::addColumn<int>("ability");
+        QTest::addColumn<bool>("streams");
+        QTest::addColumn<bool>("pack");
+        QTest::addColumn<bool>("preRecord");
+        QTest::addColumn<bool>("redundant");
+        QTest::newRow("everything shown") << 0x10f << true << true << true << true;
+        QTest::newRow("streams, pre-record and redundancy hidden, pack fixed") << 0x2 << false << false << false << false;
+        QTest::newRow("pack hidden") << 0x10d << true << false << true << true;
+    }
+    void copyCarriesWhatTheOperatorSees()
+    {
+        QFETCH(int, ability);
+        QFETCH(bool, streams);
+        QFETCH(bool, pack);
+        QFETCH(bool, preRecord);
+        QFETCH(bool, redundant);
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr"), recordOffer({{QStringLiteral("ability"), ability}})));
+        // The source channel as the device holds it, every field away from the target's.
+        CZRRecordCfg source = readRecord(device, 0);
+        CZRRecChannelInfo *info = source.FindRecChannel(0);
+        info->options = CZRRecChannelInfo::SubStream | (ability & 0x1 ? CZRRecChannelInfo::Redundant : 0);
+        info->packMinutes = 30;
+        info->preRecordSeconds = 20;
+        info->schedule.GetPeriod(2, 0)->SetFree(); // Tuesday without recording
+        device.put(ZR_CMD_GET_RECORDCFG, 0, source);
+        auto page = device.load<RecordCfg>();
+        click(PageFixture::child<QRadioButton>(*page, "rd_manual"));
+        PageFixture::save(*page);
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+        const CZRRecChannelInfo before = *readRecord(device, 2).FindRecChannel(2);
+
+        DialogResponder dialogs;
+        dialogs.expect<selectCopyChannelDlg>([](selectCopyChannelDlg *d) {
+            d->channelButton(2)->click();
+            d->onBtnOk();
+        });
+        QTest::mouseClick(PageFixture::child<QPushButton>(*page, "btn_copy"), Qt::LeftButton);
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+        const CZRRecChannelInfo copied = *storedRecord(device, 2).FindRecChannel(2);
+        QCOMPARE(device.stored<CZRRecordCtrl>(ZR_CMD_GET_RECORDCTRL).GetChannelRecType(2), int(ZRRECCTRL_MANUAL));
+        QVERIFY(copied.schedule == info->schedule);
+        const int streamBits = CZRRecChannelInfo::MainStream | CZRRecChannelInfo::SubStream | CZRRecChannelInfo::EventStream;
+        QCOMPARE(copied.options & streamBits, (streams ? info->options : before.options) & streamBits);
+        QCOMPARE(copied.packMinutes, pack ? 30 : before.packMinutes);
+        QCOMPARE(copied.preRecordSeconds, preRecord ? 20 : before.preRecordSeconds);
+        QCOMPARE(bool(copied.options & CZRRecChannelInfo::Redundant), redundant);
+    }
+
+    // The device keeps a pack duration it does not let change and a pre-record time it does not
+    // offer; the page never sends another.
+    void deviceRefusesFieldsItDoesNotOffer()
+    {
+        PageFixture device;
+        QVERIFY(device.open(QStringLiteral("nvr"), recordOffer({{QStringLiteral("ability"), 0x2}})));
+        CZRRecordCfg cfg = readRecord(device, 0);
+        QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_SET_RECORDCFG, &cfg, nullptr, 5000), int(ZR_OK));
+        cfg.FindRecChannel(0)->packMinutes = 30;
+        QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_SET_RECORDCFG, &cfg, nullptr, 5000), int(ZR_ERR_BAD_ARGUMENT));
+        cfg = storedRecord(device, 0);
+        cfg.FindRecChannel(0)->preRecordSeconds = 20;
+        QCOMPARE(ZRDeviceIoControl(device.handle(), ZR_CMD_SET_RECORDCFG, &cfg, nullptr, 5000), int(ZR_ERR_BAD_ARGUMENT));
+    }
+
+    // The third ANR flag is the device's to keep where it has the ANR option, a camera among
+    // them (which shows no ANR box); only a device without the option has it cleared.
+    void thirdAnrFlag_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("anrOption");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("recorder with the option") << "nvr" << true << true;
+        QTest::newRow("camera with the option") << "ipc" << true << true;
+        QTest::newRow("camera without the option") << "ipc" << false << false;
+    }
+    void thirdAnrFlag()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, anrOption);
+        QFETCH(bool, kept);
+        PageFixture device;
+        QJsonObject changes;
+        if (profile == QLatin1String("ipc") && anrOption)
+            changes.insert(QStringLiteral("abilities"),
+                           QJsonObject{{"function", QJsonArray{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 24, 34, 100,
+                                                               113, 125, 126, 127, 130, 136, 171}}});
+        QVERIFY(device.open(profile, changes));
+        CZRRecordCfg held = readRecord(device, 0);
+        held.FindRecChannel(0)->anrKeep = true;
+        device.put(ZR_CMD_GET_RECORDCFG, 0, held);
+        auto page = device.load<RecordCfg>();
+        PageFixture::save(*page);
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+        QCOMPARE(storedRecord(device, 0).FindRecChannel(0)->anrKeep, kept);
+    }
+
+    // A load that fails keeps the whole form as it was, the schedule with the other fields.
+    void failedLoadKeepsTheSchedule()
+    {
+        auto page = m_device.load<RecordCfg>();
+        auto *week = PageFixture::child<ShowTimePeriodWidget>(*page, "widget_time");
+        const CZRAlarmScheduleCfg shown = week->schedule();
+        QVERIFY(shown.GetPeriodCount(1) > 0);
+        Emu::Emulator::instance().failNext(ZR_CMD_GET_RECORDCFG, ZR_ERR_FAILED);
+        QTest::mouseClick(PageFixture::child<QPushButton>(*page, "btn_refresh"), Qt::LeftButton);
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K9111_LoadFailed"));
+        QVERIFY(week->schedule() == shown);
     }
 
     // --- record control ------------------------------------------------------------------------

@@ -75,7 +75,7 @@ int restoreChannelZero(CommandContext &ctx)
 {
     if (!hasChannelZero(ctx.device.profile()))
         return ZR_ERR_NOT_SUPPORTED;
-    ctx.device.resetKeys({ZR_CMD_GET_CHANNELZERO});
+    ctx.device.resetWhere([](int key, int) { return key == ZR_CMD_GET_CHANNELZERO; });
     ctx.device.recordWrite(ctx.row.code, 0, ctx.device.object(ZR_CMD_GET_CHANNELZERO, 0, defaultChannelZero));
     return ZR_OK;
 }

@@ -3085,6 +3085,18 @@
             <translation>Off</translation>
         </message>
         <message>
+            <source>K9271_NumberBetween</source>
+            <translation>a whole number from %1 to %2</translation>
+        </message>
+        <message>
+            <source>K9272_TextBytes</source>
+            <translation>at most %1 bytes long</translation>
+        </message>
+        <message>
+            <source>K9273_TextCharacters</source>
+            <translation>at most %1 characters long</translation>
+        </message>
+        <message>
             <source>K9111_LoadFailed</source>
             <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
         </message>
@@ -3093,8 +3105,16 @@
             <translation>This page has changes that are not saved yet.</translation>
         </message>
         <message>
+            <source>K9270_FieldRefused</source>
+            <translation>%1 cannot be saved: it must be %2. Nothing was sent to the device.</translation>
+        </message>
+        <message>
             <source>K6424_IPAddressIllegal</source>
             <translation>The IP address is invalid.</translation>
+        </message>
+        <message>
+            <source>K9274_NotStored</source>
+            <translation>Not stored (outside the range the device takes): %1; the device keeps its value.</translation>
         </message>
         <message>
             <source>K9112_DeviceAdjusted</source>

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -92,6 +93,17 @@ public:
     // A valid value other than `current`, as the operator could enter it; invalid when the
     // widget offers none (a combo with one item).
     virtual QVariant another(const QVariant &current) const = 0;
+    // Why what the widget holds cannot be saved, as the rule it breaks ("a whole number from 1
+    // to 65535"); empty when it can. Text set from outside the keyboard (a paste, a program)
+    // can hold what typing could not.
+    virtual QString rejection() const { return QString(); }
+    // A field whose rejected value is simply not stored: the save goes on and keeps the
+    // device's value, and says so.
+    virtual bool keepsStoredWhenRejected() const { return false; }
+    // Texts just outside what the field takes, as a paste could bring them (a number one past
+    // either end of its range, an emptied number, a text one unit over its limit); none for a
+    // field whose widget cannot hold a wrong value.
+    virtual QStringList outsideTexts() const { return {}; }
     // The value in the operator's words (an item's text, "On"), for the marker's tooltip.
     virtual QString describe(const QVariant &value) const { return value.toString(); }
     // What the widget shows now, to tell whether the operator changed something.

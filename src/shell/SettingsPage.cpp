@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <climits>
+
 namespace {
 
 constexpr int kTimeoutMs = 5000;
@@ -131,6 +133,25 @@ public:
         return true;
     }
     QVariant another(const QVariant &current) const override { return otherInRange(current.toInt(), m_range); }
+    QString rejection() const override
+    {
+        bool ok = false;
+        const int typed = m_edit->text().trimmed().toInt(&ok);
+        if (ok && m_range.contains(typed))
+            return QString();
+        return withValues(SettingsPage::tr("K9271_NumberBetween"),
+                          {QString::number(m_range.min), QString::number(m_range.max)});
+    }
+    bool keepsStoredWhenRejected() const override { return m_keepOutside; }
+    QStringList outsideTexts() const override
+    {
+        QStringList texts = {QString()};
+        if (m_range.max < INT_MAX)
+            texts << QString::number(qint64(m_range.max) + 1);
+        if (m_range.min > INT_MIN)
+            texts << QString::number(qint64(m_range.min) - 1);
+        return texts;
+    }
 
 private:
     QLineEdit *m_edit;
@@ -168,6 +189,18 @@ public:
         const QLatin1Char mark(text.endsWith(QLatin1Char('2')) ? '3' : '2');
         const QString longer = text + mark;
         return fit(longer) == longer ? longer : text.left(text.size() - 1) + mark;
+    }
+    QString rejection() const override
+    {
+        const QString text = m_edit->text();
+        if (m_limit <= 0 || fit(text) == text)
+            return QString();
+        return withValues(m_bytes ? SettingsPage::tr("K9272_TextBytes") : SettingsPage::tr("K9273_TextCharacters"),
+                          {QString::number(m_limit)});
+    }
+    QStringList outsideTexts() const override
+    {
+        return m_limit > 0 ? QStringList{QString(m_limit + 1, QLatin1Char('x'))} : QStringList();
     }
 
 private:
@@ -627,9 +660,43 @@ void SettingsPage::setEditing(bool enabled)
 
 // --- save ---------------------------------------------------------------------------------------
 
+QString SettingsPage::fieldName(const BoundField *field) const
+{
+    const QWidget *w = field->widget();
+    if (!w)
+        return QString();
+    if (!w->accessibleName().isEmpty())
+        return w->accessibleName();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return accessibleText(button->text());
+    return w->objectName();
+}
+
 bool SettingsPage::collect(IZRConfig &cfg)
 {
+    // What cannot be saved as it stands stops the whole save, named with the rule it breaks:
+    // nothing is cut or brought into range behind the operator's back.
+    QStringList refused;
+    m_notStored.clear();
     for (BoundField *f : activeFields()) {
+        const QString rule = f->rejection();
+        if (rule.isEmpty())
+            continue;
+        if (f->keepsStoredWhenRejected()) {
+            m_notStored << fieldName(f);
+            continue;
+        }
+        if (refused.isEmpty() && f->widget())
+            f->widget()->setFocus();
+        refused << withValues(tr("K9270_FieldRefused"), {fieldName(f), rule});
+    }
+    if (!refused.isEmpty()) {
+        showNote(m_note, refused.join(QLatin1Char(' ')));
+        return false;
+    }
+    for (BoundField *f : activeFields()) {
+        if (f->keepsStoredWhenRejected() && !f->rejection().isEmpty())
+            continue; // the device keeps its value
         QVariant v;
         if (f->read(&v)) {
             f->storeIn(cfg, v);
@@ -669,7 +736,10 @@ bool SettingsPage::save()
         showNote(m_note, failureText(extra));
         return false;
     }
-    showNote(m_note, saveSucceededText());
+    const QString succeeded = m_notStored.isEmpty()
+        ? saveSucceededText()
+        : saveSucceededText() + QLatin1Char(' ') + withValues(tr("K9274_NotStored"), {m_notStored.join(QStringLiteral(", "))});
+    showNote(m_note, succeeded);
     if (restarts) {
         rememberShown();
         emit noteReboot();
@@ -697,7 +767,7 @@ bool SettingsPage::save()
     for (const auto &a : adjusted)
         markAdjusted(a.first, a.second);
     if (!adjusted.isEmpty())
-        showNote(m_note, saveSucceededText() + QLatin1Char(' ')
+        showNote(m_note, succeeded + QLatin1Char(' ')
                              + withValue(tr("K9112_DeviceAdjusted"), QString::number(adjusted.size())));
     return true;
 }

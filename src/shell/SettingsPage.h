@@ -3,6 +3,7 @@
 #include "shell/CommonWidget.h"
 #include "shell/FieldBinding.h"
 
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -55,6 +56,8 @@ public:
     // The field bound to a widget, or null.
     BoundField *fieldOf(const QWidget *widget) const;
     QLabel *noteLabel() const { return m_note; }
+    // How the note names a field: its screen-reader name (its label's text), else its widget's.
+    QString fieldName(const BoundField *field) const;
 
     bool hasUnsavedChanges() const override { return isModified() || hasPendingEdits(); }
     bool saveChanges() override { return save(); }
@@ -226,6 +229,7 @@ private:
     bool m_loaded = false;
     QVector<QVariant> m_shownAtLoad;
     QVector<BoundField *> m_adjusted;
+    QStringList m_notStored;
     QVector<QWidget *> m_markers;
     QLabel *m_note = nullptr;
     QAbstractButton *m_save = nullptr;

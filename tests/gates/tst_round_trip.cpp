@@ -6,7 +6,11 @@
 // field, and only that one, beside its widget and says so in the note. A third pass makes the
 // device keep another secret than the one sent (a canary) in each password field: the page marks
 // the field without showing the secret anywhere (texts, tool tips, names and descriptions for
-// screen readers, message boxes); only the password field itself holds it, hidden.
+// screen readers, message boxes); only the password field itself holds it, hidden. A fourth pass
+// (on the first device showing the page) puts into each number and text field what a paste could:
+// one past either end of its range, nothing, one unit over its length: either the widget does not
+// take it, or the save is refused naming the field and the device keeps what it held; a field
+// whose value is simply not stored saves the rest, keeps the device's value and says so.
 //
 // A page built otherwise is listed as skipped; a page of the kit that cannot take part names
 // its reason in kSkipped below.
@@ -60,9 +64,12 @@ private slots:
     void adjustedFieldMarked();
     void keptSecretNotShown_data() { rows(); }
     void keptSecretNotShown();
+    void outsideLimitsRefused_data() { rows(true); }
+    void outsideLimitsRefused();
 
 private:
-    void rows();
+    // One row per page and device showing it; with firstDeviceOnly, per page on its first device.
+    void rows(bool firstDeviceOnly = false);
     // A fresh session on the device and the page on it, loaded and shown; null when the page
     // is not of the kit (the reason in *skip).
     std::unique_ptr<SettingsPage> openPage(const QByteArray &address, int pageId, QString *skip);
@@ -93,12 +100,13 @@ void tst_round_trip::cleanup()
     Emu::Emulator::instance().resetAll();
 }
 
-void tst_round_trip::rows()
+void tst_round_trip::rows(bool firstDeviceOnly)
 {
     QTest::addColumn<int>("pageId");
     QTest::addColumn<QByteArray>("address");
     for (int id : registeredPageIds()) {
-        for (const Gate::Device &d : m_devicesOf.value(id))
+        const QVector<Gate::Device> devices = m_devicesOf.value(id);
+        for (const Gate::Device &d : firstDeviceOnly ? devices.mid(0, 1) : devices)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2 on %3").arg(id).arg(QLatin1String(pageClassName(id)), d.name)))
                 << id << d.address;
     }
@@ -309,6 +317,71 @@ void tst_round_trip::keptSecretNotShown()
                 if (text.contains(canary))
                     faults << QStringLiteral("%1: %2 shows the secret (\"%3\")").arg(fieldName(f), w->objectName(), text);
         }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void tst_round_trip::outsideLimitsRefused()
+{
+    QFETCH(int, pageId);
+    QFETCH(QByteArray, address);
+    QString skip;
+    std::unique_ptr<SettingsPage> page = openPage(address, pageId, &skip);
+    if (!page)
+        QSKIP(qPrintable(skip));
+    QVERIFY2(page->object(), "the page did not load");
+    struct Case
+    {
+        int field;
+        QString text;
+    };
+    QVector<Case> cases;
+    const auto &fields = page->boundFields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (qobject_cast<QLineEdit *>(fields[i]->widget()) && page->activeFields().contains(fields[i].get()))
+            for (const QString &text : fields[i]->outsideTexts())
+                cases.append({int(i), text});
+    if (cases.isEmpty())
+        QSKIP("The page has no number or text field the operator can change here.");
+
+    QStringList faults;
+    for (const Case &c : cases) {
+        page->initData();
+        BoundField *f = fields[size_t(c.field)].get();
+        auto *edit = qobject_cast<QLineEdit *>(f->widget());
+        if (!page->activeFields().contains(f))
+            continue;
+        edit->setText(c.text);
+        if (edit->text() != c.text)
+            continue; // the widget does not take it
+        const std::unique_ptr<IZRConfig> before = page->readStored();
+        QVERIFY(before);
+        MessageBoxResponder boxes;
+        boxes.allowUnexpected(INFRA::MessageBox::Yes | INFRA::MessageBox::Ok);
+        QSignalSpy restarts(page.get(), &CommonWidget::noteReboot);
+        Gate::saveButton(page.get())->click();
+        QCoreApplication::processEvents();
+        if (!restarts.isEmpty()) {
+            QCOMPARE(Gate::openSession(m_container, Gate::loginRecord(address), false), 1);
+            page->setDeviceHandle(m_container->deviceHandle());
+        }
+        const QString note = page->noteLabel() ? page->noteLabel()->text() : QString();
+        const std::unique_ptr<IZRConfig> after = page->readStored();
+        QVERIFY(after);
+        const QString what = QStringLiteral("%1 = \"%2\"").arg(fieldName(f), c.text.left(40));
+        if (f->valueIn(*after) != f->valueIn(*before))
+            faults << what + QStringLiteral(": the device's value changed to ") + f->valueIn(*after).toString();
+        if (f->keepsStoredWhenRejected()) {
+            if (!note.contains(QLatin1String("K9274_NotStored")))
+                faults << what + QStringLiteral(": the note does not say the value was not stored: ") + note;
+            continue;
+        }
+        if (Gate::isSuccessKey(note))
+            faults << what + QStringLiteral(": the save reported success: ") + note;
+        if (!note.contains(page->fieldName(f)))
+            faults << what + QStringLiteral(": the note does not name the field: ") + note;
+        if (after->Dump() != before->Dump())
+            faults << what + QStringLiteral(": the device's settings changed");
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

@@ -1747,6 +1747,10 @@
             <translation>Mode</translation>
         </message>
         <message>
+            <source>K9168_ReadingCameras</source>
+            <translation>Reading the fish-eye cameras from the device...</translation>
+        </message>
+        <message>
             <source>K9111_LoadFailed</source>
             <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
         </message>

@@ -62,6 +62,7 @@ void FishEye::on_refresh()
     m_received = false;
     m_thread->setDeviceHandle(deviceHandle());
     m_thread->start();
+    showNote(m_ui->labelNote, tr("K9168_ReadingCameras"));
 }
 
 void FishEye::on_fisheye_data(FishEyeTable table)
@@ -82,7 +83,8 @@ void FishEye::on_get_data_finish()
         return;
     }
     releaseActions();
-    if (m_ui->labelNote->text() == tr("K9111_LoadFailed"))
+    const QString shown = m_ui->labelNote->text();
+    if (shown == tr("K9111_LoadFailed") || shown == tr("K9168_ReadingCameras"))
         showNote(m_ui->labelNote, QString());
 }
 
@@ -113,8 +115,8 @@ void FishEye::on_call_dialog_to_set(const QModelIndex &index)
         showNote(m_ui->labelNote, saveFailedText());
         break;
     case FishEyeCfgDialog::Saved:
-        showNote(m_ui->labelNote, saveSucceededText());
         on_refresh(); // the table shows what the device now holds
+        showNote(m_ui->labelNote, saveSucceededText());
         break;
     case FishEyeCfgDialog::SavedRestarting:
         // The device restarts with the new mode: nothing to read until it is up again.

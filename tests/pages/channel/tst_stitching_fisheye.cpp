@@ -241,6 +241,7 @@ void tst_stitching_fisheye::fishEyeListsTheCameras()
     // The device takes its time: the page waits for it without blocking.
     QVERIFY(page->isReading());
     QCOMPARE(cameraTable(*page)->rowCount(), 0);
+    QCOMPARE(PageFixture::note(*page), QStringLiteral("K9168_ReadingCameras"));
     QVERIFY(tableArrives(*page));
     QTableWidget *table = cameraTable(*page);
     QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("K4552_HvIP"));
@@ -248,7 +249,7 @@ void tst_stitching_fisheye::fishEyeListsTheCameras()
     QCOMPARE(rowTexts(table, 0), QStringList({"192.168.1.64", "K6727_Desktop", "K6730_FishEye"}));
     QCOMPARE(rowTexts(table, 1), QStringList({"192.168.1.65", "K6728_Ceiling", "K9163_FishEyeFourPtz"}));
     QCOMPARE(rowTexts(table, 2), QStringList({"192.168.1.66", "K6729_Wall", "K6731_Panoramic"}));
-    QCOMPARE(PageFixture::note(*page), QString());
+    QTRY_COMPARE(PageFixture::note(*page), QString());
 }
 
 void tst_stitching_fisheye::fishEyeRefreshWhileReadingIsIgnored()

@@ -717,6 +717,33 @@
         </message>
     </context>
     <context>
+        <name>ChannelImageStitching</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K9160_ImageStitching</source>
+            <translation>Image Stitching</translation>
+        </message>
+        <message>
+            <source>K9161_StitchingDistance</source>
+            <translation>Stitching distance</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K9151_ChannelPageNotOffered</source>
+            <translation>This channel does not offer these settings.</translation>
+        </message>
+    </context>
+    <context>
         <name>ChannelList</name>
         <message>
             <source>K6033_Network</source>
@@ -1699,6 +1726,112 @@
         <message>
             <source>K6311_UserPwderror!</source>
             <translation>Wrong user name or password.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FishEye</name>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K4552_HvIP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>K6732_Mount</source>
+            <translation>Mount</translation>
+        </message>
+        <message>
+            <source>K6734_Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>K9168_ReadingCameras</source>
+            <translation>Reading the fish-eye cameras from the device...</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FishEyeCfgDialog</name>
+        <message>
+            <source>K4552_HvIP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>K6732_Mount</source>
+            <translation>Mount</translation>
+        </message>
+        <message>
+            <source>K6733_Angel</source>
+            <translation>Angle</translation>
+        </message>
+        <message>
+            <source>K6734_Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6730_FishEye</source>
+            <translation>Fisheye</translation>
+        </message>
+        <message>
+            <source>K6731_Panoramic</source>
+            <translation>Panoramic</translation>
+        </message>
+        <message>
+            <source>K9163_FishEyeFourPtz</source>
+            <translation>PTZ1+PTZ2+PTZ3+PTZ4</translation>
+        </message>
+        <message>
+            <source>K9164_FishEyeWithThreePtz</source>
+            <translation>Fisheye+PTZ1+PTZ2+PTZ3</translation>
+        </message>
+        <message>
+            <source>K9165_PanoramicWithThreePtz</source>
+            <translation>Panoramic+PTZ1+PTZ2+PTZ3</translation>
+        </message>
+        <message>
+            <source>K9166_FishEyeWithFourPtz</source>
+            <translation>Fisheye+PTZ1+PTZ2+PTZ3+PTZ4</translation>
+        </message>
+        <message>
+            <source>K6727_Desktop</source>
+            <translation>Desktop</translation>
+        </message>
+        <message>
+            <source>K6728_Ceiling</source>
+            <translation>Ceiling</translation>
+        </message>
+        <message>
+            <source>K6729_Wall</source>
+            <translation>Wall</translation>
+        </message>
+        <message>
+            <source>K6058_FishEye</source>
+            <translation>Fisheye</translation>
+        </message>
+        <message>
+            <source>K9167_NoDisplayModeForMount</source>
+            <translation>This mount offers no display mode: choose another mount to save.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6113_NeedRestartDevice</source>
+            <translation>This change restarts the device. Continue?</translation>
         </message>
     </context>
     <context>
@@ -3870,6 +4003,10 @@
         <message>
             <source>K6058_FishEye</source>
             <translation>Fisheye</translation>
+        </message>
+        <message>
+            <source>K9160_ImageStitching</source>
+            <translation>Image Stitching</translation>
         </message>
         <message>
             <source>K6059_CVBS</source>

@@ -9,6 +9,8 @@
 #include "emulator/EmuStorage.h"
 #include "emulator/EmuNas.h"
 #include "emulator/EmuSnap.h"
+#include "emulator/EmuStitching.h"
+#include "emulator/EmuFishEye.h"
 #include "emulator/EmuNetwork.h"
 #include "emulator/EmuMailFtp.h"
 #include "emulator/EmuRecord.h"
@@ -164,7 +166,8 @@ const QVector<CommandRow> &builtInRows()
                                                  + smartChoiceRows()
                                                  + osdRows()
                                                  + nasRows()
-                                                 + snapRows();
+                                                 + snapRows()
+                                                 + stitchingRows() + fishEyeRows();
     return rows;
 }
 

@@ -59,6 +59,8 @@
 #include "pages/channel/ChannelSetting.h"
 #include "pages/channel/EncodeSmart.h"
 #include "pages/channel/channelCropCfg.h"
+#include "pages/channel/ChannelImageStitching.h"
+#include "pages/channel/FishEye.h"
 #include "pages/channel/channelStatus.h"
 #include "pages/network/httpCfg.h"
 
@@ -155,6 +157,9 @@ const QHash<int, PageEntry> &registry()
             {PageId::LogDlg, page<logDlg>()},
             // HTTPS and certificates
             {PageId::HttpCfg, page<httpCfg>()},
+            // Channels: stitching and fish-eye cameras
+            {PageId::ChannelImageStitching, page<ChannelImageStitching>()},
+            {PageId::FishEye, page<FishEye>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

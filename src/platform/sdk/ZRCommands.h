@@ -18,6 +18,9 @@ enum ZRCommand : int {
     ZR_CMD_GET_ABILITY = 49,          // out: CZRAbilityFunctionOption
     ZR_CMD_GET_USERAUTH = 119,        // out: CZRUserAuth (rights of the logged-in user)
     ZR_CMD_GET_FISHEYE_CHNSHOW = 185, // out: CZRFishEyeChnShow (channel + function in, answer out)
+    // Fish-eye cameras: the table is slow to answer; a write addresses one camera by its channel
+    ZR_CMD_GET_FISHEYE = 172, // out: CZRFishEye
+    ZR_CMD_SET_FISHEYE = 173, // in: CZRFishEyeSingle
     ZR_CMD_GET_DISPLAYCFG = 201,      // out: CZRDisplayCfg (video outputs)
     ZR_CMD_GET_CLOUDCFG = 203,        // out: CZRCloudCfg (cloud binding)
     // System information and general settings

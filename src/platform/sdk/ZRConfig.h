@@ -39,6 +39,8 @@
 #include "sdk/config/CZRServerCfg.h"
 #include "sdk/config/CZRSmartCheck.h"
 #include "sdk/config/CZRSmartChoice.h"
+#include "sdk/config/CZRImageStitching.h"
+#include "sdk/config/CZRFishEye.h"
 #include "sdk/config/CZRSnapCfg.h"
 #include "sdk/config/CZRTestIPConflict.h"
 #include "sdk/config/CZRTimeCfg.h"

@@ -50,3 +50,8 @@ class CZRSmartChoice;
 // device.
 int ZRCGIConfigGetSmartChoice(ZRHandle cgi, int channel, CZRSmartChoice *record);
 int ZRCGIConfigSetSmartChoice(ZRHandle cgi, int channel, const CZRSmartChoice *record);
+class CZRImageStitching;
+
+// The distance at which a multi-sensor channel joins its pictures, with the range it allows.
+int ZRCGIConfigGetImageStitchingConfig(ZRHandle cgi, int channel, CZRImageStitching *record);
+int ZRCGIConfigSetImageStitchingConfig(ZRHandle cgi, int channel, const CZRImageStitching *record);

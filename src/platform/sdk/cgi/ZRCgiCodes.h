@@ -18,4 +18,7 @@ enum ZRCgiCode : int {
     // The demanding function a channel runs (CZRSmartChoice per channel); a change restarts
     ZR_CGI_GET_SMART_CHOICE = ZR_CGI_BASE + 0x5301,
     ZR_CGI_SET_SMART_CHOICE = ZR_CGI_BASE + 0x5302,
+    // The stitching distance of a multi-sensor channel (CZRImageStitching per channel)
+    ZR_CGI_GET_IMAGE_STITCHING = ZR_CGI_BASE + 0x5501,
+    ZR_CGI_SET_IMAGE_STITCHING = ZR_CGI_BASE + 0x5502,
 };

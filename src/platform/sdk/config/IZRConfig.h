@@ -111,6 +111,10 @@ enum ZRConfigType : int {
     // Picture crop and smart function choice
     ZR_CFG_CROP = 530,
     ZR_CFG_SMART_CHOICE = 531,
+    // Image stitching and fish-eye cameras
+    ZR_CFG_IMAGE_STITCHING = 660,
+    ZR_CFG_FISHEYE = 661,
+    ZR_CFG_FISHEYE_SINGLE = 662,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -8,6 +8,7 @@
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuStorage.h"
 #include "emulator/EmuNas.h"
+#include "emulator/EmuCloudStorage.h"
 #include "emulator/EmuSnap.h"
 #include "emulator/EmuNetwork.h"
 #include "emulator/EmuMailFtp.h"
@@ -164,7 +165,8 @@ const QVector<CommandRow> &builtInRows()
                                                  + smartChoiceRows()
                                                  + osdRows()
                                                  + nasRows()
-                                                 + snapRows();
+                                                 + snapRows()
+                                                 + cloudStorageRows();
     return rows;
 }
 

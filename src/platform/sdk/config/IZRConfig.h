@@ -111,6 +111,13 @@ enum ZRConfigType : int {
     // Picture crop and smart function choice
     ZR_CFG_CROP = 530,
     ZR_CFG_SMART_CHOICE = 531,
+    // Cloud storage
+    ZR_CFG_CLOUD_TYPE = 620,
+    ZR_CFG_CLOUD_CHANNEL = 621,
+    ZR_CFG_CLOUD_STORAGE = 622,
+    ZR_CFG_CLOUD_BIND_INFO = 623,
+    ZR_CFG_CLOUD_BIND_REQUEST = 624,
+    ZR_CFG_CLOUD_BIND_STATE = 625,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -1070,6 +1070,133 @@
         </message>
     </context>
     <context>
+        <name>CloudStorage</name>
+        <message>
+            <source>K6540_CloudType</source>
+            <translation>Cloud Type</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K0474_Operattion</source>
+            <translation>Operation</translation>
+        </message>
+        <message>
+            <source>K6549_Bind</source>
+            <translation>Bind</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6543_UploadType</source>
+            <translation>Upload Type</translation>
+        </message>
+        <message>
+            <source>K5015_Pic</source>
+            <translation>Picture</translation>
+        </message>
+        <message>
+            <source>K6240_Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>K3504_Event</source>
+            <translation>Event</translation>
+        </message>
+        <message>
+            <source>K6320_Record</source>
+            <translation>Recording</translation>
+        </message>
+        <message>
+            <source>K0435_MainStream</source>
+            <translation>Main Stream</translation>
+        </message>
+        <message>
+            <source>K6459_SubStream</source>
+            <translation>Substream</translation>
+        </message>
+        <message>
+            <source>K6542_UploadDirectory</source>
+            <translation>Upload Directory</translation>
+        </message>
+        <message>
+            <source>K6222_FileLength</source>
+            <translation>File Length</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6541_Unbind</source>
+            <translation>Unbind</translation>
+        </message>
+        <message>
+            <source>K6547_Binding</source>
+            <translation>Binding...</translation>
+        </message>
+        <message>
+            <source>K6553_TheSpaceIsFilled</source>
+            <translation>The cloud space is full.</translation>
+        </message>
+        <message>
+            <source>K6014_NetAbnormity</source>
+            <translation>Network error.</translation>
+        </message>
+        <message>
+            <source>K6551_Bind</source>
+            <translation>Bound</translation>
+        </message>
+        <message>
+            <source>K6550_Remove</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6571_RemoveAnotherCloudTip</source>
+            <translation>Remove the other cloud binding first.</translation>
+        </message>
+        <message>
+            <source>K6552_AreYouSureRemoveTheCloud</source>
+            <translation>Are you sure you want to remove the cloud binding?</translation>
+        </message>
+        <message>
+            <source>K6403_OperationSuccess</source>
+            <translation>Operation succeeded.</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K9051_CloudBindSaveFailed</source>
+            <translation>The upload settings were saved, but the cloud binding could not be saved.</translation>
+        </message>
+        <message>
+            <source>K9052_CloudUploadSaveFailed</source>
+            <translation>The upload settings could not be saved.</translation>
+        </message>
+    </context>
+    <context>
         <name>CommonWidget</name>
         <message>
             <source>K4705_Message</source>
@@ -3548,6 +3675,73 @@
         <message>
             <source>K3564_Unknown</source>
             <translation>Unknown</translation>
+        </message>
+    </context>
+    <context>
+        <name>StorageCloudBind</name>
+        <message>
+            <source>K6603_BindState</source>
+            <translation>Binding State</translation>
+        </message>
+        <message>
+            <source>K6544_UseBrowserTip</source>
+            <translation>Open this link in a browser to authorize the device:</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K6545_EnterAuthorizationTip</source>
+            <translation>Enter the authorization code.</translation>
+        </message>
+        <message>
+            <source>K6645_AWSAccessKeyID</source>
+            <translation>Access Key ID</translation>
+        </message>
+        <message>
+            <source>K6646_AWSSecretAccesskey</source>
+            <translation>Secret Access Key</translation>
+        </message>
+        <message>
+            <source>K6647_Bucket</source>
+            <translation>Bucket</translation>
+        </message>
+        <message>
+            <source>K6648_Regional</source>
+            <translation>Region</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6549_Bind</source>
+            <translation>Bind</translation>
+        </message>
+        <message>
+            <source>K6541_Unbind</source>
+            <translation>Unbind</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K9050_CloudKeysMissing</source>
+            <translation>Enter the access key ID, the secret access key, the bucket and the region.</translation>
+        </message>
+        <message>
+            <source>K6547_Binding</source>
+            <translation>Binding...</translation>
+        </message>
+        <message>
+            <source>K6548_BindFailedTip</source>
+            <translation>Binding failed.</translation>
         </message>
     </context>
     <context>

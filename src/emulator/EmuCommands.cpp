@@ -8,6 +8,7 @@
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuStorage.h"
 #include "emulator/EmuNas.h"
+#include "emulator/EmuCloudStorage.h"
 #include "emulator/EmuSnap.h"
 #include "emulator/EmuStitching.h"
 #include "emulator/EmuFishEye.h"
@@ -167,7 +168,8 @@ const QVector<CommandRow> &builtInRows()
                                                  + osdRows()
                                                  + nasRows()
                                                  + snapRows()
-                                                 + stitchingRows() + fishEyeRows();
+                                                 + stitchingRows() + fishEyeRows()
+                                                 + cloudStorageRows();
     return rows;
 }
 

@@ -50,6 +50,7 @@
 #include "pages/system/systemInfo.h"
 #include "pages/storage/HDDAdvanceCfg.h"
 #include "pages/storage/HDDBaseCfg.h"
+#include "pages/storage/CloudStorage.h"
 #include "pages/storage/NasCfg.h"
 #include "pages/storage/SnapCfg.h"
 #include "pages/system/timeCfg.h"
@@ -123,6 +124,7 @@ const QHash<int, PageEntry> &registry()
             // Storage
             {PageId::HDDBaseCfg, page<HDDBaseCfg>()},
             {PageId::NasCfg, page<NasCfg>()},
+            {PageId::CloudStorage, page<CloudStorage>()},
             {PageId::SnapCfg, page<SnapCfg>()},
             {PageId::HDDAdvanceCfg, page<HDDAdvanceCfg>()},
             // User accounts

@@ -100,6 +100,14 @@ enum ZRCommand : int {
     ZR_CMD_GET_NASCFG = 91,              // out: CZRNasCfg (the network disk slots)
     ZR_CMD_SET_NASCFG = 92,              // in: CZRNasCfg
     ZR_CMD_NAS_TEST = 0x5b0001,          // in: CZRNasInfo (the slot record mounted once as a test)
+    ZR_CMD_GET_CLOUDSTORAGE = 93,        // out: CZRCloudStorageCfg (current channel set first)
+    ZR_CMD_SET_CLOUDSTORAGE = 94,        // in: CZRCloudStorageCfg (the channel's upload settings)
+    ZR_CMD_COPY_CLOUDSTORAGE = 0x5e0003, // in: CZRCloudStorageCfg (the upload settings of several channels)
+    ZR_CMD_GET_CLOUDBIND = 0x5d0001,     // out: CZRCloudBindInfo (the bound type and its state)
+    ZR_CMD_SET_CLOUDBIND = 0x5e0001,     // in: CZRCloudBindInfo
+    ZR_CMD_CLOUD_BIND = 0x5e0002,        // in: CZRCloudBindRequest (starts binding a type)
+    ZR_CMD_CLOUD_UNBIND = 0x5e0004,      // in: CZRCloudBindInfo (the bound type is removed)
+    ZR_CMD_GET_CLOUDBIND_STATE = 0x5d0002, // out: CZRCloudBindState (how the binding goes)
     ZR_CMD_GET_SNAPCFG = 97,             // out: CZRSnapCfg (current channel set first)
     ZR_CMD_SET_SNAPCFG = 98,             // in: CZRSnapCfg
     // Device clock, online clients, record state

@@ -25,6 +25,7 @@
 #include "sdk/config/CZRLog.h"
 #include "sdk/config/CZRMotionFilterCfg.h"
 #include "sdk/config/CZRNasCfg.h"
+#include "sdk/config/CZRCloudStorageCfg.h"
 #include "sdk/config/CZRNetCfg.h"
 #include "sdk/config/CZRNetServices.h"
 #include "sdk/config/CZRPasswordRule.h"

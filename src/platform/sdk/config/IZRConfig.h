@@ -115,6 +115,13 @@ enum ZRConfigType : int {
     ZR_CFG_IMAGE_STITCHING = 660,
     ZR_CFG_FISHEYE = 661,
     ZR_CFG_FISHEYE_SINGLE = 662,
+    // Cloud storage
+    ZR_CFG_CLOUD_TYPE = 620,
+    ZR_CFG_CLOUD_CHANNEL = 621,
+    ZR_CFG_CLOUD_STORAGE = 622,
+    ZR_CFG_CLOUD_BIND_INFO = 623,
+    ZR_CFG_CLOUD_BIND_REQUEST = 624,
+    ZR_CFG_CLOUD_BIND_STATE = 625,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

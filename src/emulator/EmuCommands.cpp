@@ -14,6 +14,7 @@
 #include "emulator/EmuRecord.h"
 #include "emulator/EmuWireless.h"
 #include "emulator/EmuEncoding.h"
+#include "emulator/EmuChannelModes.h"
 #include "emulator/EmuChannelZero.h"
 #include "emulator/EmuPtz.h"
 #include "emulator/EmuCrop.h"
@@ -164,7 +165,8 @@ const QVector<CommandRow> &builtInRows()
                                                  + smartChoiceRows()
                                                  + osdRows()
                                                  + nasRows()
-                                                 + snapRows();
+                                                 + snapRows()
+                                                 + channelModeRows();
     return rows;
 }
 

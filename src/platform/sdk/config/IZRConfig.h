@@ -111,6 +111,11 @@ enum ZRConfigType : int {
     // Picture crop and smart function choice
     ZR_CFG_CROP = 530,
     ZR_CFG_SMART_CHOICE = 531,
+    // Auxiliary output, device and channel modes, smart channels
+    ZR_CFG_CVBS = 640,
+    ZR_CFG_DEVICE_MODE = 641,
+    ZR_CFG_CHN_MODE_EX = 642,
+    ZR_CFG_SMART_CHANNEL = 643,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

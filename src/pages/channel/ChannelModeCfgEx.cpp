@@ -69,6 +69,9 @@ ChannelModeCfgEx::ChannelModeCfgEx(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_ui->tabWidget->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: %1px; }").arg(TabWidth));
+    // The four tabs fit side by side; no scroll buttons, which the tab bar would enable again
+    // while a failed load holds every action but Refresh.
+    m_ui->tabWidget->setUsesScrollButtons(false);
     m_modeGroup = new QButtonGroup(this);
     m_modeGroup->setExclusive(true);
     m_modeGroup->addButton(m_ui->chkRecordFirst, CZRDeviceModeCfg::RecordFirst);

@@ -263,6 +263,37 @@
         </message>
     </context>
     <context>
+        <name>CVBSCfg</name>
+        <message>
+            <source>K6597_AuxiliaryOutput</source>
+            <translation>Auxiliary Output</translation>
+        </message>
+        <message>
+            <source>K6596_SinglePicture</source>
+            <translation>Single Picture</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K6253_Interval</source>
+            <translation>Interval</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
         <name>ChannelDrawingPage</name>
         <message>
             <source>K9151_ChannelPageNotOffered</source>
@@ -779,6 +810,125 @@
         <message>
             <source>K6790_SettingRestartTip</source>
             <translation>The device restarts to apply this setting. Continue?</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChannelModeCfgEx</name>
+        <message>
+            <source>ugm_authdisp.ChannelType</source>
+            <translation>Channel Mode</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.DeviceMode</source>
+            <translation>Device Mode</translation>
+        </message>
+        <message>
+            <source>K6640_RecordingInHighPriority</source>
+            <translation>Recording in High Priority</translation>
+        </message>
+        <message>
+            <source>K9120_RecordFirstInfo</source>
+            <translation>Recording keeps its full frame rate; fewer channels can be played back at once.</translation>
+        </message>
+        <message>
+            <source>K6639_PlaybackInHighPriority</source>
+            <translation>Playback in High Priority</translation>
+        </message>
+        <message>
+            <source>K9121_PlaybackFirstInfo</source>
+            <translation>More channels can be played back at once; recording may use a lower frame rate.</translation>
+        </message>
+        <message>
+            <source>K6662_ChannelSettings</source>
+            <translation>Channel Settings</translation>
+        </message>
+        <message>
+            <source>K6641_AHDTVICVICameraTip</source>
+            <translation>AHD/TVI/CVI: HD analog cameras.</translation>
+        </message>
+        <message>
+            <source>K6663_ProtocolSettings</source>
+            <translation>Protocol Settings</translation>
+        </message>
+        <message>
+            <source>K6642_AHDTVICVIAnalogCameraTip</source>
+            <translation>AHD/TVI/CVI/Analog: HD and standard analog cameras.</translation>
+        </message>
+        <message>
+            <source>K6720_SmartChannel</source>
+            <translation>Smart Channel</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K6754_FaceDetectionChannel</source>
+            <translation>Face Detection Channel</translation>
+        </message>
+        <message>
+            <source>K6780_HumanBodyChannel</source>
+            <translation>Human Body Detection Channel</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K9122_SmartChannelMax</source>
+            <translation>At most %1 analog channels can run this function.</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+        <message>
+            <source>K6815_changeDevModeTip</source>
+            <translation>Changing the device mode restarts the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K4552_HvIP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>K9124_NoVideoInput</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K8609_EnableExtraIPChnTip</source>
+            <translation>Using this channel as an IP channel takes effect after the device restarts.</translation>
+        </message>
+        <message>
+            <source>K6794_DeviceRebootTip</source>
+            <translation>The device restarts to apply this setting. Continue?</translation>
+        </message>
+        <message>
+            <source>K6113_NeedRestartDevice</source>
+            <translation>This change restarts the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K8610_EnableFaceChnTip</source>
+            <translation>The face channel takes effect after the device restarts.</translation>
+        </message>
+        <message>
+            <source>K9123_SmartSaveFailed</source>
+            <translation>Save failed for: %1.</translation>
         </message>
     </context>
     <context>

@@ -17,6 +17,7 @@
 #include "emulator/EmuRecord.h"
 #include "emulator/EmuWireless.h"
 #include "emulator/EmuEncoding.h"
+#include "emulator/EmuChannelModes.h"
 #include "emulator/EmuChannelZero.h"
 #include "emulator/EmuPtz.h"
 #include "emulator/EmuCrop.h"
@@ -169,7 +170,8 @@ const QVector<CommandRow> &builtInRows()
                                                  + nasRows()
                                                  + snapRows()
                                                  + stitchingRows() + fishEyeRows()
-                                                 + cloudStorageRows();
+                                                 + cloudStorageRows()
+                                                 + channelModeRows();
     return rows;
 }
 

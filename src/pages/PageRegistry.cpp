@@ -56,7 +56,9 @@
 #include "pages/system/timeCfg.h"
 #include "pages/channel/codeCfg.h"
 #include "pages/channel/ZeroChannelCodeCfg.h"
+#include "pages/channel/CVBSCfg.h"
 #include "pages/channel/ChannelMode.h"
+#include "pages/channel/ChannelModeCfgEx.h"
 #include "pages/channel/ChannelSetting.h"
 #include "pages/channel/EncodeSmart.h"
 #include "pages/channel/channelCropCfg.h"
@@ -140,6 +142,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::ChannelSetting, page<ChannelSetting>()},
             {PageId::ChannelStatus, page<channelStatus>()},
             {PageId::ChannelMode, page<ChannelMode>()},
+            {PageId::ChannelModeCfgEx, page<ChannelModeCfgEx>()},
+            {PageId::CVBSCfg, page<CVBSCfg>()},
             {PageId::ChannelCropCfg, page<channelCropCfg>()},
             {PageId::EncodeSmart, page<EncodeSmart>()},
             {PageId::PtzWatch, page<PtzWatch>()},

@@ -136,6 +136,18 @@ enum ZRCommand : int {
     ZR_CMD_GET_CHANNELSTATE = 90,   // out: CZRChannelsState
     ZR_CMD_GET_CHNMODE = 53,        // out: CZRChnModeCfg
     ZR_CMD_SET_CHNMODE = 54,        // in: CZRChnModeCfg (another mode restarts the recorder)
+    ZR_CMD_GET_CHNMODE_EX = 81,     // out: CZRChnModeCfgEx
+    ZR_CMD_SET_CHNMODE_EX = 82,     // in: CZRChnModeCfgEx (another channel mode restarts the recorder)
+    ZR_CMD_GET_CVBS = 129,          // out: CZRCVBSCfg
+    ZR_CMD_SET_CVBS = 130,          // in: CZRCVBSCfg
+    ZR_CMD_GET_DEVICEMODE = 138,    // out: CZRDeviceModeCfg
+    ZR_CMD_SET_DEVICEMODE = 139,    // in: CZRDeviceModeCfg (another mode restarts the recorder)
+    ZR_CMD_GET_SMARTCHANNEL = 161,  // out: CZRSmartChannel (smart analysis)
+    ZR_CMD_SET_SMARTCHANNEL = 162,  // in: CZRSmartChannel (a change restarts the recorder)
+    ZR_CMD_GET_FACECHANNEL = 186,   // out: CZRSmartChannel (face detection)
+    ZR_CMD_SET_FACECHANNEL = 187,   // in: CZRSmartChannel (a change restarts the recorder)
+    ZR_CMD_GET_HUMANCHANNEL = 188,  // out: CZRSmartChannel (human body detection)
+    ZR_CMD_SET_HUMANCHANNEL = 189,  // in: CZRSmartChannel (a change restarts the recorder)
     ZR_CMD_GET_CROPCFG = 115,       // out: CZRCropCfg (its channel field set first: an analog channel, -1 all)
     ZR_CMD_SET_CROPCFG = 116,       // in: CZRCropCfg (its channel field: the channel, -1 every analog channel)
     // PTZ

@@ -56,4 +56,6 @@
 #include "sdk/config/CZRChnOSDCfg.h"
 #include "sdk/config/CZRChannelsState.h"
 #include "sdk/config/CZRChnModeCfg.h"
+#include "sdk/config/CZRCVBSCfg.h"
+#include "sdk/config/CZRChnModeCfgEx.h"
 #include "sdk/config/CZRSearchIPCInfo.h"

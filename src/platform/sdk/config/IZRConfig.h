@@ -122,6 +122,11 @@ enum ZRConfigType : int {
     ZR_CFG_CLOUD_BIND_INFO = 623,
     ZR_CFG_CLOUD_BIND_REQUEST = 624,
     ZR_CFG_CLOUD_BIND_STATE = 625,
+    // Auxiliary output, device and channel modes, smart channels
+    ZR_CFG_CVBS = 640,
+    ZR_CFG_DEVICE_MODE = 641,
+    ZR_CFG_CHN_MODE_EX = 642,
+    ZR_CFG_SMART_CHANNEL = 643,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -18,6 +18,7 @@
 #include "emulator/EmuPtz.h"
 #include "emulator/EmuCrop.h"
 #include "emulator/EmuSmartChoice.h"
+#include "emulator/EmuRaid.h"
 
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/EmuClockUsers.h"
@@ -164,7 +165,8 @@ const QVector<CommandRow> &builtInRows()
                                                  + smartChoiceRows()
                                                  + osdRows()
                                                  + nasRows()
-                                                 + snapRows();
+                                                 + snapRows()
+                                                 + raidRows() + diskHealthRows();
     return rows;
 }
 

@@ -111,6 +111,12 @@ enum ZRConfigType : int {
     // Picture crop and smart function choice
     ZR_CFG_CROP = 530,
     ZR_CFG_SMART_CHOICE = 531,
+    // RAID controller and disk health
+    ZR_CFG_RAID_INFO = 600,
+    ZR_CFG_RAID_DISKS = 601,
+    ZR_CFG_RAID_OPERATION = 602,
+    ZR_CFG_RAID_STATUS = 603,
+    ZR_CFG_HD_SMART = 604,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -21495,6 +21495,10 @@
             <translation>Power-On Time</translation>
         </message>
         <message>
+            <source>K9034_SelfTest</source>
+            <translation>Self-Test</translation>
+        </message>
+        <message>
             <source>K4779_ID</source>
             <translation>ID</translation>
         </message>

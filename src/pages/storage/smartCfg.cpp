@@ -7,6 +7,7 @@
 #include "ui_smartCfg.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QTimerEvent>
 
 namespace {
@@ -28,6 +29,9 @@ smartCfg::smartCfg(QWidget *parent) : SettingsPage(parent), m_ui(std::make_uniqu
     m_ui->setupUi(this);
     DiskTables::setup(m_ui->tabWidget_smartinfo, DiskColumns);
     DiskTables::setup(m_ui->tabWidget_smartAttr, AttrColumns);
+    // The disk's name and the test time are shown whole.
+    for (int col : {ColDisk, ColLastTest})
+        m_ui->tabWidget_smartinfo->horizontalHeader()->setSectionResizeMode(col, QHeaderView::ResizeToContents);
     setHeaders();
     fillTypes();
     // Read only: a test is started and stopped by its buttons.
@@ -46,7 +50,7 @@ void smartCfg::setHeaders()
 {
     m_ui->tabWidget_smartinfo->setHorizontalHeaderLabels(
         {QStringLiteral("HDD"), tr("K3526_SerialNumber"), tr("K6208_Status"), tr("K6800_LastTestTime"),
-         tr("K6801_Temperature"), tr("K6802_LifeTime"), tr("K6514_TestType")});
+         tr("K6801_Temperature"), tr("K6802_LifeTime"), tr("K9034_SelfTest")});
     m_ui->tabWidget_smartAttr->setHorizontalHeaderLabels({tr("K4779_ID"), tr("K6803_AttributeName"), tr("K6804_Value"),
                                                           tr("K6805_Worst"), tr("K6806_Threshold"), tr("K6807_RawValue")});
 }

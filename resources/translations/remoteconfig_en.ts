@@ -1400,6 +1400,33 @@
         </message>
     </context>
     <context>
+        <name>CreateRAID</name>
+        <message>
+            <source>RAID Type</source>
+            <translation>RAID Type</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6763_CreateRAID</source>
+            <translation>Create RAID</translation>
+        </message>
+        <message>
+            <source>K9020_SelectRaidDisks</source>
+            <translation>Select the disks of the new array.</translation>
+        </message>
+        <message>
+            <source>K9021_RaidDiskCount</source>
+            <translation>This RAID type cannot be built from the disks selected.</translation>
+        </message>
+    </context>
+    <context>
         <name>CustomSchedule</name>
         <message>
             <source>K8606_SmartIllumination</source>
@@ -3306,6 +3333,97 @@
         <message>
             <source>K9111_LoadFailed</source>
             <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RAID</name>
+        <message>
+            <source>K6762_Firmware</source>
+            <translation>Firmware</translation>
+        </message>
+        <message>
+            <source>K4727_Ver</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>K6763_CreateRAID</source>
+            <translation>Create RAID</translation>
+        </message>
+        <message>
+            <source>K6766_QuickSet</source>
+            <translation>Quick Set</translation>
+        </message>
+        <message>
+            <source>K6767_DeleteAll</source>
+            <translation>Delete All</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6501_Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>K6765_SpareDisk</source>
+            <translation>Spare Disk</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K6405_Model</source>
+            <translation>Model</translation>
+        </message>
+        <message>
+            <source>K0008_Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>K6764_DiskPosition</source>
+            <translation>Disk Position</translation>
+        </message>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>K9022_RaidDiskFree</source>
+            <translation>Free</translation>
+        </message>
+        <message>
+            <source>K9023_RaidDiskInArray</source>
+            <translation>In an array</translation>
+        </message>
+        <message>
+            <source>K9024_ReleaseSpare</source>
+            <translation>Release</translation>
+        </message>
+        <message>
+            <source>K9025_MakeSpare</source>
+            <translation>Make spare</translation>
+        </message>
+        <message>
+            <source>K6768_CreatingRAIDTip</source>
+            <translation>This RAID operation changes the arrays and may erase the data on the disks involved. Continue?</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6345_Except</source>
+            <translation>Exception</translation>
+        </message>
+        <message>
+            <source>K6779_Finish</source>
+            <translation>Finish</translation>
         </message>
     </context>
     <context>
@@ -21817,6 +21935,117 @@
         <message>
             <source>K6458_TimePeriods</source>
             <translation>Time Periods</translation>
+        </message>
+    </context>
+    <context>
+        <name>smartCfg</name>
+        <message>
+            <source>K6514_TestType</source>
+            <translation>Test Type</translation>
+        </message>
+        <message>
+            <source>K6517_StartSelftest</source>
+            <translation>Start Self-Test</translation>
+        </message>
+        <message>
+            <source>K6518_StopSelftest</source>
+            <translation>Stop Self-Test</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K3526_SerialNumber</source>
+            <translation>Serial Number</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K6800_LastTestTime</source>
+            <translation>Last Test Time</translation>
+        </message>
+        <message>
+            <source>K6801_Temperature</source>
+            <translation>Temperature</translation>
+        </message>
+        <message>
+            <source>K6802_LifeTime</source>
+            <translation>Power-On Time</translation>
+        </message>
+        <message>
+            <source>K9034_SelfTest</source>
+            <translation>Self-Test</translation>
+        </message>
+        <message>
+            <source>K4779_ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>K6803_AttributeName</source>
+            <translation>Attribute Name</translation>
+        </message>
+        <message>
+            <source>K6804_Value</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>K6805_Worst</source>
+            <translation>Worst</translation>
+        </message>
+        <message>
+            <source>K6806_Threshold</source>
+            <translation>Threshold</translation>
+        </message>
+        <message>
+            <source>K6807_RawValue</source>
+            <translation>Raw Value</translation>
+        </message>
+        <message>
+            <source>K6515_Short</source>
+            <translation>Short Test</translation>
+        </message>
+        <message>
+            <source>K6516_Extended</source>
+            <translation>Extended Test</translation>
+        </message>
+        <message>
+            <source>K6520_Passed</source>
+            <translation>Passed</translation>
+        </message>
+        <message>
+            <source>K6521_Failed</source>
+            <translation>Failed</translation>
+        </message>
+        <message>
+            <source>K9026_SelftestStopped</source>
+            <translation>Stopped</translation>
+        </message>
+        <message>
+            <source>K9027_SmartGood</source>
+            <translation>Good</translation>
+        </message>
+        <message>
+            <source>K9028_SmartWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K9029_SmartBad</source>
+            <translation>Bad</translation>
+        </message>
+        <message>
+            <source>K9032_SmartAttrFailed</source>
+            <translation>Reading the disk's attributes failed.</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K9033_SmartReadFailed</source>
+            <translation>Reading the self-test state failed.</translation>
         </message>
     </context>
     <context>

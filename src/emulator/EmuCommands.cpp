@@ -22,6 +22,7 @@
 #include "emulator/EmuPtz.h"
 #include "emulator/EmuCrop.h"
 #include "emulator/EmuSmartChoice.h"
+#include "emulator/EmuRaid.h"
 
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/EmuClockUsers.h"
@@ -171,7 +172,8 @@ const QVector<CommandRow> &builtInRows()
                                                  + snapRows()
                                                  + stitchingRows() + fishEyeRows()
                                                  + cloudStorageRows()
-                                                 + channelModeRows();
+                                                 + channelModeRows()
+                                                 + raidRows() + diskHealthRows();
     return rows;
 }
 

@@ -52,7 +52,9 @@
 #include "pages/storage/HDDBaseCfg.h"
 #include "pages/storage/CloudStorage.h"
 #include "pages/storage/NasCfg.h"
+#include "pages/storage/RAID.h"
 #include "pages/storage/SnapCfg.h"
+#include "pages/storage/smartCfg.h"
 #include "pages/system/timeCfg.h"
 #include "pages/channel/codeCfg.h"
 #include "pages/channel/ZeroChannelCodeCfg.h"
@@ -128,6 +130,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::NasCfg, page<NasCfg>()},
             {PageId::CloudStorage, page<CloudStorage>()},
             {PageId::SnapCfg, page<SnapCfg>()},
+            {PageId::RAID, page<RAID>()},
+            {PageId::SmartCfg, page<smartCfg>()},
             {PageId::HDDAdvanceCfg, page<HDDAdvanceCfg>()},
             // User accounts
             {PageId::UserAccount, page<UserAccount>()},

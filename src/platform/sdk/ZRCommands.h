@@ -97,6 +97,9 @@ enum ZRCommand : int {
     ZR_CMD_HDD_DELETE = 0x3a0001,        // in: CZRHDDCfg (the current disk is removed)
     ZR_CMD_GET_HDDADVANCED = 0x390001,   // out: CZRHDDAdvancedCfg (disks, channel shares, storage mode)
     ZR_CMD_SET_HDDADVANCED = 0x3a0004,   // in: CZRHDDAdvancedCfg (another mode restarts the device)
+    ZR_CMD_GET_HDSMART = 101,            // out: CZRHDSmartCfg (disk health and self-test state, no attributes)
+    ZR_CMD_SET_HDSMART = 102,            // in: CZRHDSmartCfg (starts or stops the current disk's self-test)
+    ZR_CMD_GET_HDSMART_ATTR = 0x650001,  // in and out: CZRHDSmartCfg (the current disk's attributes)
     ZR_CMD_GET_NASCFG = 91,              // out: CZRNasCfg (the network disk slots)
     ZR_CMD_SET_NASCFG = 92,              // in: CZRNasCfg
     ZR_CMD_NAS_TEST = 0x5b0001,          // in: CZRNasInfo (the slot record mounted once as a test)

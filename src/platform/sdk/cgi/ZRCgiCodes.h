@@ -21,4 +21,10 @@ enum ZRCgiCode : int {
     // The stitching distance of a multi-sensor channel (CZRImageStitching per channel)
     ZR_CGI_GET_IMAGE_STITCHING = ZR_CGI_BASE + 0x5501,
     ZR_CGI_SET_IMAGE_STITCHING = ZR_CGI_BASE + 0x5502,
+    // The RAID controller: its arrays (CZRRaidInfo), its disks (CZRRaidDisks), one operation
+    // (CZRRaidOperation, a job on the device) and the state of the last operation (CZRRaidStatus)
+    ZR_CGI_GET_RAID_INFO = ZR_CGI_BASE + 0x4801,
+    ZR_CGI_GET_RAID_DISKS = ZR_CGI_BASE + 0x4802,
+    ZR_CGI_RAID_OPERATION = ZR_CGI_BASE + 0x4803,
+    ZR_CGI_GET_RAID_STATUS = ZR_CGI_BASE + 0x4804,
 };

@@ -127,6 +127,12 @@ enum ZRConfigType : int {
     ZR_CFG_DEVICE_MODE = 641,
     ZR_CFG_CHN_MODE_EX = 642,
     ZR_CFG_SMART_CHANNEL = 643,
+    // RAID controller and disk health
+    ZR_CFG_RAID_INFO = 600,
+    ZR_CFG_RAID_DISKS = 601,
+    ZR_CFG_RAID_OPERATION = 602,
+    ZR_CFG_RAID_STATUS = 603,
+    ZR_CFG_HD_SMART = 604,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -142,7 +142,8 @@ private slots:
         click(*page, "btn_createRaid");
         QTRY_COMPARE(dialogs.pending(), 0);
         QCOMPARE(storedArrays(f).GetArrayCount(), 2);
-        const CZRRaidArray &made = *storedArrays(f).GetArray(1);
+        const CZRRaidInfo arrays1 = storedArrays(f);
+        const CZRRaidArray &made = *arrays1.GetArray(1);
         QCOMPARE(made.type, int(CZRRaidInfo::Raid1));
         QCOMPARE(made.memberMask, 0x30u);
         // Still building: every operation waits.

@@ -8,16 +8,21 @@
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuStorage.h"
 #include "emulator/EmuNas.h"
+#include "emulator/EmuCloudStorage.h"
 #include "emulator/EmuSnap.h"
+#include "emulator/EmuStitching.h"
+#include "emulator/EmuFishEye.h"
 #include "emulator/EmuNetwork.h"
 #include "emulator/EmuMailFtp.h"
 #include "emulator/EmuRecord.h"
 #include "emulator/EmuWireless.h"
 #include "emulator/EmuEncoding.h"
+#include "emulator/EmuChannelModes.h"
 #include "emulator/EmuChannelZero.h"
 #include "emulator/EmuPtz.h"
 #include "emulator/EmuCrop.h"
 #include "emulator/EmuSmartChoice.h"
+#include "emulator/EmuRaid.h"
 
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/EmuClockUsers.h"
@@ -164,7 +169,11 @@ const QVector<CommandRow> &builtInRows()
                                                  + smartChoiceRows()
                                                  + osdRows()
                                                  + nasRows()
-                                                 + snapRows();
+                                                 + snapRows()
+                                                 + stitchingRows() + fishEyeRows()
+                                                 + cloudStorageRows()
+                                                 + channelModeRows()
+                                                 + raidRows() + diskHealthRows();
     return rows;
 }
 

@@ -2605,6 +2605,17 @@
         </message>
     </context>
     <context>
+        <name>InputNames</name>
+        <message>
+            <source>K9281_CellName</source>
+            <translation>%1, row %2</translation>
+        </message>
+        <message>
+            <source>K9280_PartOf</source>
+            <translation>%1, part %2 of %3</translation>
+        </message>
+    </context>
+    <context>
         <name>LogFilterCfg</name>
         <message>
             <source>info_log.logFilterTip</source>
@@ -3045,6 +3056,22 @@
     </context>
     <context>
         <name>PTZCommon</name>
+        <message>
+            <source>K9282_PtzUp</source>
+            <translation>Move up</translation>
+        </message>
+        <message>
+            <source>K9283_PtzLeft</source>
+            <translation>Move left</translation>
+        </message>
+        <message>
+            <source>K9284_PtzRight</source>
+            <translation>Move right</translation>
+        </message>
+        <message>
+            <source>K9285_PtzDown</source>
+            <translation>Move down</translation>
+        </message>
         <message>
             <source>K0807_PTZZoom</source>
             <translation>PTZ Zoom</translation>

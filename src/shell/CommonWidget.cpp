@@ -38,6 +38,10 @@ CommonWidget::~CommonWidget()
         delete m_previewPanel;
         m_previewPanel = nullptr;
     }
+    // The page's own parts are gone by now; its widgets go next, and a focused edit that fixes
+    // up its text as it loses the focus would call back into them.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->blockSignals(true);
 }
 
 QString CommonWidget::deviceAddress() const

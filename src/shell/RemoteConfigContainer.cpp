@@ -3,6 +3,7 @@
 
 #include "api/RemoteSessionState.h"
 #include "shell/CommonWidget.h"
+#include "shell/InputNames.h"
 #include "shell/LoginName.h"
 #include "shell/NavigationTree.h"
 #include "shell/PageFactory.h"
@@ -522,6 +523,7 @@ void RemoteConfigContainer::showPage(int pageId)
         }
         m_currentPage->initData();
         m_currentPage->show();
+        nameInputs(m_currentPage);
         return;
     }
     destroyCurrentPage();
@@ -544,6 +546,7 @@ void RemoteConfigContainer::installPage(int pageId, CommonWidget *page)
     m_ui->hLayout->addWidget(page);
     page->initData();
     page->setVisible(true);
+    nameInputs(page);
     emit page->notePreview(0, true);
 }
 

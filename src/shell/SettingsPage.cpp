@@ -2,6 +2,7 @@
 
 #include "infra/IPEditWidget.h"
 #include "infra/LineEditByLimit.h"
+#include "shell/InputNames.h"
 #include "shell/TextConversions.h"
 #include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QValidator>
 
 #include <climits>
 
@@ -92,6 +94,12 @@ private:
     QAbstractButton *m_box;
 };
 
+// The rule a number field states when what it holds cannot be saved.
+QString numberRule(ZRRange range)
+{
+    return withValues(SettingsPage::tr("K9271_NumberBetween"), {QString::number(range.min), QString::number(range.max)});
+}
+
 class NumberField final : public BoundField
 {
 public:
@@ -139,8 +147,7 @@ public:
         const int typed = m_edit->text().trimmed().toInt(&ok);
         if (ok && m_range.contains(typed))
             return QString();
-        return withValues(SettingsPage::tr("K9271_NumberBetween"),
-                          {QString::number(m_range.min), QString::number(m_range.max)});
+        return numberRule(m_range);
     }
     bool keepsStoredWhenRejected() const override { return m_keepOutside; }
     QStringList outsideTexts() const override
@@ -160,6 +167,21 @@ private:
     bool m_keepOutside;
 };
 
+// Typing and pasting into a plain line edit stop at a limit counted in UTF-8 bytes, as the
+// device counts its field; QLineEdit's own maximum counts characters.
+class Utf8BytesValidator final : public QValidator
+{
+public:
+    Utf8BytesValidator(int limit, QObject *parent) : QValidator(parent), m_limit(limit) {}
+    State validate(QString &input, int &) const override
+    {
+        return input.toUtf8().size() <= m_limit ? Acceptable : Invalid;
+    }
+
+private:
+    int m_limit;
+};
+
 class TextField final : public BoundField
 {
 public:
@@ -171,6 +193,8 @@ public:
                                                 : LineEditByLimit::LengthUnit::Characters);
         else if (!bytes)
             edit->setMaxLength(limit);
+        else if (limit > 0 && !edit->validator())
+            edit->setValidator(new Utf8BytesValidator(limit, edit));
     }
     void show(const QVariant &value) override { m_edit->setText(fit(value.toString())); }
     bool read(QVariant *value) const override
@@ -306,65 +330,6 @@ public:
 private:
     INFRA::IPEditWidget *m_edit;
 };
-
-// The label that names a field: its buddy, its form row's label, or the label left of it in a
-// grid or a row.
-QLabel *labelFor(const QWidget *page, const QWidget *field)
-{
-    for (QLabel *label : page->findChildren<QLabel *>())
-        if (label->buddy() == field)
-            return label;
-    const auto contains = [](QLayoutItem *item, const QWidget *w) {
-        std::function<bool(QLayoutItem *)> has = [&](QLayoutItem *it) {
-            if (it->widget() == w)
-                return true;
-            if (QLayout *l = it->layout())
-                for (int i = 0; i < l->count(); ++i)
-                    if (has(l->itemAt(i)))
-                        return true;
-            return false;
-        };
-        return has(item);
-    };
-    for (QLayout *layout : page->findChildren<QLayout *>()) {
-        if (auto *form = qobject_cast<QFormLayout *>(layout)) {
-            for (int row = 0; row < form->rowCount(); ++row) {
-                QLayoutItem *fieldItem = form->itemAt(row, QFormLayout::FieldRole);
-                QLayoutItem *labelItem = form->itemAt(row, QFormLayout::LabelRole);
-                if (fieldItem && labelItem && contains(fieldItem, field))
-                    if (auto *label = qobject_cast<QLabel *>(labelItem->widget()))
-                        return label;
-            }
-        } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
-            for (int i = 0; i < grid->count(); ++i) {
-                if (!contains(grid->itemAt(i), field))
-                    continue;
-                int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-                for (int c = column - 1; c >= 0; --c) {
-                    QLayoutItem *left = grid->itemAtPosition(row, c);
-                    if (auto *label = left ? qobject_cast<QLabel *>(left->widget()) : nullptr)
-                        return label;
-                }
-            }
-        } else if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
-            const int at = box->indexOf(const_cast<QWidget *>(field));
-            if (at > 0 && (box->direction() == QBoxLayout::LeftToRight))
-                if (auto *label = qobject_cast<QLabel *>(box->itemAt(at - 1)->widget()))
-                    return label;
-        }
-    }
-    return nullptr;
-}
-
-QString accessibleText(const QString &labelText)
-{
-    QString text = labelText;
-    text.remove(QLatin1Char('&'));
-    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
 
 // A translated text with one number or value filled in where it has a place for it.
 QString withValue(const QString &text, const QString &value)
@@ -662,14 +627,40 @@ void SettingsPage::setEditing(bool enabled)
 
 QString SettingsPage::fieldName(const BoundField *field) const
 {
-    const QWidget *w = field->widget();
+    return fieldName(field->widget());
+}
+
+QString SettingsPage::fieldName(const QWidget *w)
+{
     if (!w)
         return QString();
     if (!w->accessibleName().isEmpty())
         return w->accessibleName();
     if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         return accessibleText(button->text());
+    if (const QLabel *label = labelFor(w->window(), w))
+        return accessibleText(label->text());
     return w->objectName();
+}
+
+bool SettingsPage::hasUnsavedChanges() const
+{
+    if (!m_loaded || !m_writeCode || (m_save && !m_save->isEnabled()))
+        return false;
+    return isModified() || hasPendingEdits();
+}
+
+bool SettingsPage::takeNumber(QLineEdit *edit, ZRRange range, int *value, QString *refusal)
+{
+    bool ok = false;
+    const int typed = edit->text().trimmed().toInt(&ok);
+    if (ok && range.contains(typed)) {
+        *value = typed;
+        return true;
+    }
+    edit->setFocus();
+    *refusal = withValues(tr("K9270_FieldRefused"), {fieldName(edit), numberRule(range)});
+    return false;
 }
 
 bool SettingsPage::collect(IZRConfig &cfg)

@@ -58,8 +58,15 @@ public:
     QLabel *noteLabel() const { return m_note; }
     // How the note names a field: its screen-reader name (its label's text), else its widget's.
     QString fieldName(const BoundField *field) const;
+    static QString fieldName(const QWidget *widget);
+    // A number kept outside the bound fields (a page's extra, a dialog's), read as the kit reads
+    // its own: false, with *refusal naming the field and its range, when the text is not a whole
+    // number within the range (nothing is brought into range behind the operator's back).
+    static bool takeNumber(QLineEdit *edit, ZRRange range, int *value, QString *refusal);
 
-    bool hasUnsavedChanges() const override { return isModified() || hasPendingEdits(); }
+    // Only a page that can save now has changes to ask about: a read-only login, a failed
+    // load or a page whose Save is off never offers to save.
+    bool hasUnsavedChanges() const override;
     bool saveChanges() override { return save(); }
 
 public slots:
@@ -148,11 +155,12 @@ protected:
 
     BoundField *bindCombo(QComboBox *combo, FieldAccess access);
     BoundField *bindCheck(QAbstractButton *box, FieldAccess access);
-    // What a typed number outside the range does: brought into the range (the default), or
-    // ignored so that the stored value stays.
-    enum class OutOfRange { Clamp, KeepStored };
+    // What a number outside the range (or no number) does at Save: stops the save, naming the
+    // field and its range (the default); or, for a value the device simply does not store, the
+    // rest is saved, the stored value stays and the note says so.
+    enum class OutOfRange { Refuse, KeepStored };
     BoundField *bindNumber(QLineEdit *edit, FieldAccess access, ZRRange range, QLabel *rangeLabel,
-                           OutOfRange outside = OutOfRange::Clamp);
+                           OutOfRange outside = OutOfRange::Refuse);
     // A number field whose range the device decides (known after the load); its range label
     // follows.
     void setNumberRange(BoundField *field, ZRRange range);

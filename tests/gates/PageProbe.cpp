@@ -1,10 +1,12 @@
 #include "gates/PageProbe.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -135,6 +137,92 @@ QStringList shownTexts(const QWidget *root)
     QStringList texts;
     walk(root, QString(), [&](const QString &, const Reading &r) { texts += r.texts; });
     return texts;
+}
+
+namespace {
+
+// A readable path of object names from root down to w, for failure messages.
+QString pathOf(const QWidget *root, const QWidget *w)
+{
+    QStringList parts;
+    for (const QWidget *p = w; p && p != root; p = p->parentWidget())
+        parts.prepend(p->objectName().isEmpty() ? QLatin1String(p->metaObject()->className()) : p->objectName());
+    return parts.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+QStringList visibleTexts(const QWidget *root)
+{
+    QStringList texts;
+    if (root->isWindow() && !root->windowTitle().isEmpty())
+        texts << root->windowTitle();
+    const QList<QWidget *> all = root->findChildren<QWidget *>();
+    for (const QWidget *w : all) {
+        if (!w->isVisibleTo(root) && !(w->isWindow() && w->isVisible()))
+            continue;
+        if (w->isWindow())
+            texts << w->windowTitle();
+        if (const auto *header = qobject_cast<const QHeaderView *>(w)) {
+            if (const QAbstractItemModel *model = header->model()) {
+                const int n = header->orientation() == Qt::Horizontal ? model->columnCount() : model->rowCount();
+                for (int i = 0; i < n && i < kMaxCells; ++i)
+                    if (!header->isSectionHidden(i))
+                        texts << model->headerData(i, header->orientation(), Qt::DisplayRole).toString();
+            }
+            continue;
+        }
+        if (!w->toolTip().isEmpty())
+            texts << w->toolTip();
+        const Reading r = read(w);
+        if (r.leaf)
+            texts += r.texts;
+    }
+    return texts;
+}
+
+QStringList keysIn(const QStringList &texts)
+{
+    static const QRegularExpression key(QStringLiteral("(?<![A-Za-z0-9])(K\\d{4}_\\w+|ugm_[A-Za-z]+\\.\\w+)"));
+    QStringList found;
+    for (const QString &t : texts) {
+        auto it = key.globalMatch(t);
+        while (it.hasNext()) {
+            const QString k = it.next().captured(1);
+            if (!found.contains(k))
+                found << k;
+        }
+    }
+    return found;
+}
+
+QStringList unnamedInputs(const QWidget *root)
+{
+    QStringList unnamed;
+    for (const QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root) || !w->isEnabled())
+            continue;
+        // What a screen reader says: the accessible name, a buddy label's text, a button's text.
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w));
+        if (!iface || !iface->text(QAccessible::Name).trimmed().isEmpty())
+            continue;
+        const QWidget *parent = w->parentWidget();
+        // The edit inside a combo box or spin box is part of it.
+        if (parent && (qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent)))
+            continue;
+        bool input = false;
+        if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+            || qobject_cast<const QAbstractSpinBox *>(w))
+            input = true;
+        else if (qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QScrollBar *>(w))
+            input = true;
+        else if (qobject_cast<const QAbstractButton *>(w))
+            input = !(parent && parent->inherits("QTabBar")) && !w->inherits("QTableCornerButton")
+                && !w->objectName().startsWith(QLatin1String("qt_"));
+        if (input)
+            unnamed << pathOf(root, w);
+    }
+    return unnamed;
 }
 
 QAbstractButton *saveButton(QWidget *page)

@@ -18,6 +18,15 @@ Snapshot snapshot(const QWidget *page);
 // Every text a widget below root shows (labels, edits, combo items, item views), for bound checks.
 QStringList shownTexts(const QWidget *root);
 
+// The texts an operator can see now below root: visible widgets only, with the headers of item
+// views and the window titles of visible dialogs; for the check that no text key shows.
+QStringList visibleTexts(const QWidget *root);
+// The text keys ("K1234_...", "ugm_authdisp....") found anywhere within the texts.
+QStringList keysIn(const QStringList &texts);
+// The inputs below root an operator can use now (visible and enabled) that have no name a screen
+// reader could say: no accessible name and no text of their own. Listed by path.
+QStringList unnamedInputs(const QWidget *root);
+
 // The page's save button: the one enabled button whose object name is, ignoring case,
 // "btn_save", "btnSave", "button_save", "pushButton_save" or "ptn_save". Null when the page has
 // none, or more than one.

@@ -2,6 +2,8 @@
 // module loaded as a client loads it: each entry with a page opens a page of its registered class,
 // nothing crashes and no Qt warning appears. The hostile rows repeat the walk against a device
 // that answers with over-long texts and counts at their maximum.
+// The walk reads the module in English, as the demo shows it: no text key may show anywhere on a
+// page or in the tree, and every input the operator can use has a name a screen reader says.
 
 #include "emulator/Emulator.h"
 #include "gates/GateDevices.h"
@@ -12,6 +14,7 @@
 #include "support/TestPaths.h"
 
 #include <QLibrary>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -54,6 +57,7 @@ private slots:
     void cleanupTestCase();
 
 private:
+    QTranslator m_english;
     ModuleLibrary m_module;
     QWidget *m_container = nullptr;
 };
@@ -61,6 +65,8 @@ private:
 void tst_page_walk::initTestCase()
 {
     QDir::setCurrent(TestPaths::clientDir());
+    QVERIFY(m_english.load(QStringLiteral(":/translations/remoteconfig_en.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&m_english));
     QVERIFY2(m_module.load(TestPaths::binDir() + QStringLiteral("/libRemoteConfig.so")), qPrintable(m_module.errorString()));
     m_container = reinterpret_cast<QWidget *>(m_module.create());
     QVERIFY(m_container);
@@ -131,13 +137,25 @@ void tst_page_walk::walk()
                                   .arg(QLatin1String(page->metaObject()->className()), QLatin1String(pageClassName(id)));
         for (const QString &t : overLong(Gate::shownTexts(page)))
             faults << entry + QStringLiteral(": shows ") + t;
+        const QStringList keys = Gate::keysIn(Gate::visibleTexts(page));
+        if (!keys.isEmpty())
+            faults << entry + QStringLiteral(": shows text keys: ") + keys.join(QStringLiteral(", "));
+        const QStringList unnamed = Gate::unnamedInputs(page);
+        if (!unnamed.isEmpty())
+            faults << entry + QStringLiteral(": inputs without a name: ") + unnamed.join(QStringLiteral(", "));
     }
     for (const QString &t : overLong(Gate::shownTexts(tree)))
         faults << QStringLiteral("tree shows ") + t;
+    const QStringList treeKeys = Gate::keysIn(Gate::shownTexts(tree));
+    if (!treeKeys.isEmpty())
+        faults << QStringLiteral("tree shows text keys: ") + treeKeys.join(QStringLiteral(", "));
     for (const QString &w : warnings.take())
         faults << QStringLiteral("Qt warning: ") + w;
 
     QCOMPARE(m_module.close(), 0);
+    // The whole list, one line each (a failure message is cut).
+    for (const QString &f : faults)
+        qInfo().noquote() << f;
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     if (registered.isEmpty())
         qInfo("No page is registered yet: the walk checked the tree only.");

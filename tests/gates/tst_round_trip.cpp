@@ -10,7 +10,8 @@
 // (on the first device showing the page) puts into each number and text field what a paste could:
 // one past either end of its range, nothing, one unit over its length: either the widget does not
 // take it, or the save is refused naming the field and the device keeps what it held; a field
-// whose value is simply not stored saves the rest, keeps the device's value and says so.
+// whose value is simply not stored saves the rest, keeps the device's value and says so (or its
+// page refuses the save with a message of its own).
 //
 // A page built otherwise is listed as skipped; a page of the kit that cannot take part names
 // its reason in kSkipped below.
@@ -372,7 +373,8 @@ void tst_round_trip::outsideLimitsRefused()
         if (f->valueIn(*after) != f->valueIn(*before))
             faults << what + QStringLiteral(": the device's value changed to ") + f->valueIn(*after).toString();
         if (f->keepsStoredWhenRejected()) {
-            if (!note.contains(QLatin1String("K9274_NotStored")))
+            // The rest may be saved, saying the value was not stored; or the page may refuse.
+            if (Gate::isSuccessKey(note) && !note.contains(QLatin1String("K9274_NotStored")))
                 faults << what + QStringLiteral(": the note does not say the value was not stored: ") + note;
             continue;
         }

@@ -29,6 +29,8 @@ private slots:
     void failedSaveStaysOnThePage();
     void nothingChangedAsksNothing();
     void reloadingTheEntryAsksToo();
+    void timedTaskWeekAsks();
+    void pageThatCannotSaveAsksNothing();
 
 private:
     QTreeWidgetItem *item(PageId id) const;
@@ -175,6 +177,43 @@ void tst_unsaved_changes::reloadingTheEntryAsksToo()
     click(PageId::GeneralInfo);
     QCOMPARE(m_container->currentPage()->findChild<QLineEdit *>(QStringLiteral("lineEditLoackNum"))->text(),
              QStringLiteral("0"));
+}
+
+void tst_unsaved_changes::timedTaskWeekAsks()
+{
+    // A page not built on the kit asks as well: its week of tasks is a lot to lose.
+    click(PageId::Ptztimingtask);
+    CommonWidget *page = m_container->currentPage();
+    auto *wait = page->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    QVERIFY(wait);
+    QVERIFY(!page->hasUnsavedChanges());
+    const QString stored = wait->text();
+    wait->setText(QString::number(stored.toInt() == 30 ? 31 : 30));
+    QVERIFY(page->hasUnsavedChanges());
+    MessageBoxResponder boxes;
+    boxes.expectAny(INFRA::MessageBox::Cancel);
+    click(PageId::DisplayCfg);
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY(boxes.boxes().first().text.startsWith(QLatin1String("K9117_LeavePage")));
+    QCOMPARE(m_container->currentPageId(), toInt(PageId::Ptztimingtask));
+    wait->setText(stored); // undone: nothing to ask (another box would fail the test)
+    click(PageId::DisplayCfg);
+    QCOMPARE(m_container->currentPageId(), toInt(PageId::DisplayCfg));
+    QCOMPARE(boxes.boxes().size(), 1);
+}
+
+void tst_unsaved_changes::pageThatCannotSaveAsksNothing()
+{
+    // After a failed load Save is off: the question would offer a save that cannot happen.
+    Emu::Emulator::instance().failNext(ZR_CMD_GET_GENERALCFG, ZR_ERR_TIMEOUT);
+    click(PageId::GeneralInfo);
+    auto *number = m_container->currentPage()->findChild<QLineEdit *>(QStringLiteral("lineEditLoackNum"));
+    number->setText(QStringLiteral("321"));
+    QVERIFY(!m_container->currentPage()->hasUnsavedChanges());
+    MessageBoxResponder boxes;
+    click(PageId::DisplayCfg);
+    QCOMPARE(m_container->currentPageId(), toInt(PageId::DisplayCfg));
+    QVERIFY(boxes.boxes().isEmpty());
 }
 
 QTEST_MAIN(tst_unsaved_changes)

@@ -272,9 +272,9 @@ bool AlarmEventPage::takeLinkageEdit()
         if (f->read(&value))
             f->storeIn(*cfg, value);
     }
-    const char *tip = nullptr;
+    QString tip;
     if (!readLinkage(entry->Link(), &tip)) {
-        INFRA::MessageBox::Warning(m_linkDialog, tr("K4705_Message"), tr(tip));
+        INFRA::MessageBox::Warning(m_linkDialog, tr("K4705_Message"), tip);
         return false;
     }
     m_linkEdit = entry->Link();
@@ -522,7 +522,7 @@ bool AlarmEventPage::readSection(QCheckBox *box, channelsPanel *panel, bool *on,
     return true;
 }
 
-bool AlarmEventPage::readLinkage(CZRAlarmLinkCfg &link, const char **tip)
+bool AlarmEventPage::readLinkage(CZRAlarmLinkCfg &link, QString *tip)
 {
     // The sections whose switch needs a target: on with no channel chosen refuses the save.
     struct Section
@@ -551,7 +551,7 @@ bool AlarmEventPage::readLinkage(CZRAlarmLinkCfg &link, const char **tip)
         bool on = false;
         quint64 mask = (link.*s.mask)();
         if (!readSection(s.box, s.panel, &on, &mask))
-            return *tip = s.tip, false;
+            return *tip = tr(s.tip), false;
         (link.*s.setOn)(on);
         (link.*s.setMask)(mask);
     }
@@ -560,9 +560,9 @@ bool AlarmEventPage::readLinkage(CZRAlarmLinkCfg &link, const char **tip)
         const int mode = link.GetSmartLightMode();
         link.SetSmartLightMode(m_ui->cb_smartLight->isChecked() ? (mode > 1 ? mode : 2) : 1);
         int delay = link.GetSmartLightDelay();
-        if (m_ui->lineEdit_smartlightDelay->isVisibleTo(this))
-            PageForm::readNumber(m_ui->lineEdit_smartlightDelay, &delay, CZRAlarmInfo::SmartLightDelayRange.min,
-                                 CZRAlarmInfo::SmartLightDelayRange.max);
+        if (m_ui->lineEdit_smartlightDelay->isVisibleTo(this)
+            && !takeNumber(m_ui->lineEdit_smartlightDelay, CZRAlarmInfo::SmartLightDelayRange, &delay, tip))
+            return false;
         link.SetSmartLightDelay(delay);
     }
     return true;
@@ -595,9 +595,9 @@ bool AlarmEventPage::collectExtra(IZRConfig &object)
             edited->Link().AddPtzLink(*m_ptzLink->GetPtzLink(i));
     }
     // A linkage shown in its dialog was read back when the dialog was confirmed.
-    const char *tip = nullptr;
+    QString tip;
     if (!m_linkDialog && !readLinkage(edited->Link(), &tip)) {
-        showNoteText(saveFailedText() + QLatin1Char(' ') + tr(tip));
+        showNoteText(saveFailedText() + QLatin1Char(' ') + tip);
         return false;
     }
     // A port's name is kept without the blanks around it.

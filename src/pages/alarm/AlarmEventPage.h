@@ -129,7 +129,7 @@ private:
     void showSmartLight(const CZRAlarmCfg &cfg, const CZRAlarmLinkCfg &link);
     void drawRegion();
     // Reads the linkage widgets back into the link; false with the tip key of the section at fault.
-    bool readLinkage(CZRAlarmLinkCfg &link, const char **tip);
+    bool readLinkage(CZRAlarmLinkCfg &link, QString *tip);
     bool readSection(QCheckBox *box, channelsPanel *panel, bool *on, quint64 *mask);
     void openLinkageDialog();
     // The loaded configuration with the entry's linkage as the operator last confirmed it.

@@ -237,6 +237,21 @@ bool motionDetectEvent::switchesOn() const
         || turnedOn(m_ui->cb_smartLight, entry->Link().GetSmartLightMode() > 1);
 }
 
+bool motionDetectEvent::readExtras(CZRAlarmInfo &)
+{
+    // The repeat count travels in the filter record, written after the event: a count outside
+    // its range stops the save before anything is sent.
+    if (!m_filterRead || !anyFilterVisible() || !m_repeat->isVisibleTo(this))
+        return true;
+    int repeat = 0;
+    QString refusal;
+    if (!takeNumber(m_repeat, {CZRMotionFilterCfg::MinRepeat, CZRMotionFilterCfg::MaxRepeat}, &repeat, &refusal)) {
+        showNoteText(saveFailedText() + QLatin1Char(' ') + refusal);
+        return false;
+    }
+    return true;
+}
+
 bool motionDetectEvent::beforeSave()
 {
     // Detection switched on where the device runs smart functions: the device's conflict check,
@@ -272,7 +287,9 @@ int motionDetectEvent::writeExtra(const IZRConfig &)
     PageForm::readData(m_audioFile, &audio);
     record.SetAudioFile(audio);
     int repeat = record.GetRepeat();
-    PageForm::readNumber(m_repeat, &repeat, CZRMotionFilterCfg::MinRepeat, CZRMotionFilterCfg::MaxRepeat);
+    QString refusal;
+    if (m_repeat->isVisibleTo(this))
+        takeNumber(m_repeat, {CZRMotionFilterCfg::MinRepeat, CZRMotionFilterCfg::MaxRepeat}, &repeat, &refusal);
     record.SetRepeat(repeat);
     if (m_lightSchedule)
         record.WarningLightSchedule() = *m_lightSchedule;

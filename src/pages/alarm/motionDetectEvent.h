@@ -38,6 +38,7 @@ public slots:
 
 protected:
     void loadExtras(const CZRAlarmInfo &entry) override;
+    bool readExtras(CZRAlarmInfo &entry) override;
     bool beforeSave() override;
     bool beforeWrite() override;
     int writeExtra(const IZRConfig &cfg) override;

@@ -24,16 +24,22 @@ PTZCommon::PTZCommon(QWidget *parent)
 
     auto *controls = new QHBoxLayout;
     auto *pad = new QGridLayout;
-    const auto arrow = [this](const char *name, int command, Qt::ArrowType type) {
+    // An arrow says nothing to a screen reader: each button is named after its direction.
+    const auto arrow = [this](const char *name, int command, Qt::ArrowType type, const char *key) {
         auto *b = static_cast<QToolButton *>(addButton(name, command));
         b->setArrowType(type);
+        b->setAccessibleName(tr(key));
         return b;
     };
-    pad->addWidget(arrow("btnPtzUp", Up, Qt::UpArrow), 0, 1);
-    pad->addWidget(arrow("btnPtzLeft", Left, Qt::LeftArrow), 1, 0);
-    pad->addWidget(addButton("btnPtzCenter", -1), 1, 1);
-    pad->addWidget(arrow("btnPtzRight", Right, Qt::RightArrow), 1, 2);
-    pad->addWidget(arrow("btnPtzDown", Down, Qt::DownArrow), 2, 1);
+    pad->addWidget(arrow("btnPtzUp", Up, Qt::UpArrow, QT_TR_NOOP("K9282_PtzUp")), 0, 1);
+    pad->addWidget(arrow("btnPtzLeft", Left, Qt::LeftArrow, QT_TR_NOOP("K9283_PtzLeft")), 1, 0);
+    // The middle of the pad moves nothing; it is there for the cross's shape.
+    QAbstractButton *middle = addButton("btnPtzCenter", -1);
+    middle->setEnabled(false);
+    middle->setFocusPolicy(Qt::NoFocus);
+    pad->addWidget(middle, 1, 1);
+    pad->addWidget(arrow("btnPtzRight", Right, Qt::RightArrow, QT_TR_NOOP("K9284_PtzRight")), 1, 2);
+    pad->addWidget(arrow("btnPtzDown", Down, Qt::DownArrow, QT_TR_NOOP("K9285_PtzDown")), 2, 1);
     controls->addLayout(pad);
 
     auto *lens = new QGridLayout;

@@ -150,7 +150,7 @@ bool ptztimingtask::readRecord()
     const bool ok = m_cgi && ZRCGIConfigGetTimingTask(m_cgi, m_channel, &fresh) == ZR_OK;
     if (ok) {
         releaseActions();
-        m_record = fresh;
+        m_record = m_stored = fresh;
         m_loaded = m_everLoaded = true;
         showNote(m_ui->labelNote, QString());
     } else {
@@ -254,7 +254,7 @@ bool ptztimingtask::chosenTask(const QComboBox *mode, const QComboBox *number, c
     return true;
 }
 
-bool ptztimingtask::collectDay(CZRPTZTimingTask::Day *day)
+bool ptztimingtask::collectDay(CZRPTZTimingTask::Day *day, bool quiet) const
 {
     CZRPTZTimingTask::Day next;
     if (m_ui->radioButton->isChecked()) {
@@ -279,8 +279,10 @@ bool ptztimingtask::collectDay(CZRPTZTimingTask::Day *day)
             continue;
         const QTime start = row.start->time(), end = row.end->time();
         if (start >= end) {
-            warn(tr("K4754_ErrMsgAboutTime"));
-            row.start->setFocus();
+            if (!quiet) {
+                warn(tr("K4754_ErrMsgAboutTime"));
+                row.start->setFocus();
+            }
             return false;
         }
         CZRPTZTimingTask::Task t;
@@ -295,8 +297,10 @@ bool ptztimingtask::collectDay(CZRPTZTimingTask::Day *day)
         for (int i = 0; i < next.count; ++i) {
             const CZRPTZTimingTask::Task &o = next.tasks[size_t(i)];
             if (t.startMinutes() < o.endMinutes() && o.startMinutes() < t.endMinutes()) {
-                warn(tr("K3337_TimeIntervalCrossing"));
-                row.start->setFocus();
+                if (!quiet) {
+                    warn(tr("K3337_TimeIntervalCrossing"));
+                    row.start->setFocus();
+                }
                 return false;
             }
         }
@@ -315,9 +319,9 @@ bool ptztimingtask::storeShownDay()
     return true;
 }
 
-void ptztimingtask::warn(const QString &text)
+void ptztimingtask::warn(const QString &text) const
 {
-    INFRA::MessageBox::Warning(this, tr("K4705_Message"), text);
+    INFRA::MessageBox::Warning(const_cast<ptztimingtask *>(this), tr("K4705_Message"), text);
 }
 
 void ptztimingtask::switchDay(int day)
@@ -402,15 +406,39 @@ QString ptztimingtask::refusedText(const CZRPTZTimingTask &sent) const
     return saveFailedText();
 }
 
+bool ptztimingtask::hasUnsavedChanges() const
+{
+    // Only a page that can save asks before it is left.
+    if (!m_loaded || !m_ui->ptn_save->isEnabled())
+        return false;
+    CZRPTZTimingTask shown = m_record;
+    CZRPTZTimingTask::Day day;
+    if (!collectDay(&day, true))
+        return true; // a row left half-edited is an edit too
+    shown.SetDay(shownDay() % CZRPTZTimingTask::DayCount, day);
+    shown.SetEnabled(m_ui->cb_enable->isChecked());
+    bool ok = false;
+    const int wait = m_ui->lineEdit->text().toInt(&ok);
+    if (!ok)
+        return true;
+    shown.SetWaitTime(wait);
+    return !(shown == m_stored);
+}
+
 void ptztimingtask::on_ptn_save_clicked()
+{
+    save();
+}
+
+bool ptztimingtask::save()
 {
     if (!m_loaded || !m_cgi) {
         showNote(m_ui->labelNote, saveFailedText());
-        return;
+        return false;
     }
     if (!storeShownDay()) {
         warn(tr("时间无效"));
-        return;
+        return false;
     }
     QString text = m_ui->lineEdit->text();
     int pos = 0;
@@ -419,7 +447,7 @@ void ptztimingtask::on_ptn_save_clicked()
         // The range is shown beside the edit.
         showNote(m_ui->labelNote, tr("K8205_WaitTimeOutOfRange"));
         m_ui->lineEdit->setFocus();
-        return;
+        return false;
     }
     CZRPTZTimingTask edited = m_record;
     edited.SetEnabled(m_ui->cb_enable->isChecked());
@@ -427,11 +455,12 @@ void ptztimingtask::on_ptn_save_clicked()
     if (ZRCGIConfigSetTimingTask(m_cgi, m_channel, &edited) != ZR_OK) {
         // The edits stay on the page to be corrected or saved again.
         showNote(m_ui->labelNote, refusedText(edited));
-        return;
+        return false;
     }
-    m_record = edited;
+    m_record = m_stored = edited;
     showNote(m_ui->labelNote, saveSucceededText());
     INFRA::MessageBox::Information(this, tr("K4705_Message"), tr("保存成功"));
     readRecord();
     showRecord();
+    return true;
 }

@@ -33,6 +33,9 @@ public:
     ~ptztimingtask() override;
 
     void initData() override;
+    // The week as shown (the day on screen included) differs from what the device holds.
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override { return save(); }
 
     // The record as the page holds it (with the stored days' edits).
     const CZRPTZTimingTask &record() const { return m_record; }
@@ -80,13 +83,16 @@ private:
     // Puts the shown day into the held record; false (the operator was told) when a row's
     // times are wrong.
     bool storeShownDay();
-    bool collectDay(CZRPTZTimingTask::Day *day);
+    // A day's tasks as the rows show them; false when a row's times are wrong (the operator is
+    // told unless `quiet`).
+    bool collectDay(CZRPTZTimingTask::Day *day, bool quiet = false) const;
+    bool save();
     void switchDay(int day);
     void setWholeDay(bool wholeDay);
     // Offers the numbers of `mode` in `combo` (cleared and disabled for modes without one).
     void fillNumbers(QComboBox *combo, int mode);
     void on_cb_IndexChanged();
-    void warn(const QString &text);
+    void warn(const QString &text) const;
     // The mode and number a combo pair stands for, the stored ones where nothing is selected.
     static bool chosenTask(const QComboBox *mode, const QComboBox *number, const Shown &shown, int *taskMode,
                            int *taskNumber);
@@ -96,6 +102,7 @@ private:
     std::unique_ptr<Ui::ptztimingtask> m_ui;
     ZRHandle m_cgi = 0;
     CZRPTZTimingTask m_record;
+    CZRPTZTimingTask m_stored; // the channel's record as last read or saved
     bool m_loaded = false;      // the held record is the shown channel's
     bool m_everLoaded = false;  // some read succeeded
     int m_channel = 0;

@@ -4,6 +4,7 @@
 #include "pages/storage/testDlg.h"
 #include "shell/CommonWidget.h"
 #include "shell/FieldBinding.h"
+#include "shell/SettingsPage.h"
 #include "ui_NasInfoDlg.h"
 
 #include <iterator>
@@ -60,8 +61,12 @@ bool NasInfoDlg::readFields(CZRNasInfo *slot)
     int mountType = slot->GetMountType();
     PageForm::readData(m_ui->cmbMountType, &mountType);
     slot->SetMountType(mountType);
-    int capacity = qBound(minCapacity(), slot->GetCapacity(), maxCapacity());
-    PageForm::readNumber(m_ui->edtCap, &capacity, minCapacity(), maxCapacity());
+    int capacity = 0;
+    QString refusal;
+    if (!SettingsPage::takeNumber(m_ui->edtCap, {minCapacity(), maxCapacity()}, &capacity, &refusal)) {
+        INFRA::MessageBox::Warning(this, tr("K4705_Message"), refusal);
+        return false;
+    }
     slot->SetCapacity(capacity);
     slot->SetUserName(m_ui->edtUserName->text());
     slot->SetPassword(ZRSecret(m_ui->edtPwd->text()));

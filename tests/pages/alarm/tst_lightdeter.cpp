@@ -179,22 +179,30 @@ void tst_lightdeter::failedReadAndWrite()
 void tst_lightdeter::durationIsBounded_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("written");
-    QTest::newRow("within") << "60" << 60;
-    QTest::newRow("below the least") << "1" << int(CZRLightDeterCfg::MinDuration);
-    QTest::newRow("above the most") << "9999" << int(CZRLightDeterCfg::MaxDuration);
-    QTest::newRow("empty keeps the value") << "" << 30;
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("within") << "60" << false;
+    QTest::newRow("below the least") << "1" << true;
+    QTest::newRow("above the most") << "9999" << true;
+    QTest::newRow("emptied") << "" << true;
 }
 
 void tst_lightdeter::durationIsBounded()
 {
     QFETCH(QString, typed);
-    QFETCH(int, written);
+    QFETCH(bool, refused);
     open();
+    const int before = stored(0).GetDuration();
     child<QLineEdit>("lineEdit_duration")->setText(typed);
     save();
-    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
-    QCOMPARE(stored(0).GetDuration(), written);
+    if (!refused) {
+        QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+        QCOMPARE(stored(0).GetDuration(), typed.toInt());
+        return;
+    }
+    // Nothing is brought into range behind the operator's back: the save stops and says why.
+    QVERIFY2(note().startsWith(QLatin1String("K9270_FieldRefused K6415_LengthOfTime K9271_NumberBetween 5 300")),
+             qPrintable(note()));
+    QCOMPARE(stored(0).GetDuration(), before);
 }
 
 void tst_lightdeter::scheduleIsSavedWithThePage()

@@ -249,7 +249,7 @@ void tst_channel_osd::titleBoxFollowsItsCheckBox()
 void tst_channel_osd::nameIsCutAtACharacter_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("fits");
     const QString a30(30, QLatin1Char('a'));
     QTest::newRow("fits the field") << QString(31, QLatin1Char('n')) << QString(31, QLatin1Char('n'));
     QTest::newRow("one byte over") << QString(32, QLatin1Char('n')) << QString(31, QLatin1Char('n'));
@@ -262,15 +262,29 @@ void tst_channel_osd::nameIsCutAtACharacter_data()
 void tst_channel_osd::nameIsCutAtACharacter()
 {
     QFETCH(QString, typed);
-    QFETCH(QString, stored);
+    QFETCH(QString, fits);
     open();
-    // Pasted, past what the field lets the operator type.
-    child<QLineEdit>("lineEdit_ChannelName")->setText(typed);
+    const QString before = held(0).GetChannelName().toQString();
+    auto *edit = child<QLineEdit>("lineEdit_ChannelName");
+    // Typed, the name stops where the device's field ends, at a whole character.
+    edit->clear();
+    edit->setFocus();
+    for (const uint codePoint : typed.toUcs4()) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, character, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, character, Qt::NoModifier);
+    }
+    QCOMPARE(edit->text(), fits);
+    // Pasted past that, it is refused whole, never cut behind the operator's back.
+    edit->setText(typed);
     save();
-    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
-    const QByteArray name = held(0).GetChannelName().utf8();
-    QVERIFY(name.size() <= Osd::MaxNameBytes);
-    QCOMPARE(QString::fromUtf8(name), stored);
+    if (typed == fits) {
+        QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+        QCOMPARE(held(0).GetChannelName().toQString(), fits);
+    } else {
+        QVERIFY2(note().startsWith(QLatin1String("K9270_FieldRefused")), qPrintable(note()));
+        QCOMPARE(held(0).GetChannelName().toQString(), before);
+    }
 }
 
 void tst_channel_osd::failedReadAndWrite_data()

@@ -177,7 +177,7 @@ void tst_cvbs::intervalWithinItsRange_data()
     QTest::addColumn<int>("stored");
     QTest::newRow("lowest") << "5" << 5;
     QTest::newRow("highest") << "120" << 120;
-    QTest::newRow("below, brought up") << "4" << 5;
+    QTest::newRow("below: refused, the device keeps its interval") << "4" << 10;
     QTest::newRow("a digit too many is refused") << "200" << 20;
 }
 
@@ -190,7 +190,10 @@ void tst_cvbs::intervalWithinItsRange()
     auto page = f.load<CVBSCfg>();
     typeInterval(*page, typed);
     f.save(*page);
-    QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+    if (typed.toInt() < 5)
+        QVERIFY2(PageFixture::note(*page).startsWith(QLatin1String("K9270_FieldRefused")), qPrintable(PageFixture::note(*page)));
+    else
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
     QCOMPARE(f.stored<CZRCVBSCfg>(ZR_CMD_GET_CVBS).GetAuxoutInfoByOutType(Cvbs)->GetInterval(), stored);
 }
 

@@ -155,8 +155,9 @@ void tst_stitching_fisheye::stitchingSavesTheTypedDistance_data()
     QTest::addColumn<int>("stored");
     QTest::newRow("within the range") << "75" << 75;
     QTest::newRow("the channel's maximum") << "120" << 120;
-    QTest::newRow("above it: brought to it") << "150" << 120;
-    QTest::newRow("below the minimum: brought to it") << "2" << 5;
+    // Outside the range the save stops and the device keeps its distance.
+    QTest::newRow("above it: refused") << "150" << 30;
+    QTest::newRow("below the minimum: refused") << "2" << 30;
 }
 
 void tst_stitching_fisheye::stitchingSavesTheTypedDistance()
@@ -168,8 +169,12 @@ void tst_stitching_fisheye::stitchingSavesTheTypedDistance()
     auto page = device.load<ChannelImageStitching>();
     typeNumber(PageFixture::child<QLineEdit>(*page, "lineEdit_Distance"), typed);
     PageFixture::save(*page);
-    QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
     QCOMPARE(storedDistance(device), stored);
+    if (typed != QString::number(stored)) {
+        QVERIFY2(PageFixture::note(*page).startsWith(QLatin1String("K9270_FieldRefused")), qPrintable(PageFixture::note(*page)));
+        return;
+    }
+    QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
     QCOMPARE(PageFixture::child<QLineEdit>(*page, "lineEdit_Distance")->text(), QString::number(stored));
 }
 

@@ -245,11 +245,11 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
-        QTest::addColumn<int>("stored"); // a number outside the range is brought into it
-        QTest::newRow("1024") << "1024" << false << 1025;
+        QTest::addColumn<int>("stored"); // outside the range the save stops: the device keeps 5000
+        QTest::newRow("1024") << "1024" << false << 5000;
         QTest::newRow("1025") << "1025" << true << 1025;
         QTest::newRow("65534") << "65534" << true << 65534;
-        QTest::newRow("65535") << "65535" << false << 65534;
+        QTest::newRow("65535") << "65535" << false << 5000;
     }
     void multicastPortRange()
     {
@@ -263,6 +263,8 @@ private slots:
         QCOMPARE(port->hasAcceptableInput(), accepted);
         PageFixture::save(*page);
         QCOMPARE(m_device.stored<CZRMulticastCfg>(ZR_CMD_GET_MULTICAST).GetPort(), stored);
+        if (!accepted)
+            QVERIFY2(PageFixture::note(*page).startsWith(QLatin1String("K9270_FieldRefused")), qPrintable(PageFixture::note(*page)));
     }
 
     void multicastAddressOutsideGroupsRefused()

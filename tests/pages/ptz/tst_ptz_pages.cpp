@@ -324,11 +324,18 @@ private slots:
         QCOMPARE(time->text(), shown);
         PageFixture::child<QCheckBox>(*page, "checkBoxSmartTrack")->click();
         f.save(*page);
-        QCOMPARE(PageFixture::note(*page).left(17), QStringLiteral("K0646_SaveSuccess"));
         const CZRPtzSmartObjectTrack held = f.stored<CZRPtzSmartObjectTrack>(ZR_CMD_GET_PTZ_SMART_TRACK);
-        QVERIFY(held.GetSmartTrackEnable());
         QVERIFY(held.TrackTimeRange().contains(held.GetTrackTime()));
-        QCOMPARE(held.GetTrackTime(), qBound(10, shown.toInt(), 120));
+        if (shown.toInt() < 10 || shown.toInt() > 120) {
+            // Nothing is brought into range: the save stops and names the field.
+            QVERIFY2(PageFixture::note(*page).startsWith(QLatin1String("K9270_FieldRefused")), qPrintable(PageFixture::note(*page)));
+            QVERIFY(!held.GetSmartTrackEnable());
+            QCOMPARE(held.GetTrackTime(), 30);
+            return;
+        }
+        QCOMPARE(PageFixture::note(*page).left(17), QStringLiteral("K0646_SaveSuccess"));
+        QVERIFY(held.GetSmartTrackEnable());
+        QCOMPARE(held.GetTrackTime(), shown.toInt());
     }
 
     void panelDrivesTheChosenChannel()

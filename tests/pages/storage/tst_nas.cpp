@@ -99,8 +99,15 @@ private slots:
             QVERIFY(PageFixture::child<QLineEdit>(*d, "edtDiskNo")->isReadOnly());
             QCOMPARE(PageFixture::child<QLineEdit>(*d, "edtPwd")->echoMode(), QLineEdit::Password);
             QCOMPARE(PageFixture::child<QLabel>(*d, "labelCapRange")->text(), QStringLiteral("10~8192"));
-            // A capacity above the slot's bound is brought within it.
+            // A capacity above the slot's bound is refused, naming the field; the dialog stays.
             fillSlot(d, "192.168.1.21", "/share/cam", CZRNasInfo::MountFtp, "99999", "cam", "pa55");
+            {
+                MessageBoxResponder boxes;
+                boxes.expect(QStringLiteral("K9270_FieldRefused K6490_Space(GB) K9271_NumberBetween 10 8192"));
+                click(*d, "btnSave");
+            }
+            QVERIFY(d->isVisible());
+            PageFixture::child<QLineEdit>(*d, "edtCap")->setText(QStringLiteral("8192"));
             click(*d, "btnSave");
         });
         doubleClickRow(*page, 2);

@@ -135,7 +135,11 @@ private slots:
         PageFixture::child<QLineEdit>(*page, field.constData())->setText(typed);
         click(PageFixture::child<QCheckBox>(*page, "cb_redundancy")); // the rest of the save proceeds
         PageFixture::save(*page);
-        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+        // The rest is saved; the note says which value the device did not take.
+        const bool kept = field == "lineEdit_len" ? pack != typed.toInt() : preRecord != typed.toInt();
+        QCOMPARE(PageFixture::note(*page), kept ? QStringLiteral("K0646_SaveSuccess K9274_NotStored ")
+                                                      + PageFixture::child<QLineEdit>(*page, field.constData())->accessibleName()
+                                                : QStringLiteral("K0646_SaveSuccess"));
         const CZRRecChannelInfo info = *storedRecord(m_device, 0).FindRecChannel(0);
         QCOMPARE(info.packMinutes, pack);
         QCOMPARE(info.preRecordSeconds, preRecord);

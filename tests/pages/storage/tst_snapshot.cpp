@@ -125,11 +125,11 @@ private slots:
     {
         QTest::addColumn<int>("unit");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("expected"); // -1: refused, the device keeps its mode as it was
         QTest::newRow("ms within") << int(ZR_TIMEUNIT_MS) << "300" << 300;
-        QTest::newRow("ms below") << int(ZR_TIMEUNIT_MS) << "5" << 100;
-        QTest::newRow("ms above") << int(ZR_TIMEUNIT_MS) << "5000" << 1000;
-        QTest::newRow("seconds above") << int(ZR_TIMEUNIT_SECOND) << "61" << 60;
+        QTest::newRow("ms below") << int(ZR_TIMEUNIT_MS) << "5" << -1;
+        QTest::newRow("ms above") << int(ZR_TIMEUNIT_MS) << "5000" << -1;
+        QTest::newRow("seconds above") << int(ZR_TIMEUNIT_SECOND) << "61" << -1;
     }
     void intervalWithinTheUnitsBounds()
     {
@@ -137,12 +137,18 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, expected);
         auto page = m_device.load<SnapCfg>();
+        const CZRSnapMode before = *stored(0).FindSnapMode(ZR_SNAPMODE_EVENT);
         choose(*page, "cb_snapmode", ZR_SNAPMODE_EVENT);
         choose(*page, "cb_timeIntervalUnit", unit);
         child<QLineEdit>(*page, "lineEdit_interval")->setText(typed);
         PageFixture::save(*page);
-        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
         const CZRSnapMode mode = *stored(0).FindSnapMode(ZR_SNAPMODE_EVENT);
+        if (expected < 0) {
+            QVERIFY2(PageFixture::note(*page).startsWith(QLatin1String("K9270_FieldRefused")), qPrintable(PageFixture::note(*page)));
+            QVERIFY(mode == before);
+            return;
+        }
+        QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
         QCOMPARE(mode.GetTimeUnit(), unit);
         QCOMPARE(mode.GetInterval(unit), expected);
     }

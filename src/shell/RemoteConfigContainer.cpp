@@ -2,6 +2,7 @@
 #include "shell/PageIds.h"
 
 #include "api/RemoteSessionState.h"
+#include "infra/TitledDialog.h"
 #include "shell/CommonWidget.h"
 #include "shell/InputNames.h"
 #include "shell/LoginName.h"
@@ -74,6 +75,8 @@ RemoteConfigContainer::RemoteConfigContainer()
     , m_generalSettings(new QSettings(QDir::currentPath() + QStringLiteral("/Config.ini"), QSettings::IniFormat))
 {
     m_ui->setupUi(this);
+    // The pages' dialogs name their inputs for screen readers as the pages do.
+    INFRA::TitledDialog::setShowHook([](QDialog *dialog) { nameInputs(dialog); });
     m_ui->treeWidgetCfg->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_ui->treeWidgetCfg->setStyleSheet(QStringLiteral(
         "QTreeWidget#treeWidgetCfg { background: #f4f6f9; border: none; border-right: 1px solid #d5dbe3; }"

@@ -20,6 +20,12 @@ TitledDialog::ExecResponder &execResponder()
     static TitledDialog::ExecResponder responder;
     return responder;
 }
+
+TitledDialog::ShowHook &showHook()
+{
+    static TitledDialog::ShowHook hook;
+    return hook;
+}
 } // namespace
 
 TitledDialog::TitledDialog(QWidget *parent, Qt::WindowFlags flags)
@@ -85,6 +91,20 @@ int TitledDialog::exec()
 void TitledDialog::setExecResponder(ExecResponder responder)
 {
     execResponder() = std::move(responder);
+}
+
+void TitledDialog::setShowHook(ShowHook hook)
+{
+    showHook() = std::move(hook);
+}
+
+void TitledDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_shown && showHook()) {
+        m_shown = true;
+        showHook()(this);
+    }
 }
 
 bool TitledDialog::hasExecResponder()

@@ -33,6 +33,12 @@ public:
     static void setExecResponder(ExecResponder responder);
     static bool hasExecResponder();
 
+    // Called with every dialog as it is first shown, to finish it the way the application
+    // finishes its windows (the module names the dialog's inputs for screen readers).
+    // Process-wide; an empty function removes it.
+    using ShowHook = std::function<void(QDialog *)>;
+    static void setShowHook(ShowHook hook);
+
 protected:
     // Dialogs that are answered by a hook of their own (the message box) skip the exec responder.
     void setExecResponderEnabled(bool enabled);
@@ -40,6 +46,7 @@ protected:
     virtual void onCloseButton();
 
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -52,6 +59,7 @@ private:
     QPoint m_dragOffset;
     bool m_dragging = false;
     bool m_execResponderEnabled = true;
+    bool m_shown = false;
 };
 
 } // namespace INFRA

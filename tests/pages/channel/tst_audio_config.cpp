@@ -49,7 +49,7 @@ private slots:
     void refusedChangeShowsTheDevicesValues();
     void encodingWithoutCapabilities();
     void sendKeepsWhatTheEncodingDoesNotOffer();
-    void wheelDoesNotChangeTheVolume();
+    void volumeIgnoresTheWheelAndAnEmptiedEdit();
     void failedReadKeepsTheForm();
     void channelsListed_data();
     void channelsListed();
@@ -264,7 +264,7 @@ void tst_audio_config::sendKeepsWhatTheEncodingDoesNotOffer()
     QCOMPARE(held(0), expected);
 }
 
-void tst_audio_config::wheelDoesNotChangeTheVolume()
+void tst_audio_config::volumeIgnoresTheWheelAndAnEmptiedEdit()
 {
     open();
     auto *slider = child<QSlider>("hs_audioinvolume");
@@ -273,6 +273,15 @@ void tst_audio_config::wheelDoesNotChangeTheVolume()
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(slider, &wheel);
     QCOMPARE(slider->value(), 60);
+    // An edit emptied and left shows the volume again.
+    auto *edit = child<QLineEdit>("le_audioinvolume");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &leave);
+    QCOMPARE(edit->text(), QStringLiteral("60"));
     QCOMPARE(PageFixture::sent(ZR_CMD_SET_AUDIOCFG), 0);
 }
 

@@ -136,8 +136,13 @@ void tst_audio_config::loadShowsTheEncodingAndSendsNothing()
     QCOMPARE(shown(), QVariantList({0, int(Encode::MicIn), 60, "60", true}));
     for (const char *name : {"cb_audioencode", "cb_audioinput", "hs_audioinvolume", "le_audioinvolume", "cb_decreasenoise"})
         QVERIFY2(child<QWidget>(name)->isEnabled(), name);
-    // Filling the lists, another channel and a refresh send nothing.
+    // Filling the lists, another channel (with another encoding in use) and a refresh send nothing.
+    Audio fourth = held(3);
+    fourth.SetCurEncode(1);
+    m_device->put(ZR_CMD_GET_AUDIOCFG, 3, fourth);
     ComboItems::choose(child<QComboBox>("comboBoxChannel"), 3);
+    QCOMPARE(child<QComboBox>("cb_audioencode")->currentData().toInt(), 1);
+    QVERIFY(!child<QCheckBox>("cb_decreasenoise")->isEnabled());
     QTest::mouseClick(child<QPushButton>("btn_refresh"), Qt::LeftButton);
     QCOMPARE(PageFixture::sent(ZR_CMD_GET_AUDIOCFG), 3);
     QCOMPARE(PageFixture::sent(ZR_CMD_SET_AUDIOCFG), 0);

@@ -53,6 +53,11 @@ ROIConfig::ROIConfig(QWidget *parent)
                        [](Area &a, const QVariant &v) { a.SetName(v.toString()); }),
              Area::MaxNameBytes, false);
     setPageWidgets(m_ui->labelNote, m_ui->btn_save, m_ui->btn_refresh);
+    // Another channel's regions are not this one's: the drawing goes before the channel loads.
+    connect(m_ui->cb_channels, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        if (INFRA::DrawGraph *graph = overlay())
+            graph->Clear();
+    });
     setChannelWidgets(m_ui->cb_channels, m_ui->labelPreview, nullptr);
     setUpOverlay();
     if (INFRA::DrawGraph *graph = overlay()) {

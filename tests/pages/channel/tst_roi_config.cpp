@@ -316,6 +316,11 @@ void tst_roi_config::failedReadAndWrite()
     QVERIFY(child<QPushButton>("btn_save")->isEnabled());
     QCOMPARE(drawn(), QVector<CZRPosition>({kFirstArea}));
     QVERIFY(!m_page->hasUnsavedChanges());
+    // A channel whose read fails shows none of the other channel's drawing.
+    emu.failNext(ZR_CMD_GET_ROICFG, error);
+    ComboItems::choose(child<QComboBox>("cb_channels"), 1);
+    QVERIFY(drawn().isEmpty());
+    QVERIFY(!child<QPushButton>("btn_save")->isEnabled());
 }
 
 void tst_roi_config::deviceChecksWhatItIsSent_data()

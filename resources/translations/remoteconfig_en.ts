@@ -3454,6 +3454,89 @@
         </message>
     </context>
     <context>
+        <name>ROIConfig</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K4702_StreamType</source>
+            <translation>Stream Type</translation>
+        </message>
+        <message>
+            <source>K6480_RegionalNO</source>
+            <translation>Region No.</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6481_LevelUp</source>
+            <translation>Raise Level</translation>
+        </message>
+        <message>
+            <source>K6482_RegionalName</source>
+            <translation>Region Name</translation>
+        </message>
+        <message>
+            <source>K9551_DrawRegionHint</source>
+            <translation>Drag on the picture to draw the region; drag it to move it, or a corner to resize it.</translation>
+        </message>
+        <message>
+            <source>K6498_ClearAll</source>
+            <translation>Clear All</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6315_Lowest</source>
+            <translation>Lowest</translation>
+        </message>
+        <message>
+            <source>K6367_Low</source>
+            <translation>Low</translation>
+        </message>
+        <message>
+            <source>K6240_Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>K6314_Good</source>
+            <translation>Good</translation>
+        </message>
+        <message>
+            <source>K6368_Better</source>
+            <translation>Better</translation>
+        </message>
+        <message>
+            <source>K6313_Best</source>
+            <translation>Best</translation>
+        </message>
+        <message>
+            <source>K0435_MainStream</source>
+            <translation>Main Stream</translation>
+        </message>
+        <message>
+            <source>K6459_SubStream</source>
+            <translation>Substream</translation>
+        </message>
+        <message>
+            <source>K0642_ThirdStream</source>
+            <translation>Third Stream</translation>
+        </message>
+        <message>
+            <source>K9552_RegionNotDrawn</source>
+            <translation>Region %1 of the %2 is switched on but has no area on the picture: draw it, or switch it off.</translation>
+        </message>
+    </context>
+    <context>
         <name>RecordCfg</name>
         <message>
             <source>K0478_Channel</source>
@@ -20472,6 +20555,45 @@
         <message>
             <source>K0414_Refresh</source>
             <translation>Refresh</translation>
+        </message>
+    </context>
+    <context>
+        <name>audioConfig</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6535_AudioCoding</source>
+            <translation>Audio Coding</translation>
+        </message>
+        <message>
+            <source>K6536_AudioInput</source>
+            <translation>Audio Input</translation>
+        </message>
+        <message>
+            <source>K6537_InputVolume</source>
+            <translation>Input Volume</translation>
+        </message>
+        <message>
+            <source>info_log.camera_nr</source>
+            <translation>Camera Noise Reduction</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>LINEIN</source>
+            <translation>Line In</translation>
+        </message>
+        <message>
+            <source>MICIN</source>
+            <translation>Microphone In</translation>
+        </message>
+        <message>
+            <source>K9550_NoAudioEncoding</source>
+            <translation>This channel offers no audio encoding.</translation>
         </message>
     </context>
     <context>

@@ -7,6 +7,8 @@
 #include "pages/channel/ChannelImageCfg.h"
 #include "pages/channel/ChannelOSDCfg.h"
 #include "pages/channel/areaCover.h"
+#include "pages/channel/audioConfig.h"
+#include "pages/channel/ROIConfig.h"
 #include "pages/channel/Illumination.h"
 #include "pages/alarm/alarmOutEvent.h"
 #include "pages/alarm/exceptionHandle.h"
@@ -170,6 +172,9 @@ const QHash<int, PageEntry> &registry()
             // Channels: stitching and fish-eye cameras
             {PageId::ChannelImageStitching, page<ChannelImageStitching>()},
             {PageId::FishEye, page<FishEye>()},
+            // Channels: audio and regions of interest
+            {PageId::AudioConfig, page<audioConfig>()},
+            {PageId::ROIConfig, page<ROIConfig>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -37,7 +37,9 @@
 namespace {
 
 // Pages of the kit that cannot take part, each with its reason.
-const QHash<QString, QString> kSkipped = {};
+const QHash<QString, QString> kSkipped = {
+    {QStringLiteral("audioConfig"), QStringLiteral("The page has no Save: each change is sent on its own (its tests check what each stored).")},
+};
 
 struct Change
 {

@@ -2,6 +2,7 @@
 
 #include "infra/LineEditByLimit.h"
 
+#include <QEvent>
 #include <QIntValidator>
 
 ZRSliderWithEdit::ZRSliderWithEdit(QWidget *parent)
@@ -22,8 +23,10 @@ ZRSliderWithEdit::~ZRSliderWithEdit() = default;
 
 void ZRSliderWithEdit::setBoundEdit(QLineEdit *edit)
 {
-    if (m_edit)
+    if (m_edit) {
         disconnect(m_edit, nullptr, this, nullptr);
+        m_edit->removeEventFilter(this);
+    }
     m_edit = edit;
     if (!edit)
         return;
@@ -32,7 +35,16 @@ void ZRSliderWithEdit::setBoundEdit(QLineEdit *edit)
     else
         edit->setValidator(new QIntValidator(minimum(), maximum(), edit));
     connect(edit, &QLineEdit::editingFinished, this, &ZRSliderWithEdit::commitEdit);
+    edit->installEventFilter(this);
     syncEdit();
+}
+
+bool ZRSliderWithEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    // What the edit cannot commit (nothing, a lone minus) is not left standing beside the slider.
+    if (watched == m_edit && event->type() == QEvent::FocusOut && !m_edit->hasAcceptableInput())
+        syncEdit();
+    return QSlider::eventFilter(watched, event);
 }
 
 QLineEdit *ZRSliderWithEdit::boundEdit() const

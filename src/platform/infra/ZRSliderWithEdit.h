@@ -6,7 +6,8 @@
 class QLineEdit;
 
 // A slider with a number edit bound to it: moving one moves the other. The edit takes the
-// slider's range; a number typed outside it is brought back into the range when committed.
+// slider's range; a number typed outside it is brought back into the range when committed, and
+// an edit left empty shows the slider's value again.
 class ZRSliderWithEdit : public QSlider
 {
     Q_OBJECT
@@ -19,6 +20,9 @@ public:
     QLineEdit *boundEdit() const;
     void setSliderAndEditVisible(bool visible);
     void setSliderAndEditEnabled(bool enabled);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void syncEdit();

@@ -202,4 +202,9 @@ enum ZRCommand : int {
     ZR_CMD_GET_HTTPSCFG = 121,   // out: CZRHttpsCfg
     ZR_CMD_SET_HTTPSCFG = 122,   // in: CZRHttpsCfg (the enabled state)
     ZR_CMD_HTTPS_CERT = 123,     // out: CZRHttpsCtfInfo, its operation set (the answer in the same record)
+    // Audio and regions of interest
+    ZR_CMD_GET_AUDIOCFG = 111,   // out: CZRChannelAudioCfg (channel set first)
+    ZR_CMD_SET_AUDIOCFG = 112,   // in: CZRChannelAudioCfg
+    ZR_CMD_GET_ROICFG = 113,     // out: CZRChannelROICfg (channel set first)
+    ZR_CMD_SET_ROICFG = 114,     // in: CZRChannelROICfg
 };

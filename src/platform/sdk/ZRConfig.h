@@ -54,6 +54,8 @@
 #include "sdk/config/CZRUserInfo.h"
 #include "sdk/config/IZRConfig.h"
 #include "sdk/config/CZRChannelAreaCover.h"
+#include "sdk/config/CZRChannelAudioCfg.h"
+#include "sdk/config/CZRChannelROICfg.h"
 #include "sdk/config/CZRChannelSetting.h"
 #include "sdk/config/CZRChnOSDCfg.h"
 #include "sdk/config/CZRChannelsState.h"

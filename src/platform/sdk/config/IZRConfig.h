@@ -133,6 +133,9 @@ enum ZRConfigType : int {
     ZR_CFG_RAID_OPERATION = 602,
     ZR_CFG_RAID_STATUS = 603,
     ZR_CFG_HD_SMART = 604,
+    // Audio and regions of interest
+    ZR_CFG_CHANNEL_AUDIO = 720,
+    ZR_CFG_CHANNEL_ROI = 721,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

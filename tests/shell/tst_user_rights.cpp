@@ -15,11 +15,16 @@
 #include "sdk/config/ZRUserRights.h"
 #include "shell/NavigationTree.h"
 #include "shell/PageIds.h"
+#include "gates/GateDevices.h"
+#include "shell/CommonWidget.h"
+#include "shell/RemoteConfigContainer.h"
 #include "support/PageFixture.h"
 #include "support/TestPaths.h"
 #include "support/TreeDevice.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QtTest>
@@ -134,6 +139,8 @@ private slots:
     void everyRightReadsAsEnglish();
     void rightsFilesComeFromTheTable_data();
     void rightsFilesComeFromTheTable();
+    void operatorReadsEveryPageItSees_data();
+    void operatorReadsEveryPageItSees();
 };
 
 void tst_user_rights::init()
@@ -307,6 +314,36 @@ void tst_user_rights::rightsFilesComeFromTheTable()
     }
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(ini.readAll()), expected);
+}
+
+void tst_user_rights::operatorReadsEveryPageItSees_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    for (const Gate::Device &device : Gate::devices())
+        QTest::newRow(qPrintable(device.name)) << QByteArray(device.address).replace("admin:admin", "operator:operator");
+}
+
+// The built-in operator sees only pages it may read: each loads without a failure in its note.
+void tst_user_rights::operatorReadsEveryPageItSees()
+{
+    QFETCH(QByteArray, address);
+    QDir::setCurrent(TestPaths::clientDir());
+    RemoteConfigContainer *container = RemoteConfigContainer::create();
+    QCOMPARE(Gate::openSession(container, Gate::loginRecord(address), true), 1);
+    const QVector<int> ids = Gate::treePageIds(container);
+    QVERIFY(!ids.isEmpty());
+    QStringList faults;
+    for (int id : ids) {
+        container->showPage(id);
+        const CommonWidget *page = container->currentPage();
+        if (!page)
+            continue;
+        for (const QLabel *label : page->findChildren<QLabel *>())
+            if (!label->isHidden() && label->text().contains(QLatin1String("Failed")))
+                faults << QStringLiteral("%1: %2").arg(id).arg(label->text().left(60));
+    }
+    container->closeDevice();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_user_rights)

@@ -46,6 +46,8 @@ QString networkText(const char *second)
     return QStringLiteral("%1 %2").arg(treeKeyText(QT_TRANSLATE_NOOP("TRTEXT", "K6033_Network")), treeKeyText(second));
 }
 
+// What an entry needs beyond its condition, a right of the user, is the rights table's
+// (sdk/config/ZRUserRights.cpp): buildNavigationTree asks it for every row.
 const QVector<TreeRow> kRows = {
     // System
     {TreeRow::Group, PageId::GroupSystem, QT_TRANSLATE_NOOP("TRTEXT", "K6024_Setting"), nullptr},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulator/EmuCommands.h"
+#include "sdk/config/ZRUserRights.h"
 
 class CZRUserInfo;
 
@@ -12,7 +13,7 @@ class CZRUserInfo;
 namespace Emu {
 
 // The right the account changes need.
-constexpr int AccountRight = 21;
+constexpr int AccountRight = ZRRight::Account;
 // The device's limits.
 constexpr int MaxAccountUsers = 200; // user numbers 1..199
 constexpr int MaxAccountGroups = 21;

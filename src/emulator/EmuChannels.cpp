@@ -438,7 +438,7 @@ void hostileChnModes(IZRConfig &out)
 QVector<CommandRow> channelRows()
 {
     auto modes = stored<CZRChnModeCfg>(ZR_CMD_GET_CHNMODE, ZR_CMD_SET_CHNMODE)
-                     .right(ChannelConfigRight)
+                     .right(ZRRight::ChannelType)
                      .defaults(defaultChnModes)
                      .keep(keepChnModes)
                      .validate(checkChnModes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulator/EmuCommands.h"
+#include "sdk/config/ZRUserRights.h"
 
 // The remote channels of an emulated recorder: the IP channel table (83, 84), the cameras its
 // network offers to a search (85) and the automatic addressing of them (86), the state of every
@@ -16,7 +17,7 @@
 namespace Emu {
 
 // The rights: changing the channels, and seeing their state.
-constexpr int ChannelConfigRight = 22;
+constexpr int ChannelConfigRight = ZRRight::DigitalConfig;
 constexpr int ChannelStateRight = 23;
 
 QVector<CommandRow> channelRows();

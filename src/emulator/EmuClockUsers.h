@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulator/EmuCommands.h"
+#include "sdk/config/ZRUserRights.h"
 #include "sdk/base/CZRTime.h"
 
 // The emulated device's clock (zone, local date and time, following the client computer), the
@@ -9,8 +10,8 @@ namespace Emu {
 
 // The rights these commands need.
 constexpr int ClockRight = 13;        // as the general settings
-constexpr int OnlineUsersRight = 11;  // reading who is logged in
-constexpr int SessionControlRight = 21; // disconnecting or blocking a client
+constexpr int OnlineUsersRight = ZRRight::SysInfo;      // reading who is logged in
+constexpr int SessionControlRight = ZRRight::Account; // disconnecting or blocking a client
 constexpr int RecordStateRight = 15;
 
 // Where the device puts its own clients, unless the profile names one ("onlineUsers".

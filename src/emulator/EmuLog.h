@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulator/EmuCommands.h"
+#include "sdk/config/ZRUserRights.h"
 
 // The emulated device's log: a history of a few thousand entries over several days, made from
 // the profile the same way on every run, searched by category and time span; clearing it; and
@@ -9,8 +10,8 @@ namespace Emu {
 
 // The rights these commands need: searching and reading the settings take the log right,
 // clearing and changing the settings the maintenance right.
-constexpr int LogReadRight = 0;
-constexpr int LogManageRight = 10;
+constexpr int LogReadRight = ZRRight::QueryLog;
+constexpr int LogManageRight = ZRRight::DelLog;
 
 // How large the history is unless the profile says ("log": {"entries": n, "days": d}).
 constexpr int DefaultLogEntries = 3000;

@@ -523,12 +523,12 @@ QVector<CommandRow> maintainRows()
                 .defaults(defaultMaintain)
                 .keep(keepMaintain)
                 .validate(checkMaintain)
-         << command(ZR_CMD_REBOOT, ArgPos::None, 0, reboot, MaintainRight)
-         << command(ZR_CMD_RESTORE, ArgPos::In, type, restore, MaintainRight)
+         << command(ZR_CMD_REBOOT, ArgPos::None, 0, reboot, ZRRight::ShutDown)
+         << command(ZR_CMD_RESTORE, ArgPos::In, type, restore, ZRRight::DefaultConfig)
          << command(ZR_CMD_EXPORT_CONFIG, ArgPos::In, type, exportConfig, MaintainRight)
-         << command(ZR_CMD_IMPORT_CONFIG, ArgPos::In, type, importConfig, MaintainRight)
-         << command(ZR_CMD_UPGRADE_START, ArgPos::Both, type, startUpgrade, MaintainRight)
-         << command(ZR_CMD_UPGRADE_END, ArgPos::Both, type, endUpgrade, MaintainRight);
+         << command(ZR_CMD_IMPORT_CONFIG, ArgPos::In, type, importConfig, ZRRight::DefaultConfig)
+         << command(ZR_CMD_UPGRADE_START, ArgPos::Both, type, startUpgrade, ZRRight::SysUpgrade)
+         << command(ZR_CMD_UPGRADE_END, ArgPos::Both, type, endUpgrade, ZRRight::SysUpgrade);
     return list.rows();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulator/EmuCommands.h"
+#include "sdk/config/ZRUserRights.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,7 +17,7 @@
 namespace Emu {
 
 // The right the maintenance commands need.
-constexpr int MaintainRight = 21;
+constexpr int MaintainRight = ZRRight::AutoMaintain;
 
 QVector<CommandRow> maintainRows();
 

@@ -1,6 +1,8 @@
 #include "emulator/EmuProfile.h"
 
 #include "emulator/EmuProfiles.h"
+#include "sdk/config/CZRUserAuth.h"
+#include "sdk/config/ZRUserRights.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -99,23 +101,41 @@ private:
     bool m_ok = true;
 };
 
-bool readRightNames(QVector<CZRRightInfo> *out, QString *error)
+// The rights the device knows: every right of the table, the per-channel ones for its channels.
+void readRightNames(Profile *p)
 {
-    QFile f(QStringLiteral(":/devices/common/rights.json"));
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("the right names are missing");
-        return false;
+    p->rightNames = ZRRights::deviceRights(p->channelCount());
+}
+
+// A group's rights: "all", or a list of right numbers and names ("Account"; "Monitor_*" for a
+// family's right of every channel).
+QVector<int> groupRights(const QJsonValue &value, const Profile &p, const QString &where, QString *error)
+{
+    QVector<int> rights;
+    if (value == QJsonValue(QStringLiteral("all"))) {
+        for (const CZRRightInfo &ri : p.rightNames)
+            rights << ri.GetNumber();
+        return rights;
     }
-    const QJsonObject names = QJsonDocument::fromJson(f.readAll()).object();
-    for (auto it = names.begin(); it != names.end(); ++it) {
-        bool ok = false;
-        const int n = it.key().toInt(&ok);
-        if (ok)
-            out->append(CZRRightInfo(n, it.value().toString()));
+    const QJsonArray list = value.toArray();
+    if (!value.isUndefined() && (!value.isArray() || list.size() > MaxProfileEntries * 4)) {
+        *error = where + QStringLiteral(": rights must be \"all\" or a list");
+        return rights;
     }
-    std::sort(out->begin(), out->end(),
-              [](const CZRRightInfo &a, const CZRRightInfo &b) { return a.GetNumber() < b.GetNumber(); });
-    return true;
+    for (const QJsonValue &e : list) {
+        const double d = e.toDouble(-1);
+        QVector<int> named;
+        if (e.isDouble() && d >= 0 && d < ZRUSERAUTH_COUNT && d == double(int(d)))
+            named << int(d);
+        else if (e.isString())
+            named = ZRRights::rightsNamed(e.toString().left(MaxProfileText), p.channelCount());
+        if (named.isEmpty() && !(e.isString() && e.toString().endsWith(QLatin1String("_*")))) {
+            *error = where + QStringLiteral(": unknown right %1").arg(e.isString() ? e.toString().left(64) : QString::number(d));
+            return rights;
+        }
+        rights << named;
+    }
+    return rights;
 }
 
 bool readGroups(Reader &top, const QString &origin, Profile *p, QString *error)
@@ -126,11 +146,11 @@ bool readGroups(Reader &top, const QString &origin, Profile *p, QString *error)
         Group g;
         g.number = r.number("number", 0, 1000000, 0);
         g.name = r.text("name");
-        if (gv.toObject().value(QLatin1String("rights")) == QJsonValue(QStringLiteral("all"))) {
-            for (const CZRRightInfo &ri : p->rightNames)
-                g.rights << ri.GetNumber();
-        } else {
-            g.rights = r.numbers("rights", 0, 255);
+        QString rightsError;
+        g.rights = groupRights(gv.toObject().value(QLatin1String("rights")), *p, origin + QStringLiteral(" group"), &rightsError);
+        if (!rightsError.isEmpty()) {
+            *error = rightsError;
+            return false;
         }
         if (!gv.isObject() || !r.ok()) {
             if (r.ok())
@@ -254,7 +274,8 @@ bool parseProfile(const QByteArray &text, const QString &origin, Profile *p, QSt
         *error = origin + QStringLiteral(": the device has no channels");
         return false;
     }
-    return readRightNames(&p->rightNames, error) && readGroups(r, origin, p, error);
+    readRightNames(p);
+    return readGroups(r, origin, p, error);
 }
 
 bool loadProfile(const QString &nameOrPath, Profile *out, QString *error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulator/EmuCommands.h"
+#include "sdk/config/ZRUserRights.h"
 
 #include <QString>
 
@@ -27,7 +28,7 @@ bool setCloudUpgrade(const QString &device, const CloudUpgradeScript &script);
 
 // The rights the general settings and the firmware upgrade need.
 constexpr int GeneralRight = 13;
-constexpr int MaintenanceRight = 21;
+constexpr int MaintenanceRight = ZRRight::SysUpgrade;
 // The command rows of these features.
 QVector<CommandRow> systemInfoRows();
 // Handlers, factory defaults and checks of the command table.

@@ -10,11 +10,14 @@
 #include "emulator/EmuOsd.h"
 #include "emulator/EmuScene.h"
 #include "sdk/config/CZRUserAccount.h"
+#include "sdk/config/ZRUserRights.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/base/CZRUrl.h"
 #include "sdk/base/ZRUtil.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace Emu {
 
@@ -367,9 +370,15 @@ int Emulator::close(ZRHandle handle, HandleKind kind)
 
 namespace {
 
-// The device is the authority: a command runs only for a user with the right it needs.
+// The device is the authority: a command runs only for a user with the right it needs. The
+// rights table names the rights of the commands it lists (any one of them will do); a command it
+// does not list yet needs the right its own row names, and a row that names none (what a session
+// reads when it opens) runs for every user.
 bool mayRun(const CommandRow &row, const Session &session, const IZRConfig *object)
 {
+    const QVector<int> listed = ZRRights::rightsForCommand(row.code);
+    if (!listed.isEmpty())
+        return std::any_of(listed.begin(), listed.end(), [&session](int r) { return session.rights.HasRight(r); });
     const int right = row.rightOf && object ? row.rightOf(*object) : row.right;
     return right < 0 || session.rights.HasRight(right);
 }

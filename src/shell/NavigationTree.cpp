@@ -1,9 +1,12 @@
 #include "shell/NavigationTree.h"
 
 #include "sdk/ZRConfig.h"
+#include "sdk/config/ZRUserRights.h"
 
 #include <QCoreApplication>
 #include <QHash>
+
+#include <algorithm>
 
 bool TreeContext::right(int n) const { return userAuth && userAuth->HasRight(n); }
 bool TreeContext::ability_(int n) const { return ability && ability->IsSupport(ZRFUNCTION_OPTIONAL, n); }
@@ -12,6 +15,12 @@ bool TreeContext::web(int n) const { return ability && ability->IsSupport(ZRFUNC
 bool TreeContext::alarm(int n) const { return ability && ability->IsSupport(ZRFUNCTION_OPTIONAL_ALARM, n); }
 bool TreeContext::smart(int n) const { return ability && ability->IsSupport(ZRFUNCTION_OPTIONAL_SMART, n); }
 int TreeContext::deviceType() const { return deviceInfo ? deviceInfo->GetDeviceType() : -1; }
+
+bool TreeContext::mayShow(int id) const
+{
+    const QVector<int> rights = ZRRights::rightsForEntry(id);
+    return rights.isEmpty() || std::any_of(rights.begin(), rights.end(), [this](int r) { return right(r); });
+}
 
 QString treeKeyText(const char *key, const char *disambiguation)
 {
@@ -37,23 +46,25 @@ QString networkText(const char *second)
     return QStringLiteral("%1 %2").arg(treeKeyText(QT_TRANSLATE_NOOP("TRTEXT", "K6033_Network")), treeKeyText(second));
 }
 
+// What an entry needs beyond its condition, a right of the user, is the rights table's
+// (sdk/config/ZRUserRights.cpp): buildNavigationTree asks it for every row.
 const QVector<TreeRow> kRows = {
     // System
     {TreeRow::Group, PageId::GroupSystem, QT_TRANSLATE_NOOP("TRTEXT", "K6024_Setting"), nullptr},
-    {TreeRow::Entry, PageId::SystemInfo, QT_TRANSLATE_NOOP("TRTEXT", "K6025_SystemInfo"), [](C c) { return c.right(7); }},
-    {TreeRow::Entry, PageId::GeneralInfo, QT_TRANSLATE_NOOP("TRTEXT", "K6026_General"), [](C c) { return c.right(13); }},
-    {TreeRow::Entry, PageId::TimeCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6027_TimeSetup"), [](C c) { return c.right(13); }},
-    {TreeRow::Entry, PageId::DisplayCfg, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.OutputConfig"), [](C c) { return c.right(20) && typeKnownAndNot(c, {DeviceType::Camera, DeviceType::DigitalRecorder, DeviceType::Recorder104}); }},
-    {TreeRow::Entry, PageId::UserAccount, QT_TRANSLATE_NOOP("TRTEXT", "K6028_UserAccount"), [](C c) { return c.right(6); }},
-    {TreeRow::Entry, PageId::SystemMaintain, QT_TRANSLATE_NOOP("TRTEXT", "K4550_PgMaintain"), [](C c) { return c.right(21); }},
-    {TreeRow::Entry, PageId::LogDlg, QT_TRANSLATE_NOOP("TRTEXT", "K6029_Log"), [](C c) { return c.right(9); }},
+    {TreeRow::Entry, PageId::SystemInfo, QT_TRANSLATE_NOOP("TRTEXT", "K6025_SystemInfo"), nullptr},
+    {TreeRow::Entry, PageId::GeneralInfo, QT_TRANSLATE_NOOP("TRTEXT", "K6026_General"), nullptr},
+    {TreeRow::Entry, PageId::TimeCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6027_TimeSetup"), nullptr},
+    {TreeRow::Entry, PageId::DisplayCfg, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.OutputConfig"), [](C c) { return typeKnownAndNot(c, {DeviceType::Camera, DeviceType::DigitalRecorder, DeviceType::Recorder104}); }},
+    {TreeRow::Entry, PageId::UserAccount, QT_TRANSLATE_NOOP("TRTEXT", "K6028_UserAccount"), nullptr},
+    {TreeRow::Entry, PageId::SystemMaintain, QT_TRANSLATE_NOOP("TRTEXT", "K4550_PgMaintain"), nullptr},
+    {TreeRow::Entry, PageId::LogDlg, QT_TRANSLATE_NOOP("TRTEXT", "K6029_Log"), nullptr},
     {TreeRow::Entry, PageId::OnlineUserCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6030_OnlineUser"), [](C c) { return c.ability_(29); }},
     {TreeRow::Entry, PageId::RecordStatus, QT_TRANSLATE_NOOP("TRTEXT", "K6031_RecordStatus"), [](C c) { return c.ability_(28); }},
     {TreeRow::Entry, PageId::Patrol, QT_TRANSLATE_NOOP("TRTEXT", "K6032_Patrol"), [](C c) { return c.ability_(96); }},
     {TreeRow::Entry, PageId::EncodeSmart, QT_TRANSLATE_NOOP("TRTEXT", "K8535_EncodeSmart"), [](C c) { return c.ability_(136); }},
     // Network, basic
-    {TreeRow::Group, PageId::GroupNetworkBasic, nullptr, [](C c) { return c.right(17); }, [](C) { return networkText(QT_TRANSLATE_NOOP("TRTEXT", "K6034_Base")); }, true, true},
-    {TreeRow::Entry, PageId::TcpIp, QT_TRANSLATE_NOOP("TRTEXT", "TCP/IP"), [](C c) { return c.right(17); }},
+    {TreeRow::Group, PageId::GroupNetworkBasic, nullptr, nullptr, [](C) { return networkText(QT_TRANSLATE_NOOP("TRTEXT", "K6034_Base")); }, true, true},
+    {TreeRow::Entry, PageId::TcpIp, QT_TRANSLATE_NOOP("TRTEXT", "TCP/IP"), nullptr},
     {TreeRow::Entry, PageId::IPv6cfg, QT_TRANSLATE_NOOP("TRTEXT", "IPv6"), [](C c) { return c.custom(2); }},
     {TreeRow::Entry, PageId::DdnsCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6035_DDNS"), [](C c) { return !c.webLogin(); }},
     {TreeRow::Entry, PageId::UpnpCfg, nullptr, [](C c) { return !c.webLogin(); },
@@ -64,7 +75,7 @@ const QVector<TreeRow> kRows = {
     {TreeRow::Entry, PageId::MulticatCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6039_Multicast"), [](C c) { return !c.webLogin() && c.ability_(76); }},
     {TreeRow::Entry, PageId::AccessControlCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6040_AccessControl"), [](C c) { return !c.webLogin() && c.ability && !c.ability_(184); }},
     // Network, advanced
-    {TreeRow::Group, PageId::GroupNetworkAdvanced, nullptr, [](C c) { return c.right(17) && !c.webLogin(); },
+    {TreeRow::Group, PageId::GroupNetworkAdvanced, nullptr, [](C c) { return !c.webLogin(); },
      [](C) { return networkText(QT_TRANSLATE_NOOP("TRTEXT", "K6041_Advanced")); }, true, true},
     {TreeRow::Entry, PageId::FTPcfg, QT_TRANSLATE_NOOP("TRTEXT", "K6042_FTP"), [](C c) { return c.custom(1); }},
     {TreeRow::Entry, PageId::NtpCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6043_NTP"), [](C c) { return c.ability_(6); }},
@@ -82,60 +93,59 @@ const QVector<TreeRow> kRows = {
     // PTZ
     {TreeRow::Group, PageId::GroupPtz, QT_TRANSLATE_NOOP("TRTEXT", "K6046_PTZ"),
      [](C c) {
-         return (c.right(19) && c.custom(3)) || c.custom(5) || c.custom(4) || (c.right(19) && c.custom(6))
-             || c.ability_(113);
+         return c.custom(3) || c.custom(5) || c.custom(4) || c.custom(6) || c.ability_(113);
      }},
-    {TreeRow::Entry, PageId::ChannelPTZConfig, QT_TRANSLATE_NOOP3("TRTEXT", "ugm_authdisp.PtzConfig", "channelPTZConfig"), [](C c) { return c.right(19) && c.custom(3); }},
+    {TreeRow::Entry, PageId::ChannelPTZConfig, QT_TRANSLATE_NOOP3("TRTEXT", "ugm_authdisp.PtzConfig", "channelPTZConfig"), [](C c) { return c.custom(3); }},
     {TreeRow::Entry, PageId::PtzWatch, QT_TRANSLATE_NOOP("TRTEXT", "K6047_Watch"), [](C c) { return c.custom(5); }},
     {TreeRow::Entry, PageId::PtzConfigClear, QT_TRANSLATE_NOOP("TRTEXT", "K6048_LimparConfig"), [](C c) { return c.custom(4); }},
-    {TreeRow::Entry, PageId::PtzOSDCfg, QT_TRANSLATE_NOOP("TRTEXT", "OSD"), [](C c) { return c.right(19) && c.custom(6); }},
+    {TreeRow::Entry, PageId::PtzOSDCfg, QT_TRANSLATE_NOOP("TRTEXT", "OSD"), [](C c) { return c.custom(6); }},
     {TreeRow::Entry, PageId::PtzSmartTrack, QT_TRANSLATE_NOOP("TRTEXT", "K6049_SmartMoving"), [](C c) { return c.ability_(113); }},
     {TreeRow::Entry, PageId::Ptztimingtask, QT_TRANSLATE_NOOP("TRTEXT", "K6050_TimingTask"), [](C c) { return c.custom(9); }, nullptr, false},
     // Channel management
     {TreeRow::Group, PageId::GroupChannelManagement, QT_TRANSLATE_NOOP("TRTEXT", "K6051_ChannelManagement"), nullptr},
     {TreeRow::Entry, PageId::ChannelModeCfgEx, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.ChannelType"),
-     [](C c) { return (c.right(22) || c.right(23)) && typeKnownAndNot(c, {DeviceType::Camera}) && c.ability_(25); }},
+     [](C c) { return typeKnownAndNot(c, {DeviceType::Camera}) && c.ability_(25); }},
     {TreeRow::Entry, PageId::ChannelMode, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.ChannelType"),
      [](C c) {
-         return (c.right(22) || c.right(23)) && typeKnownAndNot(c, {DeviceType::Camera}) && !c.added.contains(toInt(PageId::ChannelModeCfgEx)) && c.right(22);
+         return typeKnownAndNot(c, {DeviceType::Camera}) && !c.added.contains(toInt(PageId::ChannelModeCfgEx));
      }},
-    {TreeRow::Entry, PageId::CodeCfg, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.EncodeConfig"), [](C c) { return c.right(14); }},
+    {TreeRow::Entry, PageId::CodeCfg, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.EncodeConfig"), nullptr},
     {TreeRow::Entry, PageId::AreaCover, QT_TRANSLATE_NOOP("TRTEXT", "K6052_RegionSplice"), [](C c) { return !c.webLogin(); }},
     {TreeRow::Entry, PageId::AudioConfig, QT_TRANSLATE_NOOP("TRTEXT", "K3544_Audio"), [](C c) { return c.ability_(17); }},
     {TreeRow::Entry, PageId::ROIConfig, QT_TRANSLATE_NOOP("TRTEXT", "ROI"), [](C c) { return c.ability_(11); }},
     {TreeRow::Entry, PageId::ChannelCropCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6053_BlackConfig"),
      [](C c) {
-         return c.ability && !c.ability_(193) && c.right(20) && typeKnownAndNot(c, {DeviceType::Camera, DeviceType::DigitalRecorder, DeviceType::Recorder104})
+         return c.ability && !c.ability_(193) && typeKnownAndNot(c, {DeviceType::Camera, DeviceType::DigitalRecorder, DeviceType::Recorder104})
              && c.deviceInfo->GetLocalChannelCount() > 0;
      }},
-    {TreeRow::Entry, PageId::ChannelStatus, QT_TRANSLATE_NOOP("TRTEXT", "K6054_ChannelStatus"), [](C c) { return c.right(23) && c.ability && !c.ability_(196); }},
+    {TreeRow::Entry, PageId::ChannelStatus, QT_TRANSLATE_NOOP("TRTEXT", "K6054_ChannelStatus"), [](C c) { return c.ability && !c.ability_(196); }},
     {TreeRow::Entry, PageId::ChannelSetting, QT_TRANSLATE_NOOP("TRTEXT", "K6055_RemoteChannelConfigure"),
      [](C c) { return c.deviceInfo && c.deviceInfo->GetDigitalChannelCount() > 0; }},
-    {TreeRow::Entry, PageId::ChannelImageCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6056_ImageSetting"), [](C c) { return c.right(24); }},
-    {TreeRow::Entry, PageId::Illumination, QT_TRANSLATE_NOOP("TRTEXT", "K8603_Illumination"), [](C c) { return c.right(24) && c.ability_(171) && !c.ability_(188); }},
-    {TreeRow::Entry, PageId::ChannelOSDCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6057_OSDSetting"), [](C c) { return c.right(14); }},
+    {TreeRow::Entry, PageId::ChannelImageCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6056_ImageSetting"), nullptr},
+    {TreeRow::Entry, PageId::Illumination, QT_TRANSLATE_NOOP("TRTEXT", "K8603_Illumination"), [](C c) { return c.ability_(171) && !c.ability_(188); }},
+    {TreeRow::Entry, PageId::ChannelOSDCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6057_OSDSetting"), nullptr},
     {TreeRow::Entry, PageId::FishEye, QT_TRANSLATE_NOOP("TRTEXT", "K6058_FishEye"), [](C c) { return c.ability_(99); }},
     {TreeRow::Entry, PageId::ChannelImageStitching, QT_TRANSLATE_NOOP("TRTEXT", "K9160_ImageStitching"),
-     [](C c) { return c.right(24) && c.ability_(ZRABILITY_IMAGE_STITCHING); }},
+     [](C c) { return c.ability_(ZRABILITY_IMAGE_STITCHING); }},
     {TreeRow::Entry, PageId::CVBSCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6059_CVBS"), [](C c) { return c.ability_(31); }},
     // Channel zero
     {TreeRow::Group, PageId::GroupChannelZero, QT_TRANSLATE_NOOP("TRTEXT", "K6060_ChannelZero"), [](C c) { return c.ability_(94); }},
     {TreeRow::Entry, PageId::ZeroChannelCodeCfg, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.EncodeConfig"), nullptr},
     // Alarm
     {TreeRow::Group, PageId::GroupAlarm, QT_TRANSLATE_NOOP("TRTEXT", "K6061_Alarm"), nullptr},
-    {TreeRow::Entry, PageId::MotionDetectEvent, QT_TRANSLATE_NOOP("TRTEXT", "K6062_MotionDetection"), [](C c) { return c.right(18) && c.alarm(1); }},
-    {TreeRow::Entry, PageId::VideoLossEvent, QT_TRANSLATE_NOOP("TRTEXT", "K3561_VideoLost"), [](C c) { return c.right(18) && c.alarm(2); }},
-    {TreeRow::Entry, PageId::VideoOcclusion, QT_TRANSLATE_NOOP("TRTEXT", "K3560_VideoShelter"), [](C c) { return c.right(18) && c.alarm(3); }},
-    {TreeRow::Entry, PageId::Lightdeter, QT_TRANSLATE_NOOP("TRTEXT", "K7064_WhiltLightDeter"), [](C c) { return c.right(18) && c.web(7); }},
+    {TreeRow::Entry, PageId::MotionDetectEvent, QT_TRANSLATE_NOOP("TRTEXT", "K6062_MotionDetection"), [](C c) { return c.alarm(1); }},
+    {TreeRow::Entry, PageId::VideoLossEvent, QT_TRANSLATE_NOOP("TRTEXT", "K3561_VideoLost"), [](C c) { return c.alarm(2); }},
+    {TreeRow::Entry, PageId::VideoOcclusion, QT_TRANSLATE_NOOP("TRTEXT", "K3560_VideoShelter"), [](C c) { return c.alarm(3); }},
+    {TreeRow::Entry, PageId::Lightdeter, QT_TRANSLATE_NOOP("TRTEXT", "K7064_WhiltLightDeter"), [](C c) { return c.web(7); }},
     {TreeRow::Entry, PageId::AlarmInEvent, QT_TRANSLATE_NOOP("TRTEXT", "K0050_AlarmIn"),
-     [](C c) { return c.right(8) && c.deviceInfo && c.deviceInfo->GetAlarmInCount() > 0 && c.alarm(0); }},
+     [](C c) { return c.deviceInfo && c.deviceInfo->GetAlarmInCount() > 0 && c.alarm(0); }},
     {TreeRow::Entry, PageId::AlarmOutEvent, QT_TRANSLATE_NOOP("TRTEXT", "K6063_AlarmOut"),
-     [](C c) { return c.right(8) && c.deviceInfo && c.deviceInfo->GetAlarmOutCount() > 0; }},
-    {TreeRow::Entry, PageId::ExceptionHandle, QT_TRANSLATE_NOOP("TRTEXT", "K6064_Abnormality"), [](C c) { return c.right(8) && c.ability_(34); }},
-    {TreeRow::Entry, PageId::Netalarmevent, QT_TRANSLATE_NOOP("TRTEXT", "K6065_NetAlarm"), [](C c) { return c.right(8) && c.ability_(130); }},
+     [](C c) { return c.deviceInfo && c.deviceInfo->GetAlarmOutCount() > 0; }},
+    {TreeRow::Entry, PageId::ExceptionHandle, QT_TRANSLATE_NOOP("TRTEXT", "K6064_Abnormality"), [](C c) { return c.ability_(34); }},
+    {TreeRow::Entry, PageId::Netalarmevent, QT_TRANSLATE_NOOP("TRTEXT", "K6065_NetAlarm"), [](C c) { return c.ability_(130); }},
     // Smart event
     {TreeRow::Group, PageId::GroupSmartEvent, QT_TRANSLATE_NOOP("TRTEXT", "K6066_SmartEvent"), nullptr, nullptr, true, true},
-    {TreeRow::Entry, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K8680_AiConfig"), [](C c) { return c.right(26); }, nullptr, false},
+    {TreeRow::Entry, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K8680_AiConfig"), nullptr, nullptr, false},
     // Body detection
     {TreeRow::Group, PageId::GroupBodyDetection, QT_TRANSLATE_NOOP("TRTEXT", "K6077_BodyDetection"), [](C c) { return c.web(1) && c.web(8); }, nullptr, true, true},
     {TreeRow::Entry, PageId::Bodydetect, QT_TRANSLATE_NOOP3("TRTEXT", "K6034_Base", "bodydetect"), nullptr, nullptr, false},
@@ -156,15 +166,15 @@ const QVector<TreeRow> kRows = {
     {TreeRow::Entry, PageId::Licenceplatedatabase, QT_TRANSLATE_NOOP("TRTEXT", "K8040_LPLibrary"), [](C c) { return c.userAuth && c.web(3); }},
     // Storage
     {TreeRow::Group, PageId::GroupStorage, QT_TRANSLATE_NOOP("TRTEXT", "K6081_StorageSetting"), nullptr},
-    {TreeRow::Entry, PageId::HDDBaseCfg, QT_TRANSLATE_NOOP3("TRTEXT", "K6034_Base", "HDDBaseCfg"), [](C c) { return c.right(4) && c.ability_(14); }},
-    {TreeRow::Entry, PageId::HDDAdvanceCfg, QT_TRANSLATE_NOOP3("TRTEXT", "K6041_Advanced", "HDDAdvanceCfg"), [](C c) { return c.right(4) && c.ability_(14) && typeKnownAndNot(c, {DeviceType::Camera}); }},
-    {TreeRow::Entry, PageId::SmartCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6082_HardDiskSmart"), [](C c) { return c.right(4) && c.ability_(14) && c.custom(0); }},
-    {TreeRow::Entry, PageId::NasCfg, QT_TRANSLATE_NOOP("TRTEXT", "NAS"), [](C c) { return c.right(4) && c.ability_(14) && c.ability_(12); }},
-    {TreeRow::Entry, PageId::RAID, QT_TRANSLATE_NOOP("TRTEXT", "RAID"), [](C c) { return c.right(4) && c.ability_(14) && c.web(0); }},
-    {TreeRow::Entry, PageId::CloudStorage, QT_TRANSLATE_NOOP("TRTEXT", "K6083_CloudStorage"), [](C c) { return c.right(17) && c.ability_(24); }},
-    {TreeRow::Entry, PageId::RecordCfg, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.RecordConfig"), [](C c) { return c.right(15); }},
-    {TreeRow::Entry, PageId::SnapCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6084_SnapshotSetting"), [](C c) { return c.right(25); }},
-    {TreeRow::Entry, PageId::RecordControl, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.RecordMode"), [](C c) { return c.right(2) && typeKnownAndNot(c, {DeviceType::Camera}); }},
+    {TreeRow::Entry, PageId::HDDBaseCfg, QT_TRANSLATE_NOOP3("TRTEXT", "K6034_Base", "HDDBaseCfg"), [](C c) { return c.ability_(14); }},
+    {TreeRow::Entry, PageId::HDDAdvanceCfg, QT_TRANSLATE_NOOP3("TRTEXT", "K6041_Advanced", "HDDAdvanceCfg"), [](C c) { return c.ability_(14) && typeKnownAndNot(c, {DeviceType::Camera}); }},
+    {TreeRow::Entry, PageId::SmartCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6082_HardDiskSmart"), [](C c) { return c.ability_(14) && c.custom(0); }},
+    {TreeRow::Entry, PageId::NasCfg, QT_TRANSLATE_NOOP("TRTEXT", "NAS"), [](C c) { return c.ability_(14) && c.ability_(12); }},
+    {TreeRow::Entry, PageId::RAID, QT_TRANSLATE_NOOP("TRTEXT", "RAID"), [](C c) { return c.ability_(14) && c.web(0); }},
+    {TreeRow::Entry, PageId::CloudStorage, QT_TRANSLATE_NOOP("TRTEXT", "K6083_CloudStorage"), [](C c) { return c.ability_(24); }},
+    {TreeRow::Entry, PageId::RecordCfg, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.RecordConfig"), nullptr},
+    {TreeRow::Entry, PageId::SnapCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6084_SnapshotSetting"), nullptr},
+    {TreeRow::Entry, PageId::RecordControl, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.RecordMode"), [](C c) { return typeKnownAndNot(c, {DeviceType::Camera}); }},
 };
 
 const QHash<PageId, int> kIconOffsets = {
@@ -219,7 +229,8 @@ QVector<TreeNode> buildNavigationTree(TreeContext context)
             tree.removeLast();
     };
     for (const TreeRow &row : kRows) {
-        const bool holds = !row.condition || row.condition(context);
+        // The rights table names the rights of which an entry (or group) needs one.
+        const bool holds = (!row.condition || row.condition(context)) && context.mayShow(toInt(row.id));
         switch (row.kind) {
         case TreeRow::Group:
             finishGroup();

@@ -32,6 +32,8 @@ struct TreeContext
     bool alarm(int n) const;
     bool smart(int n) const;
     int deviceType() const; // -1 when unknown
+    // The user holds one of the rights the rights table names for an entry, or it names none.
+    bool mayShow(int id) const;
     bool webLogin() const { return loginKind == 7; }
 };
 

@@ -15,6 +15,7 @@
 #include "infra/MessageBox.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QPixmap>
@@ -23,6 +24,8 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -46,6 +49,27 @@ constexpr int kMaxTreeSharePercent = 40;
 void destroyContainerAtExit()
 {
     delete RemoteConfigContainer::instance();
+}
+
+// How often a page put aside is checked for whether its dialogs' loops have returned.
+constexpr int kRetireCheckMs = 20;
+
+// The modal dialogs a page opened, its dialogs' message boxes among them (they are windows of
+// their own, so only their parents lead back to the page).
+QVector<QDialog *> modalDialogsOf(const QWidget *page)
+{
+    QVector<QDialog *> found;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QDialog *>(window);
+        if (!dialog || !dialog->isVisible() || !dialog->isModal())
+            continue;
+        for (const QObject *up = dialog->parent(); up; up = up->parent())
+            if (up == page) {
+                found << dialog;
+                break;
+            }
+    }
+    return found;
 }
 
 QString boundedAddress(const RemoteConfigLoginInfo &info)
@@ -83,6 +107,9 @@ RemoteConfigContainer::RemoteConfigContainer()
         "QTreeWidget#treeWidgetCfg::item { height: 26px; }"
         "QTreeWidget#treeWidgetCfg::item:selected { background: #dce8f8; color: #1d4f91; }"));
     connect(this, &RemoteConfigContainer::initDataFinish, this, &RemoteConfigContainer::doInitDataFinish);
+    m_retireTimer = new QTimer(this);
+    m_retireTimer->setInterval(kRetireCheckMs);
+    connect(m_retireTimer, &QTimer::timeout, this, &RemoteConfigContainer::deleteRetiredPages);
     // splitterMoved comes only from the operator's drag, never from setSizes().
     connect(m_ui->splitterCfg, &QSplitter::splitterMoved, this,
             [this] { m_chosenTreeWidth = m_ui->splitterCfg->sizes().value(0); });
@@ -92,6 +119,9 @@ RemoteConfigContainer::~RemoteConfigContainer()
 {
     ThreadStop();
     destroyCurrentPage();
+    for (const RetiredPage &retired : m_retiredPages)
+        delete retired.page.data();
+    m_retiredPages.clear();
     {
         CZRGuard guard(m_sessionLock);
         if (m_ownSession && m_handle)
@@ -335,7 +365,40 @@ void RemoteConfigContainer::destroyCurrentPage()
         m_currentPage = nullptr;
         m_currentPageId = -1;
     }
-    delete page;
+    if (!page)
+        return;
+    const QVector<QDialog *> dialogs = modalDialogsOf(page);
+    if (dialogs.isEmpty() && m_pageNotices == 0 && QThread::currentThread()->loopLevel() <= m_pageLoopLevel) {
+        delete page;
+        return;
+    }
+    // A dialog of the page runs its event loop on top of the page's own frames (or the page is
+    // still telling the client of a reboot): deleting the page now would delete the dialog under
+    // its loop. The page lets go of the device and of the client at once, its dialogs close, and
+    // it goes once their loops, and its own call, have returned.
+    page->setDeviceHandle(0);
+    disconnect(page, nullptr, this, nullptr);
+    m_ui->hLayout->removeWidget(page);
+    page->hide();
+    for (QDialog *dialog : dialogs)
+        dialog->reject();
+    m_retiredPages.append({page, m_pageLoopLevel});
+    m_retireTimer->start();
+}
+
+void RemoteConfigContainer::deleteRetiredPages()
+{
+    const int level = QThread::currentThread()->loopLevel();
+    for (auto it = m_retiredPages.begin(); it != m_retiredPages.end();) {
+        if (it->page && level > it->loopLevel) {
+            ++it;
+            continue;
+        }
+        delete it->page.data();
+        it = m_retiredPages.erase(it);
+    }
+    if (m_retiredPages.isEmpty())
+        m_retireTimer->stop();
 }
 
 namespace {
@@ -537,8 +600,18 @@ void RemoteConfigContainer::showPage(int pageId)
 void RemoteConfigContainer::installPage(int pageId, CommonWidget *page)
 {
     destroyCurrentPage();
-    connect(page, &CommonWidget::noteReboot, this, &remoteConfigWidget::configReboot);
-    connect(page, &CommonWidget::noteRebootDevice, this, &remoteConfigWidget::configRebootDevice);
+    m_pageLoopLevel = QThread::currentThread()->loopLevel();
+    // The client may close the device when it hears of a reboot: the page that told it is still
+    // on the stack then, so it is put aside rather than deleted under its own call.
+    const auto forward = [this](void (remoteConfigWidget::*notice)()) {
+        return [this, notice] {
+            ++m_pageNotices;
+            (this->*notice)();
+            --m_pageNotices;
+        };
+    };
+    connect(page, &CommonWidget::noteReboot, this, forward(&remoteConfigWidget::configReboot));
+    connect(page, &CommonWidget::noteRebootDevice, this, forward(&remoteConfigWidget::configRebootDevice));
     {
         CZRGuard guard(m_sessionLock);
         page->setDeviceHandle(m_handle);

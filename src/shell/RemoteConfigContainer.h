@@ -8,6 +8,8 @@
 #include "shell/SessionFacts.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QVector>
 #include <QString>
 
 #include <atomic>
@@ -15,6 +17,7 @@
 
 class CommonWidget;
 class QSettings;
+class QTimer;
 class QTreeWidgetItem;
 namespace Ui {
 class RemoteConfigContainer;
@@ -86,6 +89,8 @@ private:
     int readDescriptors();
     void report(int status);
     void destroyCurrentPage();
+    // Deletes the pages put aside while an event loop above them ran, once it has returned.
+    void deleteRetiredPages();
     void rebuildTree();
     void applyTreeWidth();
     QSettings *pageRights();
@@ -98,6 +103,17 @@ private:
     CZRUserAuth m_userAuth;
     CommonWidget *m_currentPage = nullptr; // swapped only under the session lock
     int m_currentPageId = -1;
+    // The event loop level the current page was installed at: a deeper loop (a dialog of the
+    // page) still has the page's frames below it on the stack.
+    int m_pageLoopLevel = 0;
+    struct RetiredPage
+    {
+        QPointer<CommonWidget> page;
+        int loopLevel;
+    };
+    QVector<RetiredPage> m_retiredPages;
+    QTimer *m_retireTimer = nullptr;
+    int m_pageNotices = 0; // reboot notices of the page under way
     RemoteConfigLoginInfo m_loginInfo{};
     ZRHandle m_handle = 0;
     int m_loginKind = 1;

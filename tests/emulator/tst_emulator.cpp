@@ -212,20 +212,21 @@ private slots:
     }
 
     // The device refuses a command to a user without the right it needs, whatever a client's
-    // tree shows; the operator account of the recorder lacks rights 8, 17, 18, 20 and 21.
+    // tree shows; the operator account of the recorder lacks rights 8, 11, 13, 17, 18, 20 and 21.
     void commandsNeedTheirRight_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("eventType"); // for the alarm configuration, else -1
         QTest::addColumn<bool>("allowed");
-        QTest::newRow("general settings (13)") << int(ZR_CMD_GET_GENERALCFG) << -1 << true;
+        QTest::newRow("encoding (14)") << int(ZR_CMD_GET_CODECFG) << -1 << true;
+        QTest::newRow("general settings (13)") << int(ZR_CMD_GET_GENERALCFG) << -1 << false;
         QTest::newRow("motion alarm (18)") << int(ZR_CMD_GET_ALARMCFG) << int(ZR_ALARM_MOTION) << false;
         QTest::newRow("alarm input (8)") << int(ZR_CMD_GET_ALARMCFG) << int(ZR_ALARM_INPUT) << false;
         QTest::newRow("white light (18)") << int(ZR_CMD_GET_LIGHTDETER) << -1 << false;
         QTest::newRow("motion filter (18)") << int(ZR_CMD_GET_MOTIONFILTER) << -1 << false;
         QTest::newRow("outputs (20)") << int(ZR_CMD_GET_DISPLAYCFG) << -1 << false;
         QTest::newRow("cloud binding (17)") << int(ZR_CMD_GET_CLOUDCFG) << -1 << false;
-        QTest::newRow("cloud upgrade (21)") << int(ZR_CMD_CLOUD_UPGRADE) << -1 << false;
+        QTest::newRow("cloud upgrade (11)") << int(ZR_CMD_CLOUD_UPGRADE) << -1 << false;
     }
     void commandsNeedTheirRight()
     {

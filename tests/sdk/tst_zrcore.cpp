@@ -153,7 +153,9 @@ private slots:
             CZRUserAuth auth;
             QCOMPARE(ZRDeviceIoControl(h, ZR_CMD_GET_USERAUTH, nullptr, &auth, 2000), int(ZR_OK));
             QVERIFY(auth.HasRight(14));
-            QCOMPARE(auth.HasRight(17), admin); // the operator has no network right
+            // The operator has no network right, but on the device reached through its web
+            // interface, whose login shows the network pages.
+            QCOMPARE(auth.HasRight(17), admin || profile == QLatin1String("web"));
 
             CZRUserAccount accounts;
             QCOMPARE(ZRDeviceIoControl(h, ZR_CMD_GET_USERACCOUNT, nullptr, &accounts, 5000), int(ZR_OK));

@@ -171,19 +171,19 @@ void tst_container::rightsFilesFilterPages_data()
     QTest::addColumn<QByteArray>("address");
     QTest::addColumn<bool>("noAccounts");
     QTest::addColumn<bool>("shown");
-    // The operator holds "EncodeConfig" (right 14) but neither "Upgrade" nor "Account".
+    // The operator holds "EncodeConfig" (right 14) but neither "SysUpgrade" nor "Account".
     const QByteArray op("emu://operator:operator@nvr/");
     QTest::newRow("no key") << QString() << op << false << true;
     QTest::newRow("empty value") << "" << op << false << true;
     QTest::newRow("right the user has") << "EncodeConfig" << op << false << true;
-    QTest::newRow("right the user lacks") << "Upgrade" << op << false << false;
-    QTest::newRow("either part") << "Upgrade|EncodeConfig" << op << false << true;
-    QTest::newRow("neither part") << "Upgrade|Account" << op << false << false;
-    QTest::newRow("empty part allows") << "Upgrade|" << op << false << true;
+    QTest::newRow("right the user lacks") << "SysUpgrade" << op << false << false;
+    QTest::newRow("either part") << "SysUpgrade|EncodeConfig" << op << false << true;
+    QTest::newRow("neither part") << "SysUpgrade|Account" << op << false << false;
+    QTest::newRow("empty part allows") << "SysUpgrade|" << op << false << true;
     // The file cannot judge a user it knows nothing of.
-    QTest::newRow("no accounts") << "Upgrade" << op << true << true;
+    QTest::newRow("no accounts") << "SysUpgrade" << op << true << true;
     // A handle of the client's own, opened as the operator; the address names another user.
-    QTest::newRow("user not among the accounts") << "Upgrade" << QByteArray("emu://visitor@nvr/") << false << true;
+    QTest::newRow("user not among the accounts") << "SysUpgrade" << QByteArray("emu://visitor@nvr/") << false << true;
 }
 
 void tst_container::rightsFilesFilterPages()

@@ -1,6 +1,7 @@
 // The navigation tree as data: which entries a device, a user and a login kind get.
 
 #include "sdk/ZRConfig.h"
+#include "sdk/config/ZRUserRights.h"
 #include "shell/NavigationTree.h"
 #include "support/TreeDevice.h"
 
@@ -202,8 +203,9 @@ void tst_navigation_tree::emptyGroupsGoButTopLevelPagesStay()
     d.ability.Reset();
     d.ability.SetSupport(ZRFUNCTION_OPTIONAL, 126);
     d.auth.Reset();
+    d.auth.GrantRight(ZRRight::SmartConfig);
     const QVector<TreeNode> tree = d.build();
-    // Only pages that need no right and no ability are left, and the face library page.
+    // Only pages that need no ability are left, and the face library page.
     QVERIFY(findTreeNode(tree, 176));
     QVERIFY(!findTreeNode(tree, 177));
     QVERIFY(!findTreeNode(tree, 8));
@@ -216,11 +218,9 @@ void tst_navigation_tree::unknownDescriptorsHideDependentEntries()
     TreeContext c; // nothing valid
     const QVector<TreeNode> tree = buildNavigationTree(c);
     const QList<int> shown = ids(tree);
-    // Only entries that test nothing at all remain.
-    QVERIFY(shown.contains(158));
-    QVERIFY(!shown.contains(1));
-    QVERIFY(!shown.contains(176));
-    QVERIFY(!shown.contains(44)); // "ability 184 not supported" is unknown, not true
+    // Every entry tests an ability, the device or the user's rights: none remains. "Ability 184
+    // not supported" (access control) is unknown, not true.
+    QCOMPARE(shown, QList<int>());
 }
 
 void tst_navigation_tree::pageRightsHideEntries()

@@ -2,6 +2,7 @@
 
 #include "sdk/config/CZRPasswordRule.h"
 #include "sdk/config/CZRUserAccount.h"
+#include "sdk/config/ZRUserRights.h"
 #include "shell/TRTEXT.h"
 
 #include <QHeaderView>
@@ -83,7 +84,10 @@ void fillRights(QTableWidget *table, const CZRUserAccount &account, const QVecto
         const CZRRightInfo *right = account.FindRight(number);
         if (!right)
             continue; // a right the device does not name is not offered
-        auto *item = new QTableWidgetItem(RightDisplayName(QStringLiteral("ugm_authdisp.") + right->GetName()));
+        // The rights table names the rights it knows; another device's own are shown by its name.
+        const QString key = ZRRights::textKey(number);
+        auto *item = new QTableWidgetItem(
+            RightDisplayName(key.isEmpty() ? QStringLiteral("ugm_authdisp.") + right->GetName() : key));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(checked.contains(number) ? Qt::Checked : Qt::Unchecked);
         item->setData(Qt::UserRole, number);

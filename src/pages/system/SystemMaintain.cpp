@@ -292,7 +292,13 @@ void SystemMaintain::on_pushButton_Upgrade_clicked()
         INFRA::MessageBox::Information(this, tr("K4705_Message"), tr("K4723_UpFail"));
         return;
     }
-    upgradeDlg dialog(QByteArray(field), deviceHandle(), loaded<M>(), this);
-    connect(&dialog, &upgradeDlg::callReboot, this, &CommonWidget::noteReboot);
-    dialog.exec();
+    bool restarts = false;
+    {
+        upgradeDlg dialog(QByteArray(field), deviceHandle(), loaded<M>(), this);
+        connect(&dialog, &upgradeDlg::callReboot, this, [&restarts] { restarts = true; });
+        dialog.exec();
+    }
+    // The client may close the device on this notice: it goes once the dialog is gone.
+    if (restarts)
+        emit noteReboot();
 }

@@ -7,6 +7,7 @@
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRCore.h"
 #include "sdk/config/CZRPasswordRule.h"
+#include "sdk/config/ZRUserRights.h"
 #include "shell/LoginName.h"
 
 #include "ui_UserAccount.h"
@@ -43,7 +44,7 @@ QString UserAccount::loginUser() const
 void UserAccount::afterFill(const IZRConfig &)
 {
     const CZRUserAccount &acc = account();
-    m_accountRight = acc.RightNamesOfUser(loginUser()).contains(QStringLiteral("Account"));
+    m_accountRight = acc.RightNamesOfUser(loginUser()).contains(ZRRights::name(ZRRight::Account));
 
     QTreeWidget *tree = m_ui->treeWidgetAccount;
     tree->clear();
@@ -166,8 +167,12 @@ void UserAccount::send(int code, const CZRGroupInfo &object, const QString &succ
     } else {
         ok = ZRDeviceIoControl(deviceHandle(), code, &sent, nullptr, 5000) == ZR_OK;
     }
-    showNote(noteLabel(), ok ? success : failure);
+    const QString result = ok ? success : failure;
+    showNote(noteLabel(), result);
     initData();
+    // A reload that fails says so without hiding what the command did.
+    if (!SettingsPage::object())
+        showNote(noteLabel(), QStringLiteral("%1 %2").arg(result, noteLabel()->text()));
 }
 
 void UserAccount::on_btnAddUser_clicked()

@@ -5,6 +5,8 @@
 
 #include "ui_groupDlg.h"
 
+#include <QTableWidget>
+
 groupDlg::groupDlg(Mode mode, const CZRUserAccount &account, const CZRGroupInfo &group, QWidget *parent)
     : CustomFrame(parent)
     , m_ui(new Ui::groupDlg)
@@ -23,6 +25,8 @@ groupDlg::groupDlg(Mode mode, const CZRUserAccount &account, const CZRGroupInfo 
     }
     AccountRules::fillRights(m_ui->tableWidgetPri, account, all, mode == Mode::Modify ? group.Rights() : QVector<int>());
     m_ui->checkBoxAll->setChecked(AccountRules::allRightsChecked(m_ui->tableWidgetPri));
+    // Space on a row changes its check as a click does: the same rule holds for both.
+    connect(m_ui->tableWidgetPri, &QTableWidget::itemChanged, this, &groupDlg::rightChanged);
 }
 
 groupDlg::~groupDlg() = default;
@@ -61,6 +65,11 @@ void groupDlg::on_checkBoxAll_clicked(bool checked)
 }
 
 void groupDlg::on_tableWidgetPri_itemClicked(QTableWidgetItem *item)
+{
+    rightChanged(item);
+}
+
+void groupDlg::rightChanged(QTableWidgetItem *item)
 {
     if (item && item->checkState() == Qt::Unchecked && heldByUser(item->data(Qt::UserRole).toInt())) {
         item->setCheckState(Qt::Checked);

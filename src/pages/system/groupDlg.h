@@ -35,6 +35,8 @@ private slots:
 
 private:
     bool heldByUser(int right) const;
+    // A row's check changed, by the mouse or the keyboard.
+    void rightChanged(QTableWidgetItem *item);
     void refuse(const QString &text);
 
     std::unique_ptr<Ui::groupDlg> m_ui;

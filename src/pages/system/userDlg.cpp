@@ -5,6 +5,8 @@
 
 #include "ui_userDlg.h"
 
+#include <QTableWidget>
+
 userDlg::userDlg(Mode mode, const CZRUserAccount &account, const CZRUserInfo &user, int groupNumber,
                  const AccountRules::PasswordRule &rule, QWidget *parent)
     : CustomFrame(parent)
@@ -40,6 +42,9 @@ userDlg::userDlg(Mode mode, const CZRUserAccount &account, const CZRUserInfo &us
         m_ui->lineEditPwd2->setEnabled(false);
     }
     fillRightsOfGroup();
+    // Space on a row changes its check as a click does.
+    connect(m_ui->tableWidgetPower, &QTableWidget::itemChanged, this,
+            [this] { m_ui->cb_all->setChecked(AccountRules::allRightsChecked(m_ui->tableWidgetPower)); });
 }
 
 userDlg::~userDlg() = default;

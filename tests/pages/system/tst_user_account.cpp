@@ -110,9 +110,9 @@ bool logsIn(const QString &device, const QString &user, const QString &password)
     return true;
 }
 
-const int kOperatorRight = 12; // "Preview", which the operator group holds
-const QString kPreview = QStringLiteral("ugm_authdisp.Preview");
-const QString kLog = QStringLiteral("ugm_authdisp.Log");
+const int kOperatorRight = 12; // "PTZControl", which the operator group holds
+const QString kPtzControl = QStringLiteral("ugm_authdisp.PTZControl");
+const QString kLocalReplay = QStringLiteral("ugm_authdisp.LocalReplay");
 
 } // namespace
 
@@ -265,8 +265,8 @@ private slots:
             QComboBox *group = in<QComboBox>(*d, "comboBoxGroup");
             group->setCurrentIndex(group->findText(QStringLiteral("operator")));
             QTableWidget *rights = in<QTableWidget>(*d, "tableWidgetPower");
-            QCOMPARE(rights->rowCount(), 10); // the operator group's rights
-            setRight(rights, kPreview, true);
+            QCOMPARE(rights->rowCount(), 10 + 3 * 16); // the operator group's rights: ten, and three of every channel
+            setRight(rights, kPtzControl, true);
             click(*d, "btnSave");
         });
         click(*page, "btnAddUser");
@@ -284,6 +284,36 @@ private slots:
         QCOMPARE(static_cast<const CZRGroupInfo &>(*writes.last().object).GetUserCount(), 1);
         QVERIFY(treeItem(*page, QStringLiteral("guest1"))); // reloaded
         QVERIFY(logsIn(m_device.key(), QStringLiteral("guest1"), QStringLiteral("abcde1")));
+    }
+
+    void failedReloadKeepsTheResult_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("added") << false << "K6152_AddUserSuccess";
+        QTest::newRow("refused") << true << "K6153_AddUserFailed";
+    }
+    // The reload after an add fails: the note says both what the device did and that the list
+    // could not be read again.
+    void failedReloadKeepsTheResult()
+    {
+        QFETCH(bool, refused);
+        QFETCH(QString, result);
+        auto page = m_device.load<UserAccount>();
+        DialogResponder dialogs;
+        dialogs.expect<userDlg>([refused](userDlg *d) {
+            in<QLineEdit>(*d, "lineEditUserName")->setText(QStringLiteral("guest1"));
+            in<QLineEdit>(*d, "lineEditPwd")->setText(QStringLiteral("abcde1"));
+            in<QLineEdit>(*d, "lineEditPwd2")->setText(QStringLiteral("abcde1"));
+            if (refused)
+                Emu::Emulator::instance().failNext(ZR_CMD_ADD_USER, ZR_ERR_FAILED);
+            Emu::Emulator::instance().failNext(ZR_CMD_GET_USERACCOUNT, ZR_ERR_TIMEOUT);
+            click(*d, "btnSave");
+        });
+        click(*page, "btnAddUser");
+        QCOMPARE(PageFixture::note(*page), result + QStringLiteral(" K9111_LoadFailed"));
+        const CZRUserAccount stored = m_device.stored<CZRUserAccount>(ZR_CMD_GET_USERACCOUNT);
+        QCOMPARE(stored.FindUserByName(QStringLiteral("guest1")) != nullptr, !refused);
     }
 
     // Each refusal leaves the dialog open with its message and sends nothing. The device's rule
@@ -377,8 +407,8 @@ private slots:
         dialogs.expect<userDlg>([](userDlg *d) {
             QVERIFY(!in<QLineEdit>(*d, "lineEditPwd")->isEnabled());
             QTableWidget *rights = in<QTableWidget>(*d, "tableWidgetPower");
-            QVERIFY(rightChecked(rights, kPreview));
-            setRight(rights, kPreview, false);
+            QVERIFY(rightChecked(rights, kPtzControl));
+            setRight(rights, kPtzControl, false);
             in<QCheckBox>(*d, "cb_share")->setChecked(true);
             click(*d, "btnSave");
         });
@@ -652,7 +682,7 @@ private slots:
         dialogs.expect<groupDlg>([](groupDlg *d) {
             in<QLineEdit>(*d, "lineEditGroup")->setText(QStringLiteral("viewers"));
             in<QLineEdit>(*d, "lineEditMemo")->setText(QStringLiteral("front desk"));
-            setRight(in<QTableWidget>(*d, "tableWidgetPri"), kPreview, true);
+            setRight(in<QTableWidget>(*d, "tableWidgetPri"), kPtzControl, true);
             click(*d, "btnSave");
         });
         click(*page, "btnAddGroup");
@@ -703,23 +733,41 @@ private slots:
         QCOMPARE(PageFixture::sent(ZR_CMD_ADD_GROUP), 0);
     }
 
-    // A right a user of the group holds stays with the group: the row is checked again.
+    void rightHeldByAUserStaysWithItsGroup_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("click") << false;
+        QTest::newRow("space key") << true;
+    }
+    // A right a user of the group holds stays with the group: the row is checked again, whether
+    // the operator clicks it or presses Space on it.
     void rightHeldByAUserStaysWithItsGroup()
     {
+        QFETCH(bool, keyboard);
+        const auto toggle = [keyboard](QTableWidget *rights, const QString &shown, bool checked) {
+            if (!keyboard)
+                return setRight(rights, shown, checked);
+            for (int row = 0; row < rights->rowCount(); ++row)
+                if (rights->item(row, 0)->text() == shown)
+                    rights->setCurrentCell(row, 0);
+            QTest::keyClick(rights, Qt::Key_Space);
+        };
         auto page = m_device.load<UserAccount>();
         QVERIFY(clickItem(*page, in<QTreeWidget>(*page, "treeWidgetAccount")->topLevelItem(1)));
         DialogResponder dialogs;
         MessageBoxResponder boxes;
         dialogs.expect<groupDlg>([&](groupDlg *d) {
             QTableWidget *rights = in<QTableWidget>(*d, "tableWidgetPri");
-            QVERIFY(rightChecked(rights, kLog));
+            QVERIFY(rightChecked(rights, kLocalReplay));
             boxes.expect(QStringLiteral("K6294_OperationFailedUserAuthority"));
-            setRight(rights, kLog, false);
-            QVERIFY(rightChecked(rights, kLog));
+            toggle(rights, kLocalReplay, false);
+            QVERIFY(rightChecked(rights, kLocalReplay));
+            QCOMPARE(boxes.pending(), 0);
             // A right nobody holds may go.
-            setRight(rights, QStringLiteral("ugm_authdisp.Reboot"), true);
-            setRight(rights, QStringLiteral("ugm_authdisp.Reboot"), false);
-            QVERIFY(!rightChecked(rights, QStringLiteral("ugm_authdisp.Reboot")));
+            toggle(rights, QStringLiteral("ugm_authdisp.ShutDown"), true);
+            QVERIFY(rightChecked(rights, QStringLiteral("ugm_authdisp.ShutDown")));
+            toggle(rights, QStringLiteral("ugm_authdisp.ShutDown"), false);
+            QVERIFY(!rightChecked(rights, QStringLiteral("ugm_authdisp.ShutDown")));
             click(*d, "btnSave");
         });
         click(*page, "btnModifyGourp");

@@ -2033,6 +2033,303 @@
         </message>
     </context>
     <context>
+        <name>FaceDatabase</name>
+        <message>
+            <source>K7024_FaceDatabase</source>
+            <translation>Face Database</translation>
+        </message>
+        <message>
+            <source>K6972_AddFaceDB</source>
+            <translation>Add Face Database</translation>
+        </message>
+        <message>
+            <source>K9410_RemodelTip</source>
+            <translation>The face models on the device were built by an older algorithm. Model every library again to keep recognition working.</translation>
+        </message>
+        <message>
+            <source>K6953_Remodel</source>
+            <translation>Remodel</translation>
+        </message>
+        <message>
+            <source>K3189_Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>K3177_Gender</source>
+            <translation>Gender</translation>
+        </message>
+        <message>
+            <source>K3200_ContactWay</source>
+            <translation>Contact</translation>
+        </message>
+        <message>
+            <source>K9415_ModelState</source>
+            <translation>Modeling State</translation>
+        </message>
+        <message>
+            <source>K3192_Province</source>
+            <translation>Province</translation>
+        </message>
+        <message>
+            <source>K3193_City</source>
+            <translation>City</translation>
+        </message>
+        <message>
+            <source>K3194_CertificateType</source>
+            <translation>Certificate Type</translation>
+        </message>
+        <message>
+            <source>K3199_Certificate_Number</source>
+            <translation>Certificate Number</translation>
+        </message>
+        <message>
+            <source>K3191_Birthday</source>
+            <translation>Birthday</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K3211_More</source>
+            <translation>More</translation>
+        </message>
+        <message>
+            <source>K0020_Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>K3210_Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>K6973_AddFacePicture</source>
+            <translation>Add Face Picture</translation>
+        </message>
+        <message>
+            <source>K6936_Modify</source>
+            <translation>Modify</translation>
+        </message>
+        <message>
+            <source>K0008_Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>K0604_Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>K3723_Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>K6959_Modeling</source>
+            <translation>Modeling</translation>
+        </message>
+        <message>
+            <source>K6960_BatchModeling</source>
+            <translation>Batch Modeling</translation>
+        </message>
+        <message>
+            <source>K9431_ListView</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>K5015_Pic</source>
+            <translation>Picture</translation>
+        </message>
+        <message>
+            <source>K4107_PgPrevious</source>
+            <translation>Previous Page</translation>
+        </message>
+        <message>
+            <source>K4101_PgNext</source>
+            <translation>Next Page</translation>
+        </message>
+        <message>
+            <source>K9430_Go</source>
+            <translation>Go</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K4602_LbTitle</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <source>K6968_FaceDatabaseLimited</source>
+            <translation>The number of face databases has reached its limit.</translation>
+        </message>
+        <message>
+            <source>K6969_NameAlreadyExist</source>
+            <translation>The name already exists.</translation>
+        </message>
+        <message>
+            <source>K6971_SureToDelete</source>
+            <translation>Are you sure you want to delete it?</translation>
+        </message>
+        <message>
+            <source>K6966_ModelingFail</source>
+            <translation>Modeling failed.</translation>
+        </message>
+        <message>
+            <source>K9426_TextTooLong</source>
+            <translation>%1 is too long for the device.</translation>
+        </message>
+        <message>
+            <source>K9427_BirthdayRangeInvalid</source>
+            <translation>The birthday range ends before it starts.</translation>
+        </message>
+        <message>
+            <source>K0622_NoData</source>
+            <translation>No data.</translation>
+        </message>
+        <message>
+            <source>K9425_SelectLibrary</source>
+            <translation>Select a face library first.</translation>
+        </message>
+        <message>
+            <source>K9420_SelectOnePicture</source>
+            <translation>Check exactly one picture to modify.</translation>
+        </message>
+        <message>
+            <source>K9421_SelectPictures</source>
+            <translation>Check the pictures first.</translation>
+        </message>
+        <message>
+            <source>K9422_DeletePicturesTip</source>
+            <translation>Delete the %1 checked pictures from the library? This cannot be undone.</translation>
+        </message>
+        <message>
+            <source>K9411_OverwriteFile</source>
+            <translation>%1 exists already. Replace it?</translation>
+        </message>
+        <message>
+            <source>K4715_ExportComplete</source>
+            <translation>Export complete.</translation>
+        </message>
+        <message>
+            <source>K9423_ExportResult</source>
+            <translation>Export finished: %1 pictures exported, %2 failed.</translation>
+        </message>
+        <message>
+            <source>K9435_ImportResult</source>
+            <translation>Import finished: %1 pictures added, %2 failed.</translation>
+        </message>
+        <message>
+            <source>K6975_ModelingTip</source>
+            <translation>Model the selected pictures now?</translation>
+        </message>
+        <message>
+            <source>K9433_ModelingStopped</source>
+            <translation>Modeling was stopped.</translation>
+        </message>
+        <message>
+            <source>K9424_ModelingStatusLost</source>
+            <translation>Modeling stopped being followed: the device did not report its progress.</translation>
+        </message>
+        <message>
+            <source>K9434_ModelingDone</source>
+            <translation>Modeling finished: %1 modeled, %2 failed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FaceDatabaseConfig</name>
+        <message>
+            <source>K6852_DatabaseName</source>
+            <translation>Database Name</translation>
+        </message>
+        <message>
+            <source>K6976_Threshold</source>
+            <translation>Threshold</translation>
+        </message>
+        <message>
+            <source>K4605_BtnConfirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0010_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6978_EmptyName</source>
+            <translation>The name cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K6977_SpaceExist</source>
+            <translation>The name cannot contain spaces.</translation>
+        </message>
+        <message>
+            <source>K9432_NameTooLong</source>
+            <translation>The name is too long: the device keeps at most 31 bytes (a letter outside A to Z takes two or more).</translation>
+        </message>
+    </context>
+    <context>
+        <name>FaceLibrary</name>
+        <message>
+            <source>K6835_Uncertain</source>
+            <translation>Uncertain</translation>
+        </message>
+        <message>
+            <source>K6846_OfficerCard</source>
+            <translation>Officer Card</translation>
+        </message>
+        <message>
+            <source>K6847_IDCard</source>
+            <translation>ID Card</translation>
+        </message>
+        <message>
+            <source>K6848_Passport</source>
+            <translation>Passport</translation>
+        </message>
+        <message>
+            <source>K6849_Other</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <source>K9416_Modeled</source>
+            <translation>Modeled</translation>
+        </message>
+        <message>
+            <source>K9417_NotModeled</source>
+            <translation>Not Modeled</translation>
+        </message>
+        <message>
+            <source>K9418_ModelFailed</source>
+            <translation>Modeling Failed</translation>
+        </message>
+        <message>
+            <source>K6833_Male</source>
+            <translation>Male</translation>
+        </message>
+        <message>
+            <source>K6834_Female</source>
+            <translation>Female</translation>
+        </message>
+        <message>
+            <source>K3189_Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>K3192_Province</source>
+            <translation>Province</translation>
+        </message>
+        <message>
+            <source>K3193_City</source>
+            <translation>City</translation>
+        </message>
+        <message>
+            <source>K3199_Certificate_Number</source>
+            <translation>Certificate Number</translation>
+        </message>
+        <message>
+            <source>K3200_ContactWay</source>
+            <translation>Contact</translation>
+        </message>
+    </context>
+    <context>
         <name>FishEye</name>
         <message>
             <source>K0414_Refresh</source>
@@ -3129,6 +3426,89 @@
         <message>
             <source>K6313_Best</source>
             <translation>Best</translation>
+        </message>
+    </context>
+    <context>
+        <name>PictureStorage</name>
+        <message>
+            <source>K3191_Birthday</source>
+            <translation>Birthday</translation>
+        </message>
+        <message>
+            <source>K6973_AddFacePicture</source>
+            <translation>Add Face Picture</translation>
+        </message>
+        <message>
+            <source>K7019_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K3189_Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>K3177_Gender</source>
+            <translation>Gender</translation>
+        </message>
+        <message>
+            <source>K3192_Province</source>
+            <translation>Province</translation>
+        </message>
+        <message>
+            <source>K3193_City</source>
+            <translation>City</translation>
+        </message>
+        <message>
+            <source>K3194_CertificateType</source>
+            <translation>Certificate Type</translation>
+        </message>
+        <message>
+            <source>K3199_Certificate_Number</source>
+            <translation>Certificate Number</translation>
+        </message>
+        <message>
+            <source>K3200_ContactWay</source>
+            <translation>Contact</translation>
+        </message>
+        <message>
+            <source>K3190_FaceDatabase</source>
+            <translation>Face Database</translation>
+        </message>
+        <message>
+            <source>K4605_BtnConfirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0010_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6936_Modify</source>
+            <translation>Modify</translation>
+        </message>
+        <message>
+            <source>K6978_EmptyName</source>
+            <translation>The name cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K7023_NoFaceDatabase</source>
+            <translation>No Face Database</translation>
+        </message>
+        <message>
+            <source>K9428_PictureRequired</source>
+            <translation>Choose a face picture.</translation>
+        </message>
+        <message>
+            <source>K9426_TextTooLong</source>
+            <translation>%1 is too long for the device.</translation>
+        </message>
+        <message>
+            <source>K2356_Fail</source>
+            <translation>Failed.</translation>
+        </message>
+        <message>
+            <source>K5015_Pic</source>
+            <translation>Picture</translation>
         </message>
     </context>
     <context>
@@ -21187,6 +21567,29 @@
         </message>
     </context>
     <context>
+        <name>importResult</name>
+        <message>
+            <source>K4605_BtnConfirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0010_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K7012_Progress</source>
+            <translation>Progress</translation>
+        </message>
+        <message>
+            <source>K2354_Success</source>
+            <translation>Succeeded.</translation>
+        </message>
+        <message>
+            <source>K2356_Fail</source>
+            <translation>Failed.</translation>
+        </message>
+    </context>
+    <context>
         <name>lightdeter</name>
         <message>
             <source>K0478_Channel</source>
@@ -21616,6 +22019,37 @@
         <message>
             <source>K6321_Default</source>
             <translation>Default</translation>
+        </message>
+    </context>
+    <context>
+        <name>pictureimport</name>
+        <message>
+            <source>K4605_BtnConfirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0604_Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>K7014_Browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>K0010_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K7019_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K7013_FileNotSelected</source>
+            <translation>No file selected.</translation>
+        </message>
+        <message>
+            <source>K7016_FileSelectedNumber</source>
+            <translation>Files selected</translation>
         </message>
     </context>
     <context>

@@ -29,6 +29,7 @@
 #include "emulator/EmuLog.h"
 #include "emulator/EmuHttps.h"
 #include "emulator/EmuOsd.h"
+#include "emulator/EmuFaceLibrary.h"
 
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
@@ -173,7 +174,8 @@ const QVector<CommandRow> &builtInRows()
                                                  + stitchingRows() + fishEyeRows()
                                                  + cloudStorageRows()
                                                  + channelModeRows()
-                                                 + raidRows() + diskHealthRows();
+                                                 + raidRows() + diskHealthRows()
+                                                 + faceLibraryRows();
     return rows;
 }
 

@@ -68,6 +68,7 @@
 #include "pages/channel/FishEye.h"
 #include "pages/channel/channelStatus.h"
 #include "pages/network/httpCfg.h"
+#include "pages/recognition/FaceDatabase.h"
 
 #include <QHash>
 
@@ -170,6 +171,8 @@ const QHash<int, PageEntry> &registry()
             // Channels: stitching and fish-eye cameras
             {PageId::ChannelImageStitching, page<ChannelImageStitching>()},
             {PageId::FishEye, page<FishEye>()},
+            // Recognition: the face libraries
+            {PageId::FaceDatabase, page<FaceDatabase>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

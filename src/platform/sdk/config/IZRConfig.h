@@ -133,6 +133,14 @@ enum ZRConfigType : int {
     ZR_CFG_RAID_OPERATION = 602,
     ZR_CFG_RAID_STATUS = 603,
     ZR_CFG_HD_SMART = 604,
+    // Face libraries
+    ZR_CFG_FACE_DATABASES = 700,
+    ZR_CFG_FACE_DATABASE = 701,
+    ZR_CFG_FACE_PERSON = 702,
+    ZR_CFG_FACE_QUERY = 703,
+    ZR_CFG_FACE_PICTURE_SET = 704,
+    ZR_CFG_FACE_MODELING = 705,
+    ZR_CFG_EMU_FACE_STORE = 706, // the emulated device's own record, never sent
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

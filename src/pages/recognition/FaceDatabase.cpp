@@ -210,12 +210,12 @@ void FaceDatabase::buildForm()
     moreGrid->addWidget(m_birthdayEnd, 2, 3);
     panel->addWidget(m_moreRows, 2, 0, 1, 4);
     m_moreRows->hide();
-    auto *panelButtons = new QVBoxLayout;
-    panelButtons->addWidget(m_searchButton);
-    panelButtons->addWidget(m_reset);
+    auto *panelButtons = new QHBoxLayout;
     panelButtons->addWidget(m_more);
     panelButtons->addStretch(1);
-    panel->addLayout(panelButtons, 0, 4, 3, 1);
+    panelButtons->addWidget(m_searchButton);
+    panelButtons->addWidget(m_reset);
+    panel->addLayout(panelButtons, 3, 0, 1, 4);
     panel->setColumnStretch(1, 1);
     panel->setColumnStretch(3, 1);
 
@@ -241,13 +241,16 @@ void FaceDatabase::buildForm()
     views->addButton(m_tableView);
     views->addButton(m_tileView);
     m_tableView->setChecked(true);
-    auto *actions = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{m_addPicture, m_modify, m_delete, m_import, m_export, m_copyTo,
-                                                        m_modeling, m_batchModeling})
-        actions->addWidget(w);
-    actions->addStretch(1);
-    actions->addWidget(m_tableView);
-    actions->addWidget(m_tileView);
+    // Two rows, so that the page fits beside the tree.
+    auto *actions = new QVBoxLayout;
+    for (const auto &row : {QVector<QWidget *>{m_addPicture, m_modify, m_delete, m_import},
+                            QVector<QWidget *>{m_export, m_modeling, m_batchModeling, m_copyTo}}) {
+        auto *line = new QHBoxLayout;
+        for (QWidget *w : row)
+            line->addWidget(w);
+        line->addStretch(1);
+        actions->addLayout(line);
+    }
 
     m_pictureTable = new QTableWidget(0, PictureColumns, this);
     m_pictureTable->setObjectName(QStringLiteral("tableWidget_faceinformation"));
@@ -255,6 +258,7 @@ void FaceDatabase::buildForm()
     m_pictureTable->setSelectionMode(QAbstractItemView::NoSelection);
     m_pictureTable->verticalHeader()->hide();
     m_pictureTable->horizontalHeader()->setStretchLastSection(true);
+    m_pictureTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pictureTable->setColumnWidth(ColCheck, 28);
     m_tiles = new QListWidget(this);
     m_tiles->setObjectName(QStringLiteral("listWidget_facepictureinformation"));
@@ -278,6 +282,8 @@ void FaceDatabase::buildForm()
     m_jumpPage->setFixedWidth(60);
     m_jumpOK = button(this, "pushButton_jumpOK");
     auto *paging = new QHBoxLayout;
+    paging->addWidget(m_tableView);
+    paging->addWidget(m_tileView);
     paging->addStretch(1);
     paging->addWidget(m_prePage);
     paging->addWidget(m_pageLabel);
@@ -296,7 +302,7 @@ void FaceDatabase::buildForm()
     auto *body = new QHBoxLayout;
     auto *leftHost = new QWidget(this);
     leftHost->setLayout(left);
-    leftHost->setFixedWidth(210);
+    leftHost->setFixedWidth(190);
     body->addWidget(leftHost);
     body->addLayout(right, 1);
 

@@ -784,6 +784,30 @@ QVector<int> FaceDatabase::checkedEntries() const
     return entries;
 }
 
+void FaceDatabase::refreshKeepingPage()
+{
+    const int page = m_page;
+    if (search(true))
+        showPage(page);
+}
+
+QVector<int> FaceDatabase::checkedOrSay()
+{
+    if (!libraryChosen())
+        return {};
+    const QVector<int> checked = checkedEntries();
+    if (checked.isEmpty())
+        tell(tr("K9421_SelectPictures"));
+    return checked;
+}
+
+void FaceDatabase::reportChange(int rc)
+{
+    if (rc == ZR_OK)
+        refreshKeepingPage();
+    tell(rc == ZR_OK ? saveSucceededText() : saveFailedText());
+}
+
 bool FaceDatabase::libraryChosen()
 {
     if (m_editing && m_hasLibrary)
@@ -806,9 +830,7 @@ void FaceDatabase::on_pushButton_addpicture_clicked()
     if (!dialog.person().toRecord(&record, nullptr))
         return; // the dialog let no such person through
     const int rc = ZRFaceSearchFacePictureAdd(m_search.handle(), &record, picture.size(), picture.constData(), 0);
-    if (rc == ZR_OK && record.database == m_library)
-        search(true);
-    tell(rc == ZR_OK ? saveSucceededText() : saveFailedText());
+    reportChange(rc);
 }
 
 void FaceDatabase::on_pushButton_modify_clicked()
@@ -831,46 +853,28 @@ void FaceDatabase::on_pushButton_modify_clicked()
     const QByteArray picture = dialog.picture();
     const int rc = ZRFaceSearchFacePictureModify(m_search.handle(), entry.pictureId, &record, picture.size(),
                                                  dialog.pictureChanged() ? picture.constData() : nullptr);
-    if (rc == ZR_OK) {
-        const int page = m_page;
-        if (search(true))
-            showPage(page);
-    }
-    tell(rc == ZR_OK ? saveSucceededText() : saveFailedText());
+    reportChange(rc);
 }
 
 void FaceDatabase::on_pushButton_delete_clicked()
 {
-    if (!libraryChosen())
+    const QVector<int> checked = checkedOrSay();
+    if (checked.isEmpty())
         return;
-    const QVector<int> checked = checkedEntries();
-    if (checked.isEmpty()) {
-        tell(tr("K9421_SelectPictures"));
-        return;
-    }
     if (!askToConfirm(tr("K9422_DeletePicturesTip").arg(checked.size()), tr("K4602_LbTitle")))
         return;
     QVector<uint32_t> ids;
     for (int e : checked)
         ids << m_entries.at(e).pictureId;
     const int rc = ZRFaceSearchFacePictureDelete(m_search.handle(), m_library, ids.constData(), ids.size());
-    if (rc == ZR_OK) {
-        const int page = m_page;
-        if (search(true))
-            showPage(page);
-    }
-    tell(rc == ZR_OK ? saveSucceededText() : saveFailedText());
+    reportChange(rc);
 }
 
 void FaceDatabase::on_pushButton_export_clicked()
 {
-    if (!libraryChosen())
+    const QVector<int> checked = checkedOrSay();
+    if (checked.isEmpty())
         return;
-    const QVector<int> checked = checkedEntries();
-    if (checked.isEmpty()) {
-        tell(tr("K9421_SelectPictures"));
-        return;
-    }
     const QString chosen = FileChoice::folder(this, tr("K3723_Export"));
     if (chosen.isEmpty())
         return;
@@ -932,13 +936,9 @@ void FaceDatabase::on_pushButton_import_clicked()
 
 void FaceDatabase::on_pushButton_Modeling_clicked()
 {
-    if (!libraryChosen())
+    const QVector<int> checked = checkedOrSay();
+    if (checked.isEmpty())
         return;
-    const QVector<int> checked = checkedEntries();
-    if (checked.isEmpty()) {
-        tell(tr("K9421_SelectPictures"));
-        return;
-    }
     if (INFRA::MessageBox::Information(this, tr("K4602_LbTitle"), tr("K6975_ModelingTip"),
                                        INFRA::MessageBox::Ok | INFRA::MessageBox::Cancel)
         != INFRA::MessageBox::Ok)
@@ -988,9 +988,7 @@ void FaceDatabase::followModeling(const QString &title)
     } else {
         tell(tr("K9434_ModelingDone").arg(progress->successCount()).arg(progress->failureCount()));
     }
-    const int page = m_page;
-    if (search(true))
-        showPage(page);
+    refreshKeepingPage();
 }
 
 void FaceDatabase::changeEvent(QEvent *event)

@@ -88,6 +88,11 @@ private:
     void showPage(int page);
     void updateActions();
     QVector<int> checkedEntries() const;
+    // The checked entries; none (and the operator told why) when there is nothing to act on.
+    QVector<int> checkedOrSay();
+    // After a change of pictures: the list again on the same page, and the outcome.
+    void reportChange(int rc);
+    void refreshKeepingPage();
     bool criteria(ZRFaceSearchCriteria *out);
     bool libraryChosen();
     // Runs the modelling job the device has accepted, with its progress dialog.

@@ -538,50 +538,29 @@ private slots:
         QVERIFY(column(pictures(*page), 1).contains(QStringLiteral("Eva Kim")));
     }
 
-    // What the device takes as a face picture.
-    void deviceChecksPictures_data()
+    // What the device takes: a JPEG face within its bounds, and a person whose fields it knows.
+    void deviceChecksWhatItIsGiven_data()
     {
         QTest::addColumn<QByteArray>("picture");
-        QTest::addColumn<int>("result");
-        QTest::newRow("jpeg") << encoded(face(), "JPG") << int(ZR_OK);
-        QTest::newRow("png bytes") << encoded(face(), "PNG") << int(ZR_ERR_BAD_DATA);
-        QTest::newRow("not a picture") << QByteArray("\xFF\xD8\xFF garbage", 12) << int(ZR_ERR_BAD_DATA);
-        QTest::newRow("too small") << encoded(face(16, 16), "JPG") << int(ZR_ERR_BAD_ARGUMENT);
-        QTest::newRow("too large") << QByteArray("\xFF\xD8\xFF", 3) + QByteArray(ZR_FACE_PICTURE_MAX_BYTES, 'x')
-                                   << int(ZR_ERR_BAD_ARGUMENT);
-        QTest::newRow("none") << QByteArray() << int(ZR_ERR_BAD_ARGUMENT);
-    }
-    void deviceChecksPictures()
-    {
-        QFETCH(QByteArray, picture);
-        QFETCH(int, result);
-        PageFixture f;
-        QVERIFY(f.open(QStringLiteral("nvr")));
-        auto page = f.load<FaceDatabase>();
-        DeviceView device(*page);
-        FacePerson person;
-        person.name = QStringLiteral("Probe");
-        person.database = kVisitors;
-        ZRFacePersonInfo record;
-        QVERIFY(person.toRecord(&record, nullptr));
-        QCOMPARE(ZRErrorName(ZRFaceSearchFacePictureAdd(device.session.handle(), &record, picture.size(), picture.constData(), 0)),
-                 ZRErrorName(result));
-        QCOMPARE(device.person(kVisitors, QStringLiteral("Probe")).pictureId != 0, result == ZR_OK);
-    }
-
-    void deviceChecksPersons_data()
-    {
         QTest::addColumn<int>("sex");
         QTest::addColumn<QDate>("birthday");
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("result");
-        QTest::newRow("plain") << 1 << QDate(1980, 2, 29) << 4 << int(ZR_OK);
-        QTest::newRow("sex 3") << 3 << QDate() << 0 << int(ZR_ERR_BAD_ARGUMENT);
-        QTest::newRow("type 5") << 1 << QDate() << 5 << int(ZR_ERR_BAD_ARGUMENT);
-        QTest::newRow("born tomorrow") << 1 << QDate::currentDate().addDays(1) << 0 << int(ZR_ERR_BAD_ARGUMENT);
+        const QByteArray jpeg = encoded(face(), "JPG");
+        QTest::newRow("jpeg") << jpeg << 1 << QDate(1980, 2, 29) << 4 << int(ZR_OK);
+        QTest::newRow("png bytes") << encoded(face(), "PNG") << 1 << QDate() << 0 << int(ZR_ERR_BAD_DATA);
+        QTest::newRow("not a picture") << QByteArray("\xFF\xD8\xFF garbage", 12) << 1 << QDate() << 0 << int(ZR_ERR_BAD_DATA);
+        QTest::newRow("too small") << encoded(face(16, 16), "JPG") << 1 << QDate() << 0 << int(ZR_ERR_BAD_ARGUMENT);
+        QTest::newRow("too large") << QByteArray("\xFF\xD8\xFF", 3) + QByteArray(ZR_FACE_PICTURE_MAX_BYTES, 'x') << 1
+                                   << QDate() << 0 << int(ZR_ERR_BAD_ARGUMENT);
+        QTest::newRow("no picture") << QByteArray() << 1 << QDate() << 0 << int(ZR_ERR_BAD_ARGUMENT);
+        QTest::newRow("sex 3") << jpeg << 3 << QDate() << 0 << int(ZR_ERR_BAD_ARGUMENT);
+        QTest::newRow("type 5") << jpeg << 1 << QDate() << 5 << int(ZR_ERR_BAD_ARGUMENT);
+        QTest::newRow("born tomorrow") << jpeg << 1 << QDate::currentDate().addDays(1) << 0 << int(ZR_ERR_BAD_ARGUMENT);
     }
-    void deviceChecksPersons()
+    void deviceChecksWhatItIsGiven()
     {
+        QFETCH(QByteArray, picture);
         QFETCH(int, sex);
         QFETCH(QDate, birthday);
         QFETCH(int, type);
@@ -598,9 +577,9 @@ private slots:
         person.database = kVisitors;
         ZRFacePersonInfo record;
         QVERIFY(person.toRecord(&record, nullptr));
-        const QByteArray jpeg = encoded(face(), "JPG");
-        QCOMPARE(ZRErrorName(ZRFaceSearchFacePictureAdd(device.session.handle(), &record, jpeg.size(), jpeg.constData(), 0)),
+        QCOMPARE(ZRErrorName(ZRFaceSearchFacePictureAdd(device.session.handle(), &record, picture.size(), picture.constData(), 0)),
                  ZRErrorName(result));
+        QCOMPARE(device.person(kVisitors, QStringLiteral("Probe")).pictureId != 0, result == ZR_OK);
     }
 
     void modifyNeedsOneCheckedPicture()

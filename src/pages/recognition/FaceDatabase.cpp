@@ -156,17 +156,16 @@ void FaceDatabase::buildForm()
     m_contact = lineEdit(this, "lineEdit_contactinformation", ZR_FACE_TEXT_FIELD);
     m_modelState = new QComboBox(this);
     m_modelState->setObjectName(QStringLiteral("comboBox_modeling_state"));
-    m_moreRows = new QWidget(this);
-    m_province = lineEdit(m_moreRows, "lineEdit_province", ZR_FACE_TEXT_FIELD);
-    m_city = lineEdit(m_moreRows, "lineEdit_city", ZR_FACE_TEXT_FIELD);
-    m_certificateType = new QComboBox(m_moreRows);
+    m_province = lineEdit(this, "lineEdit_province", ZR_FACE_TEXT_FIELD);
+    m_city = lineEdit(this, "lineEdit_city", ZR_FACE_TEXT_FIELD);
+    m_certificateType = new QComboBox(this);
     m_certificateType->setObjectName(QStringLiteral("comboBox_certificatetype"));
-    m_certificateNumber = lineEdit(m_moreRows, "lineEdit_certificatenumber", ZR_FACE_TEXT_FIELD);
-    m_birthdayRange = new QCheckBox(m_moreRows);
+    m_certificateNumber = lineEdit(this, "lineEdit_certificatenumber", ZR_FACE_TEXT_FIELD);
+    m_birthdayRange = new QCheckBox(this);
     m_birthdayRange->setObjectName(QStringLiteral("checkBox_birthdayRange"));
-    m_birthdayStart = new QDateEdit(QDate(1970, 1, 1), m_moreRows);
+    m_birthdayStart = new QDateEdit(QDate(1970, 1, 1), this);
     m_birthdayStart->setObjectName(QStringLiteral("dateTimeEdit_birthdaystart"));
-    m_birthdayEnd = new QDateEdit(QDate::currentDate(), m_moreRows);
+    m_birthdayEnd = new QDateEdit(QDate::currentDate(), this);
     m_birthdayEnd->setObjectName(QStringLiteral("dateTimeEdit_birthdayend"));
     for (QDateEdit *d : {m_birthdayStart, m_birthdayEnd}) {
         d->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
@@ -194,28 +193,25 @@ void FaceDatabase::buildForm()
     panel->addWidget(m_contact, 1, 1);
     panel->addWidget(label(this, m_modelState), 1, 2);
     panel->addWidget(m_modelState, 1, 3);
-    auto *moreGrid = new QGridLayout(m_moreRows);
-    moreGrid->setContentsMargins(0, 0, 0, 0);
-    moreGrid->addWidget(label(m_moreRows, m_province), 0, 0);
-    moreGrid->addWidget(m_province, 0, 1);
-    moreGrid->addWidget(label(m_moreRows, m_city), 0, 2);
-    moreGrid->addWidget(m_city, 0, 3);
-    moreGrid->addWidget(label(m_moreRows, m_certificateType), 1, 0);
-    moreGrid->addWidget(m_certificateType, 1, 1);
-    moreGrid->addWidget(label(m_moreRows, m_certificateNumber), 1, 2);
-    moreGrid->addWidget(m_certificateNumber, 1, 3);
-    moreGrid->addWidget(m_birthdayRange, 2, 0);
-    moreGrid->addWidget(m_birthdayStart, 2, 1);
-    moreGrid->addWidget(new QLabel(QStringLiteral("~"), m_moreRows), 2, 2, Qt::AlignCenter);
-    moreGrid->addWidget(m_birthdayEnd, 2, 3);
-    panel->addWidget(m_moreRows, 2, 0, 1, 4);
-    m_moreRows->hide();
+    // The lower rows share the panel's columns; More shows them.
+    auto *tilde = new QLabel(QStringLiteral("~"), this);
+    tilde->setAlignment(Qt::AlignCenter);
+    const QVector<QVector<QWidget *>> more{{label(this, m_province), m_province, label(this, m_city), m_city},
+                                           {label(this, m_certificateType), m_certificateType,
+                                            label(this, m_certificateNumber), m_certificateNumber},
+                                           {m_birthdayRange, m_birthdayStart, tilde, m_birthdayEnd}};
+    for (int row = 0; row < more.size(); ++row)
+        for (int col = 0; col < more.at(row).size(); ++col) {
+            panel->addWidget(more.at(row).at(col), 2 + row, col);
+            more.at(row).at(col)->hide();
+            m_moreWidgets << more.at(row).at(col);
+        }
     auto *panelButtons = new QHBoxLayout;
     panelButtons->addWidget(m_more);
     panelButtons->addStretch(1);
     panelButtons->addWidget(m_searchButton);
     panelButtons->addWidget(m_reset);
-    panel->addLayout(panelButtons, 3, 0, 1, 4);
+    panel->addLayout(panelButtons, 5, 0, 1, 4);
     panel->setColumnStretch(1, 1);
     panel->setColumnStretch(3, 1);
 
@@ -717,7 +713,8 @@ void FaceDatabase::on_pushButton_reset_clicked()
 
 void FaceDatabase::on_pushButton_more_clicked()
 {
-    m_moreRows->setVisible(m_more->isChecked());
+    for (QWidget *w : qAsConst(m_moreWidgets))
+        w->setVisible(m_more->isChecked());
 }
 
 void FaceDatabase::on_comboBox_certificatetype_currentIndexChanged(int index)
@@ -976,7 +973,8 @@ void FaceDatabase::followModeling(const QString &title)
     m_modelingWorker.setJob(m_search.handle(), progress);
     if (!m_modelingWorker.ThreadStart())
         return;
-    const bool cancelled = progress->exec() != QDialog::Accepted;
+    // Closed after the end is no cancel.
+    const bool cancelled = progress->exec() != QDialog::Accepted && !progress->isOver();
     m_modelingWorker.ThreadStop();
     // Reports the worker queued before it ended arrive now.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);

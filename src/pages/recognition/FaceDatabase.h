@@ -129,7 +129,7 @@ private:
     QCheckBox *m_birthdayRange = nullptr;
     QDateEdit *m_birthdayStart = nullptr;
     QDateEdit *m_birthdayEnd = nullptr;
-    QWidget *m_moreRows = nullptr;
+    QVector<QWidget *> m_moreWidgets;
     QVector<QLabel *> m_labels;
     QPushButton *m_more = nullptr;
     QPushButton *m_searchButton = nullptr;

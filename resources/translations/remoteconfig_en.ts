@@ -2187,16 +2187,16 @@
             <translation>No data.</translation>
         </message>
         <message>
+            <source>K9421_SelectPictures</source>
+            <translation>Check the pictures first.</translation>
+        </message>
+        <message>
             <source>K9425_SelectLibrary</source>
             <translation>Select a face library first.</translation>
         </message>
         <message>
             <source>K9420_SelectOnePicture</source>
             <translation>Check exactly one picture to modify.</translation>
-        </message>
-        <message>
-            <source>K9421_SelectPictures</source>
-            <translation>Check the pictures first.</translation>
         </message>
         <message>
             <source>K9422_DeletePicturesTip</source>

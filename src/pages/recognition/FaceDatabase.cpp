@@ -923,7 +923,10 @@ void FaceDatabase::on_pushButton_import_clicked()
     m_importWorker.setJob(m_search.handle(), m_importDialog->files(), progress, m_library);
     if (!m_importWorker.ThreadStart())
         return;
+    const QPointer<QObject> alive(this);
     progress->exec();
+    if (!alive)
+        return; // the page went meanwhile, and stopped its worker
     // Cancelled or over: the worker has ended before the list is read again.
     m_importWorker.ThreadStop();
     QCoreApplication::sendPostedEvents(progress, QEvent::MetaCall);
@@ -973,8 +976,12 @@ void FaceDatabase::followModeling(const QString &title)
     m_modelingWorker.setJob(m_search.handle(), progress);
     if (!m_modelingWorker.ThreadStart())
         return;
+    const QPointer<QObject> alive(this);
+    const int answer = progress->exec();
+    if (!alive)
+        return; // the page went meanwhile, and stopped its worker
     // Closed after the end is no cancel.
-    const bool cancelled = progress->exec() != QDialog::Accepted && !progress->isOver();
+    const bool cancelled = answer != QDialog::Accepted && !progress->isOver();
     m_modelingWorker.ThreadStop();
     // Reports the worker queued before it ended arrive now.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);

@@ -433,6 +433,54 @@ private slots:
         QCOMPARE(dialogs.pending(), 0);
     }
 
+    // The device's own rules for libraries, whatever a client sends.
+    void deviceChecksLibraries_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("result");
+        QTest::newRow("add") << "add" << "Night" << int(ZR_OK);
+        QTest::newRow("add a taken name") << "add" << "Staff" << int(ZR_ERR_FAILED);
+        QTest::newRow("add 32 bytes") << "add" << QString(32, QLatin1Char('n')) << int(ZR_ERR_BAD_ARGUMENT);
+        QTest::newRow("add empty") << "add" << "" << int(ZR_ERR_BAD_ARGUMENT);
+        QTest::newRow("add a fifth") << "fifth" << "Night" << int(ZR_ERR_FAILED);
+        QTest::newRow("rename to a taken name") << "rename" << "Blocked" << int(ZR_ERR_FAILED);
+        QTest::newRow("rename to its own name") << "rename" << "Staff" << int(ZR_OK);
+        QTest::newRow("delete while modelled") << "busy" << "" << int(ZR_ERR_BUSY);
+        QTest::newRow("delete unknown") << "unknown" << "" << int(ZR_ERR_NOT_FOUND);
+    }
+    void deviceChecksLibraries()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, name);
+        QFETCH(int, result);
+        PageFixture f;
+        QVERIFY(f.open(QStringLiteral("nvr")));
+        auto page = f.load<FaceDatabase>();
+        DeviceView device(*page);
+        const ZRHandle h = device.session.handle();
+        int rc = ZR_OK;
+        if (call == QLatin1String("fifth")) {
+            QCOMPARE(ZRFaceSearchDatabaseAdd(h, "Fourth", 0), int(ZR_OK));
+            rc = ZRFaceSearchDatabaseAdd(h, name.toUtf8().constData(), 0);
+        } else if (call == QLatin1String("add")) {
+            rc = ZRFaceSearchDatabaseAdd(h, name.toUtf8().constData(), 0);
+        } else if (call == QLatin1String("rename")) {
+            ZRFaceDatabaseRecord record{};
+            record.id = kStaff;
+            qstrncpy(record.name, name.toUtf8().constData(), sizeof(record.name));
+            rc = ZRFaceSearchDatabaseModify(h, &record);
+        } else if (call == QLatin1String("busy")) {
+            QCOMPARE(ZRFaceSearchDatabaseModeling(h, kStaff, nullptr, 0), int(ZR_OK));
+            QCOMPARE(ZRFaceSearchDatabaseModeling(h, kVisitors, nullptr, 0), int(ZR_ERR_BUSY));
+            rc = ZRFaceSearchDatabaseDelete(h, kStaff);
+        } else {
+            rc = ZRFaceSearchDatabaseDelete(h, 9);
+        }
+        QCOMPARE(ZRErrorName(rc), ZRErrorName(result));
+        QVERIFY(device.libraryNames().size() <= ZR_FACE_MAX_DATABASES);
+    }
+
     void failedLibraryWriteSaysSo()
     {
         PageFixture f;

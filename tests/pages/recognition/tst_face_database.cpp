@@ -809,6 +809,43 @@ private slots:
         QCOMPARE(pictures(*page)->rowCount(), added + 2);
     }
 
+    // The page goes while an import runs (the device closed under it): its worker ends before
+    // the session is released, so no call reaches the device on a closed session.
+    void pageGoingDuringAnImportStopsItsWorkerFirst()
+    {
+        PageFixture f;
+        QVERIFY(f.open(QStringLiteral("nvr")));
+        auto page = f.load<FaceDatabase>();
+        clickLibrary(*page, 1, 0);
+        QTemporaryDir dir;
+        QStringList names;
+        for (int i = 0; i < 20; ++i)
+            names << QFileInfo(writeFile(dir, QStringLiteral("P%1.jpg").arg(i), encoded(face(), "JPG"))).fileName();
+        Emu::Emulator::instance().setLatency(ZR_FACE_PICTURE_ADD, 100);
+        DialogResponder dialogs;
+        dialogs.expect<pictureimport>([&](pictureimport *d) {
+            answerFiles(dir.path(), names);
+            click(*d, "pushButton_browse");
+            click(*d, "pushButton_confirm");
+        });
+        dialogs.expect<importResult>([&page](importResult *d) {
+            QTRY_VERIFY(child<QLabel>(*d, "label_success")->text() == QLatin1String("1"));
+            QTimer::singleShot(0, [&page] { page.reset(); });
+        });
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "on_pushButton_import_clicked", Qt::DirectConnection));
+        QVERIFY(!page);
+        QTest::qWait(300);
+        Emu::Emulator::instance().setLatency(ZR_FACE_PICTURE_ADD, 0);
+        QSet<ZRHandle> sessions;
+        for (const Emu::LoggedCommand &c : Emu::Emulator::instance().commandLog())
+            if (c.code == ZR_FACE_PICTURE_ADD) {
+                QCOMPARE(ZRErrorName(c.result), ZRErrorName(ZR_OK));
+                sessions << c.handle;
+            }
+        QCOMPARE(sessions.size(), 1);
+        QVERIFY(!Emu::Emulator::instance().isOpen(*sessions.begin()));
+    }
+
     // Hostile person names: every file lands inside the chosen folder under a safe name, the
     // picture id telling clashes apart; a file there before is not replaced unasked.
     void exportWritesOnlyIntoTheFolder()

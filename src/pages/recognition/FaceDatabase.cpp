@@ -321,6 +321,8 @@ void FaceDatabase::retranslate()
     for (int i = 0; i < m_labels.size() && i < labels.size(); ++i)
         m_labels[i]->setText(labels.at(i));
     m_birthdayRange->setText(tr("K3191_Birthday"));
+    m_birthdayStart->setAccessibleName(tr("K3191_Birthday") + QStringLiteral(" (1/2)"));
+    m_birthdayEnd->setAccessibleName(tr("K3191_Birthday") + QStringLiteral(" (2/2)"));
 
     const int sex = m_sex->currentIndex();
     m_sex->clear();

@@ -2033,6 +2033,303 @@
         </message>
     </context>
     <context>
+        <name>FaceDatabase</name>
+        <message>
+            <source>K7024_FaceDatabase</source>
+            <translation>Face Database</translation>
+        </message>
+        <message>
+            <source>K6972_AddFaceDB</source>
+            <translation>Add Face Database</translation>
+        </message>
+        <message>
+            <source>K9410_RemodelTip</source>
+            <translation>The face models on the device were built by an older algorithm. Model every library again to keep recognition working.</translation>
+        </message>
+        <message>
+            <source>K6953_Remodel</source>
+            <translation>Remodel</translation>
+        </message>
+        <message>
+            <source>K3189_Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>K3177_Gender</source>
+            <translation>Gender</translation>
+        </message>
+        <message>
+            <source>K3200_ContactWay</source>
+            <translation>Contact</translation>
+        </message>
+        <message>
+            <source>K9415_ModelState</source>
+            <translation>Modeling State</translation>
+        </message>
+        <message>
+            <source>K3192_Province</source>
+            <translation>Province</translation>
+        </message>
+        <message>
+            <source>K3193_City</source>
+            <translation>City</translation>
+        </message>
+        <message>
+            <source>K3194_CertificateType</source>
+            <translation>Certificate Type</translation>
+        </message>
+        <message>
+            <source>K3199_Certificate_Number</source>
+            <translation>Certificate Number</translation>
+        </message>
+        <message>
+            <source>K3191_Birthday</source>
+            <translation>Birthday</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K3211_More</source>
+            <translation>More</translation>
+        </message>
+        <message>
+            <source>K0020_Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>K3210_Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>K6973_AddFacePicture</source>
+            <translation>Add Face Picture</translation>
+        </message>
+        <message>
+            <source>K6936_Modify</source>
+            <translation>Modify</translation>
+        </message>
+        <message>
+            <source>K0008_Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>K0604_Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>K3723_Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>K6959_Modeling</source>
+            <translation>Modeling</translation>
+        </message>
+        <message>
+            <source>K6960_BatchModeling</source>
+            <translation>Batch Modeling</translation>
+        </message>
+        <message>
+            <source>K9431_ListView</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>K5015_Pic</source>
+            <translation>Picture</translation>
+        </message>
+        <message>
+            <source>K4107_PgPrevious</source>
+            <translation>Previous Page</translation>
+        </message>
+        <message>
+            <source>K4101_PgNext</source>
+            <translation>Next Page</translation>
+        </message>
+        <message>
+            <source>K9430_Go</source>
+            <translation>Go</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K4602_LbTitle</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <source>K6968_FaceDatabaseLimited</source>
+            <translation>The number of face databases has reached its limit.</translation>
+        </message>
+        <message>
+            <source>K6969_NameAlreadyExist</source>
+            <translation>The name already exists.</translation>
+        </message>
+        <message>
+            <source>K6971_SureToDelete</source>
+            <translation>Are you sure you want to delete it?</translation>
+        </message>
+        <message>
+            <source>K6966_ModelingFail</source>
+            <translation>Modeling failed.</translation>
+        </message>
+        <message>
+            <source>K9426_TextTooLong</source>
+            <translation>%1 is too long for the device.</translation>
+        </message>
+        <message>
+            <source>K9427_BirthdayRangeInvalid</source>
+            <translation>The birthday range ends before it starts.</translation>
+        </message>
+        <message>
+            <source>K0622_NoData</source>
+            <translation>No data.</translation>
+        </message>
+        <message>
+            <source>K9421_SelectPictures</source>
+            <translation>Check the pictures first.</translation>
+        </message>
+        <message>
+            <source>K9425_SelectLibrary</source>
+            <translation>Select a face library first.</translation>
+        </message>
+        <message>
+            <source>K9420_SelectOnePicture</source>
+            <translation>Check exactly one picture to modify.</translation>
+        </message>
+        <message>
+            <source>K9422_DeletePicturesTip</source>
+            <translation>Delete the %1 checked pictures from the library? This cannot be undone.</translation>
+        </message>
+        <message>
+            <source>K9411_OverwriteFile</source>
+            <translation>%1 exists already. Replace it?</translation>
+        </message>
+        <message>
+            <source>K4715_ExportComplete</source>
+            <translation>Export complete.</translation>
+        </message>
+        <message>
+            <source>K9423_ExportResult</source>
+            <translation>Export finished: %1 pictures exported, %2 failed.</translation>
+        </message>
+        <message>
+            <source>K9435_ImportResult</source>
+            <translation>Import finished: %1 pictures added, %2 failed.</translation>
+        </message>
+        <message>
+            <source>K6975_ModelingTip</source>
+            <translation>Model the selected pictures now?</translation>
+        </message>
+        <message>
+            <source>K9433_ModelingStopped</source>
+            <translation>Modeling was stopped.</translation>
+        </message>
+        <message>
+            <source>K9424_ModelingStatusLost</source>
+            <translation>Modeling stopped being followed: the device did not report its progress.</translation>
+        </message>
+        <message>
+            <source>K9434_ModelingDone</source>
+            <translation>Modeling finished: %1 modeled, %2 failed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FaceDatabaseConfig</name>
+        <message>
+            <source>K6852_DatabaseName</source>
+            <translation>Database Name</translation>
+        </message>
+        <message>
+            <source>K6976_Threshold</source>
+            <translation>Threshold</translation>
+        </message>
+        <message>
+            <source>K4605_BtnConfirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0010_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6978_EmptyName</source>
+            <translation>The name cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K6977_SpaceExist</source>
+            <translation>The name cannot contain spaces.</translation>
+        </message>
+        <message>
+            <source>K9432_NameTooLong</source>
+            <translation>The name is too long: the device keeps at most 31 bytes (a letter outside A to Z takes two or more).</translation>
+        </message>
+    </context>
+    <context>
+        <name>FaceLibrary</name>
+        <message>
+            <source>K6835_Uncertain</source>
+            <translation>Uncertain</translation>
+        </message>
+        <message>
+            <source>K6846_OfficerCard</source>
+            <translation>Officer Card</translation>
+        </message>
+        <message>
+            <source>K6847_IDCard</source>
+            <translation>ID Card</translation>
+        </message>
+        <message>
+            <source>K6848_Passport</source>
+            <translation>Passport</translation>
+        </message>
+        <message>
+            <source>K6849_Other</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <source>K9416_Modeled</source>
+            <translation>Modeled</translation>
+        </message>
+        <message>
+            <source>K9417_NotModeled</source>
+            <translation>Not Modeled</translation>
+        </message>
+        <message>
+            <source>K9418_ModelFailed</source>
+            <translation>Modeling Failed</translation>
+        </message>
+        <message>
+            <source>K6833_Male</source>
+            <translation>Male</translation>
+        </message>
+        <message>
+            <source>K6834_Female</source>
+            <translation>Female</translation>
+        </message>
+        <message>
+            <source>K3189_Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>K3192_Province</source>
+            <translation>Province</translation>
+        </message>
+        <message>
+            <source>K3193_City</source>
+            <translation>City</translation>
+        </message>
+        <message>
+            <source>K3199_Certificate_Number</source>
+            <translation>Certificate Number</translation>
+        </message>
+        <message>
+            <source>K3200_ContactWay</source>
+            <translation>Contact</translation>
+        </message>
+    </context>
+    <context>
         <name>FishEye</name>
         <message>
             <source>K0414_Refresh</source>
@@ -3156,6 +3453,89 @@
         <message>
             <source>K6313_Best</source>
             <translation>Best</translation>
+        </message>
+    </context>
+    <context>
+        <name>PictureStorage</name>
+        <message>
+            <source>K3191_Birthday</source>
+            <translation>Birthday</translation>
+        </message>
+        <message>
+            <source>K6973_AddFacePicture</source>
+            <translation>Add Face Picture</translation>
+        </message>
+        <message>
+            <source>K7019_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K3189_Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>K3177_Gender</source>
+            <translation>Gender</translation>
+        </message>
+        <message>
+            <source>K3192_Province</source>
+            <translation>Province</translation>
+        </message>
+        <message>
+            <source>K3193_City</source>
+            <translation>City</translation>
+        </message>
+        <message>
+            <source>K3194_CertificateType</source>
+            <translation>Certificate Type</translation>
+        </message>
+        <message>
+            <source>K3199_Certificate_Number</source>
+            <translation>Certificate Number</translation>
+        </message>
+        <message>
+            <source>K3200_ContactWay</source>
+            <translation>Contact</translation>
+        </message>
+        <message>
+            <source>K3190_FaceDatabase</source>
+            <translation>Face Database</translation>
+        </message>
+        <message>
+            <source>K4605_BtnConfirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0010_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6936_Modify</source>
+            <translation>Modify</translation>
+        </message>
+        <message>
+            <source>K6978_EmptyName</source>
+            <translation>The name cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K7023_NoFaceDatabase</source>
+            <translation>No Face Database</translation>
+        </message>
+        <message>
+            <source>K9428_PictureRequired</source>
+            <translation>Choose a face picture.</translation>
+        </message>
+        <message>
+            <source>K9426_TextTooLong</source>
+            <translation>%1 is too long for the device.</translation>
+        </message>
+        <message>
+            <source>K2356_Fail</source>
+            <translation>Failed.</translation>
+        </message>
+        <message>
+            <source>K5015_Pic</source>
+            <translation>Picture</translation>
         </message>
     </context>
     <context>
@@ -4376,6 +4756,150 @@
     <context>
         <name>TRTEXT</name>
         <message>
+            <source>ugm_authdisp.LocalReplay</source>
+            <translation>Local Playback</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetPreview</source>
+            <translation>Remote Live View</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.RecordMode</source>
+            <translation>Recording Mode</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Backup</source>
+            <translation>Backup</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.StorageManager</source>
+            <translation>Storage Management</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.ShutDown</source>
+            <translation>Shut Down</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.Account</source>
+            <translation>User Accounts</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.SysInfo</source>
+            <translation>System Information</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.AlarmIO</source>
+            <translation>Alarm Input/Output</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.QueryLog</source>
+            <translation>View Logs</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.DelLog</source>
+            <translation>Delete Logs</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.SysUpgrade</source>
+            <translation>System Upgrade</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.PTZControl</source>
+            <translation>PTZ Control</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.GeneralConfig</source>
+            <translation>General Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.EncodeConfig</source>
+            <translation>Encoding Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.RecordConfig</source>
+            <translation>Recording Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.StorageConfig</source>
+            <translation>Storage Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.NetConfig</source>
+            <translation>Network Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.AlarmConfig</source>
+            <translation>Alarm Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.PtzConfig</source>
+            <translation>PTZ Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.OutputConfig</source>
+            <translation>Output Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.AutoMaintain</source>
+            <translation>Auto Maintenance</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.ChannelType</source>
+            <translation>Channel Mode</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.DigitalConfig</source>
+            <translation>Digital Channel Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.ImageConfig</source>
+            <translation>Image Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.SnapConfig</source>
+            <translation>Snapshot Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.SmartConfig</source>
+            <translation>Smart Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.DefaultConfig</source>
+            <translation>Restore Defaults</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.VideoConfig</source>
+            <translation>Video Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.IPunConfig</source>
+            <translation>IP Channel Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.ZeroChnMonitor</source>
+            <translation>Channel Zero Live View</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.CommConfig</source>
+            <translation>Serial Port Settings</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.CtrlPanel</source>
+            <translation>Control Panel</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.AutoFocus</source>
+            <translation>Auto Focus</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.UTCControl</source>
+            <translation>Coaxial Control</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.DeviceMode</source>
+            <translation>Device Mode</translation>
+        </message>
+        <message>
             <source>K6033_Network</source>
             <translation>Network</translation>
         </message>
@@ -4394,10 +4918,6 @@
         <message>
             <source>K6027_TimeSetup</source>
             <translation>Time Settings</translation>
-        </message>
-        <message>
-            <source>ugm_authdisp.OutputConfig</source>
-            <translation>Output Settings</translation>
         </message>
         <message>
             <source>K6028_UserAccount</source>
@@ -4547,14 +5067,6 @@
         <message>
             <source>K6051_ChannelManagement</source>
             <translation>Channel Management</translation>
-        </message>
-        <message>
-            <source>ugm_authdisp.ChannelType</source>
-            <translation>Channel Mode</translation>
-        </message>
-        <message>
-            <source>ugm_authdisp.EncodeConfig</source>
-            <translation>Encoding Settings</translation>
         </message>
         <message>
             <source>K6052_RegionSplice</source>
@@ -4737,16 +5249,8 @@
             <translation>Cloud Storage</translation>
         </message>
         <message>
-            <source>ugm_authdisp.RecordConfig</source>
-            <translation>Recording Settings</translation>
-        </message>
-        <message>
             <source>K6084_SnapshotSetting</source>
             <translation>Snapshot Settings</translation>
-        </message>
-        <message>
-            <source>ugm_authdisp.RecordMode</source>
-            <translation>Recording Mode</translation>
         </message>
         <message>
             <source>CMS</source>
@@ -4857,10 +5361,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ugm_authdisp.PtzConfig</source>
-            <translation>PTZ Settings</translation>
-        </message>
-        <message>
             <source>str_YUNTAILIANDONG</source>
             <translation type="unfinished" />
         </message>
@@ -4897,10 +5397,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ugm_authdisp.Account</source>
-            <translation>User Accounts</translation>
-        </message>
-        <message>
             <source>strYonghuming</source>
             <translation type="unfinished" />
         </message>
@@ -4927,10 +5423,6 @@
         <message>
             <source>strRLBX</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ugm_authdisp.StorageManager</source>
-            <translation>Storage Management</translation>
         </message>
         <message>
             <source>cfgDiskmanOptPartion</source>
@@ -4975,10 +5467,6 @@
         <message>
             <source>cfgMarginStaBottom</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ugm_authdisp.SysInfo</source>
-            <translation>System Information</translation>
         </message>
         <message>
             <source>treeSysInfo</source>
@@ -5137,10 +5625,6 @@
             <translation>Remote Live View Channel 1</translation>
         </message>
         <message>
-            <source>ugm_authdisp.NetConfig</source>
-            <translation>Network Settings</translation>
-        </message>
-        <message>
             <source>ugm_authdisp.Replay_32</source>
             <translation>Remote Playback Channel 32</translation>
         </message>
@@ -5269,10 +5753,6 @@
             <translation>Remote Playback Channel 1</translation>
         </message>
         <message>
-            <source>ugm_authdisp.ImageConfig</source>
-            <translation>Image Settings</translation>
-        </message>
-        <message>
             <source>netChkHeighDown</source>
             <translation type="unfinished" />
         </message>
@@ -5331,10 +5811,6 @@
         <message>
             <source>commStaVidFmt</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ugm_authdisp.VideoConfig</source>
-            <translation>Video Settings</translation>
         </message>
         <message>
             <source>str_SHIPINGDIUSHI</source>
@@ -5477,10 +5953,6 @@
             <translation>Live View Channel 1</translation>
         </message>
         <message>
-            <source>ugm_authdisp.SnapConfig</source>
-            <translation>Snapshot Settings</translation>
-        </message>
-        <message>
             <source>commStaTimefmt</source>
             <translation type="unfinished" />
         </message>
@@ -5491,10 +5963,6 @@
         <message>
             <source>diLstColSpace</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ugm_authdisp.SysUpgrade</source>
-            <translation>System Upgrade</translation>
         </message>
         <message>
             <source>strShengji</source>
@@ -5529,10 +5997,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ugm_authdisp.DelLog</source>
-            <translation>Delete Logs</translation>
-        </message>
-        <message>
             <source>str_DELIP</source>
             <translation type="unfinished" />
         </message>
@@ -5543,10 +6007,6 @@
         <message>
             <source>Cover</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ugm_authdisp.QueryLog</source>
-            <translation>View Logs</translation>
         </message>
         <message>
             <source>commDatefmt</source>
@@ -5583,10 +6043,6 @@
         <message>
             <source>str_PUTONGSHEZHI</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ugm_authdisp.GeneralConfig</source>
-            <translation>General Settings</translation>
         </message>
         <message>
             <source>strPutong</source>
@@ -5645,10 +6101,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ugm_authdisp.Backup</source>
-            <translation>Backup</translation>
-        </message>
-        <message>
             <source>viLstRowVIO</source>
             <translation type="unfinished" />
         </message>
@@ -5663,10 +6115,6 @@
         <message>
             <source>strLeixing</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ugm_authdisp.CtrlPanel</source>
-            <translation>Control Panel</translation>
         </message>
         <message>
             <source>str_KAISHISHIJIAN</source>
@@ -5709,10 +6157,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ugm_authdisp.DefaultConfig</source>
-            <translation>Restore Defaults</translation>
-        </message>
-        <message>
             <source>dmOptErrRes</source>
             <translation type="unfinished" />
         </message>
@@ -5731,10 +6175,6 @@
         <message>
             <source>info_log.logFilter</source>
             <translation>Log Filter</translation>
-        </message>
-        <message>
-            <source>ugm_authdisp.ShutDown</source>
-            <translation>Shut Down</translation>
         </message>
         <message>
             <source>strGuanbi</source>
@@ -5833,10 +6273,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ugm_authdisp.LocalReplay</source>
-            <translation>Local Playback</translation>
-        </message>
-        <message>
             <source>userInfoMemo</source>
             <translation type="unfinished" />
         </message>
@@ -5849,20 +6285,12 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ugm_authdisp.AlarmIO</source>
-            <translation>Alarm Input/Output</translation>
-        </message>
-        <message>
             <source>str_BAOJINGSHURU</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>str_BAOJINGSHUCHU</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ugm_authdisp.AlarmConfig</source>
-            <translation>Alarm Settings</translation>
         </message>
         <message>
             <source>str_BAOJINGMOSHI</source>
@@ -5967,10 +6395,6 @@
         <message>
             <source>info_chtype.net</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ugm_authdisp.DigitalConfig</source>
-            <translation>Digital Channel Settings</translation>
         </message>
         <message>
             <source>ChannelStatus</source>
@@ -6611,10 +7035,6 @@
         <message>
             <source>treeCapCfg</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ugm_authdisp.AutoMaintain</source>
-            <translation>Auto Maintenance</translation>
         </message>
         <message>
             <source>treeAdvCfg</source>
@@ -9213,10 +9633,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ugm_authdisp.CommConfig</source>
-            <translation>Serial Port Settings</translation>
-        </message>
-        <message>
             <source>str_DAOCHUPEIZHI</source>
             <translation type="unfinished" />
         </message>
@@ -11029,10 +11445,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ugm_authdisp.PTZControl</source>
-            <translation>PTZ Control</translation>
-        </message>
-        <message>
             <source>PTZ.Zoom</source>
             <translation type="unfinished" />
         </message>
@@ -11419,10 +11831,6 @@
         <message>
             <source>ugm_adduser.ushare</source>
             <translation>Allow Shared Login</translation>
-        </message>
-        <message>
-            <source>ugm_authdisp.NetPreview</source>
-            <translation>Remote Live View</translation>
         </message>
         <message>
             <source>ugm_authority.ModifyLanguage</source>
@@ -16305,10 +16713,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ugm_authdisp.SmartConfig</source>
-            <translation>Smart Settings</translation>
-        </message>
-        <message>
             <source>strZhongjianchen</source>
             <translation type="unfinished" />
         </message>
@@ -16737,10 +17141,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ugm_authdisp.AutoFocus</source>
-            <translation>Auto Focus</translation>
-        </message>
-        <message>
             <source>LowLight</source>
             <translation type="unfinished" />
         </message>
@@ -17029,20 +17429,12 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ugm_authdisp.StorageConfig</source>
-            <translation>Storage Settings</translation>
-        </message>
-        <message>
             <source>strRecordLock</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>strConnectFull</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ugm_authdisp.IPunConfig</source>
-            <translation>IP Channel Settings</translation>
         </message>
         <message>
             <source>strMICDecreaseNoise</source>
@@ -18049,10 +18441,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ugm_authdisp.DeviceMode</source>
-            <translation>Device Mode</translation>
-        </message>
-        <message>
             <source>Confirm_change_dev_mode</source>
             <translation type="unfinished" />
         </message>
@@ -18235,10 +18623,6 @@
         <message>
             <source>K1043_ChannelMode_ProtocolSettings</source>
             <translation>Protocol Settings</translation>
-        </message>
-        <message>
-            <source>ugm_authdisp.UTCControl</source>
-            <translation>Coaxial Control</translation>
         </message>
         <message>
             <source>K1242_SyncIsSupportFourChannels</source>
@@ -18963,10 +19347,6 @@
         <message>
             <source>K3165_StopSmartTrack</source>
             <translation>Stop Smart Tracking</translation>
-        </message>
-        <message>
-            <source>ugm_authdisp.ZeroChnMonitor</source>
-            <translation>Channel Zero Live View</translation>
         </message>
         <message>
             <source>K3166_NetworkDis</source>
@@ -21356,6 +21736,29 @@
         </message>
     </context>
     <context>
+        <name>importResult</name>
+        <message>
+            <source>K4605_BtnConfirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0010_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K7012_Progress</source>
+            <translation>Progress</translation>
+        </message>
+        <message>
+            <source>K2354_Success</source>
+            <translation>Succeeded.</translation>
+        </message>
+        <message>
+            <source>K2356_Fail</source>
+            <translation>Failed.</translation>
+        </message>
+    </context>
+    <context>
         <name>lightdeter</name>
         <message>
             <source>K0478_Channel</source>
@@ -21785,6 +22188,37 @@
         <message>
             <source>K6321_Default</source>
             <translation>Default</translation>
+        </message>
+    </context>
+    <context>
+        <name>pictureimport</name>
+        <message>
+            <source>K4605_BtnConfirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0604_Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>K7014_Browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>K0010_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K7019_Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>K7013_FileNotSelected</source>
+            <translation>No file selected.</translation>
+        </message>
+        <message>
+            <source>K7016_FileSelectedNumber</source>
+            <translation>Files selected</translation>
         </message>
     </context>
     <context>

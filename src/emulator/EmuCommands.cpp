@@ -30,6 +30,7 @@
 #include "emulator/EmuHttps.h"
 #include "emulator/EmuOsd.h"
 #include "emulator/EmuAudioRoi.h"
+#include "emulator/EmuFaceLibrary.h"
 
 #include "sdk/ZRCommands.h"
 #include "sdk/cgi/ZRCgiCodes.h"
@@ -175,7 +176,8 @@ const QVector<CommandRow> &builtInRows()
                                                  + cloudStorageRows()
                                                  + channelModeRows()
                                                  + raidRows() + diskHealthRows()
-                                                 + audioRoiRows();
+                                                 + audioRoiRows()
+                                                 + faceLibraryRows();
     return rows;
 }
 

@@ -70,6 +70,7 @@
 #include "pages/channel/FishEye.h"
 #include "pages/channel/channelStatus.h"
 #include "pages/network/httpCfg.h"
+#include "pages/recognition/FaceDatabase.h"
 
 #include <QHash>
 
@@ -175,6 +176,8 @@ const QHash<int, PageEntry> &registry()
             // Channels: audio and regions of interest
             {PageId::AudioConfig, page<audioConfig>()},
             {PageId::ROIConfig, page<ROIConfig>()},
+            // Recognition: the face libraries
+            {PageId::FaceDatabase, page<FaceDatabase>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QDateTime;
 class QWidget;
@@ -12,6 +13,10 @@ namespace FileChoice {
 
 QString open(QWidget *parent, const QString &title, const QString &filter);
 QString save(QWidget *parent, const QString &title, const QString &filter, const QString &suggested);
+// Several existing files at once; an empty list when the operator cancels.
+QStringList openMany(QWidget *parent, const QString &title, const QString &filter);
+// An existing folder.
+QString folder(QWidget *parent, const QString &title);
 
 // A file name made from device data: path separators and characters no file system takes
 // become "_", and a name of dots alone becomes "_", so the name never points elsewhere; a

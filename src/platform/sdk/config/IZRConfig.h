@@ -136,6 +136,14 @@ enum ZRConfigType : int {
     // Audio and regions of interest
     ZR_CFG_CHANNEL_AUDIO = 720,
     ZR_CFG_CHANNEL_ROI = 721,
+    // Face libraries
+    ZR_CFG_FACE_DATABASES = 700,
+    ZR_CFG_FACE_DATABASE = 701,
+    ZR_CFG_FACE_PERSON = 702,
+    ZR_CFG_FACE_QUERY = 703,
+    ZR_CFG_FACE_PICTURE_SET = 704,
+    ZR_CFG_FACE_MODELING = 705,
+    ZR_CFG_EMU_FACE_STORE = 706, // the emulated device's own record, never sent
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

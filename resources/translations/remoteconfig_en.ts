@@ -2168,6 +2168,85 @@
         </message>
     </context>
     <context>
+        <name>LinkageBlock</name>
+        <message>
+            <source>K6063_AlarmOut</source>
+            <translation>Alarm Output</translation>
+        </message>
+        <message>
+            <source>K6231_AlarmDelay</source>
+            <translation>Alarm Delay</translation>
+        </message>
+        <message>
+            <source>K6201_RecordChannel</source>
+            <translation>Record Channels</translation>
+        </message>
+        <message>
+            <source>K6247_RecordDelay</source>
+            <translation>Post-Record</translation>
+        </message>
+        <message>
+            <source>K3540_Snapshot</source>
+            <translation>Snapshot</translation>
+        </message>
+        <message>
+            <source>K6781_SnapIntervalTime</source>
+            <translation>Snapshot Interval Time</translation>
+        </message>
+        <message>
+            <source>K6445_Tour</source>
+            <translation>Tour</translation>
+        </message>
+        <message>
+            <source>K6211_PTZAct</source>
+            <translation>PTZ Action</translation>
+        </message>
+        <message>
+            <source>K6241_ShowMessage</source>
+            <translation>Show Message</translation>
+        </message>
+        <message>
+            <source>K6263_SendEmail</source>
+            <translation>Send Email</translation>
+        </message>
+        <message>
+            <source>K6260_Buzzer</source>
+            <translation>Buzzer</translation>
+        </message>
+        <message>
+            <source>K6716_BuzzerAlarmTime</source>
+            <translation>Buzzer Alarm Time</translation>
+        </message>
+        <message>
+            <source>K8652_WhiteLight</source>
+            <translation>White Light</translation>
+        </message>
+        <message>
+            <source>K6392_ActionAlarmTip</source>
+            <translation>Select at least one alarm output.</translation>
+        </message>
+        <message>
+            <source>K6389_ActionRecordTip</source>
+            <translation>Select at least one recording channel.</translation>
+        </message>
+        <message>
+            <source>K6391_ActionTourTip</source>
+            <translation>Select at least one tour channel.</translation>
+        </message>
+        <message>
+            <source>K6390_ActionSnapTip</source>
+            <translation>Select at least one snapshot channel.</translation>
+        </message>
+        <message>
+            <source>K6326_Action</source>
+            <translation>Action</translation>
+        </message>
+        <message>
+            <source>K3551_Set</source>
+            <translation>Set</translation>
+        </message>
+    </context>
+    <context>
         <name>LogFilterCfg</name>
         <message>
             <source>info_log.logFilterTip</source>
@@ -4018,6 +4097,10 @@
         <message>
             <source>ugm_authdisp.RecordMode</source>
             <translation>Recording Mode</translation>
+        </message>
+        <message>
+            <source>K3565_LineCrossing</source>
+            <translation>Line Crossing</translation>
         </message>
         <message>
             <source>CMS</source>
@@ -21336,6 +21419,60 @@
         <message>
             <source>K6458_TimePeriods</source>
             <translation>Time Periods</translation>
+        </message>
+    </context>
+    <context>
+        <name>smartEventBase</name>
+        <message>
+            <source>K8627_PedsVehiAtLeastOnce</source>
+            <translation>Check at least one of %1 and %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>smartEventCrossLine</name>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K8500_HumanBodyFilter</source>
+            <translation>Human Filter</translation>
+        </message>
+        <message>
+            <source>K8501_VehcFilter</source>
+            <translation>Vehicle Filter</translation>
+        </message>
+        <message>
+            <source>K6491_PlotArea</source>
+            <translation>Drawing Area</translation>
+        </message>
+        <message>
+            <source>K3550_Clear</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K8607_ExceedSmartFilterAbility</source>
+            <translation>The filter settings exceed what the device can analyze.</translation>
+        </message>
+        <message>
+            <source>K9210_CopyHeldSettings</source>
+            <translation>Copied the settings this channel holds on the device; your unsaved changes were not copied.</translation>
         </message>
     </context>
     <context>

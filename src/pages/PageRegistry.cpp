@@ -7,6 +7,7 @@
 #include "pages/channel/ChannelImageCfg.h"
 #include "pages/channel/ChannelOSDCfg.h"
 #include "pages/channel/areaCover.h"
+#include "pages/smart/smartEventCrossLine.h"
 #include "pages/channel/Illumination.h"
 #include "pages/alarm/alarmOutEvent.h"
 #include "pages/alarm/exceptionHandle.h"
@@ -155,6 +156,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::LogDlg, page<logDlg>()},
             // HTTPS and certificates
             {PageId::HttpCfg, page<httpCfg>()},
+            // Smart events (tabs of the smart configuration page)
+            {PageId::SmartEventCrossLine, page<smartEventCrossLine>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -127,6 +127,10 @@ enum ZRCommand : int {
     ZR_CMD_SET_CHNMODE = 54,        // in: CZRChnModeCfg (another mode restarts the recorder)
     ZR_CMD_GET_CROPCFG = 115,       // out: CZRCropCfg (its channel field set first: an analog channel, -1 all)
     ZR_CMD_SET_CROPCFG = 116,       // in: CZRCropCfg (its channel field: the channel, -1 every analog channel)
+    // Smart analytics events
+    ZR_CMD_GET_SMART_CHANNEL = 161,    // out: CZRSmartChannel (which analog channels carry analytics)
+    ZR_CMD_GET_SMART_CROSSLINE = 59,   // out: CZRSmartEvent of line crossing (channel set first)
+    ZR_CMD_SET_SMART_CROSSLINE = 60,   // in: CZRSmartEvent (its channel field: the channel written)
     // PTZ
     ZR_CMD_GET_PTZ_CLEAR_ABILITY = 144, // out: CZRPTZCfgClearAbility
     ZR_CMD_PTZ_CLEAR = 145,             // out (the record goes as the output argument): CZRPTZCfgClear

@@ -111,6 +111,9 @@ enum ZRConfigType : int {
     // Picture crop and smart function choice
     ZR_CFG_CROP = 530,
     ZR_CFG_SMART_CHOICE = 531,
+    // Smart analytics events
+    ZR_CFG_SMART_EVENT = 680,
+    ZR_CFG_SMART_CHANNEL = 681,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -1,0 +1,236 @@
+#include "emulator/EmuSmartEvent.h"
+
+#include "sdk/ZRCommands.h"
+#include "sdk/ZRErrors.h"
+#include "sdk/config/CZRSmartEvent.h"
+
+#include <QJsonArray>
+
+namespace Emu {
+
+namespace {
+
+// Linkage limits the device checks (seconds).
+constexpr int DelayMin = 10, DelayMax = 300, BuzzerMin = 1, BuzzerMax = 30;
+
+QJsonObject offer(const Profile &p)
+{
+    return p.json.value(QLatin1String("smartEvent")).toObject();
+}
+
+QVector<int> intList(const QJsonObject &o, const char *key)
+{
+    QVector<int> out;
+    for (const QJsonValue &v : o.value(QLatin1String(key)).toArray())
+        out << v.toInt(-1);
+    return out;
+}
+
+// An analog channel carries analytics only when the profile lists it; a network channel does
+// unless the profile says otherwise.
+bool hasAnalytics(const Profile &p, int channel)
+{
+    const QJsonObject o = offer(p);
+    if (o.isEmpty() || intList(o, "noAnalytics").contains(channel))
+        return false;
+    if (channel < p.analogChannels)
+        return intList(o, "smartChannels").contains(channel);
+    return true;
+}
+
+IZRConfig *defaultSmartChannel(const Profile &p, int)
+{
+    auto *cfg = new CZRSmartChannel;
+    const QVector<int> channels = intList(offer(p), "smartChannels");
+    for (int c : channels)
+        if (c >= 0 && c < p.analogChannels)
+            cfg->SetSmartChannel(c, true);
+    cfg->SetSmartAnalogChannelMaxCount(channels.size());
+    return cfg;
+}
+
+IZRConfig *defaultCrossLine(const Profile &p, int channel)
+{
+    const QJsonObject o = offer(p);
+    auto *cfg = new CZRSmartEvent(CZRSmartEventBase::CrossLine, channel);
+    cfg->SetRecordChannelMax(o.value(QLatin1String("recordMax")).toInt(4));
+    cfg->SetSnapChannelMax(o.value(QLatin1String("snapMax")).toInt(4));
+    const QJsonArray interval = o.value(QLatin1String("interval")).toArray();
+    cfg->SetIntervalRange(interval.at(0).toInt(5), interval.at(1).toInt(600));
+    if (!hasAnalytics(p, channel))
+        return cfg; // no event: the channel has no analytics
+    CZRSmartEventCrossLine event(channel);
+    event.SetRuleCount(o.value(QLatin1String("rules")).toInt(4));
+    const QVector<int> directions = intList(o, "directions");
+    for (int i = 0; i < event.GetRuleCount(); ++i) {
+        event.SetSensitiveRange(i, 1, 100);
+        event.SetSensitive(i, 50);
+        event.SetAllowedDirections(i, i < directions.size() ? directions[i] : 0b111);
+        // A rule starts with the first direction it allows.
+        for (int d = 0; d < 3; ++d)
+            if (event.IsHaveDirection(i, d)) {
+                event.SetDirection(i, d);
+                break;
+            }
+    }
+    event.SetAbility(o.value(QLatin1String("ability")).toInt(0));
+    event.SetCommonSensitive(o.value(QLatin1String("commonSensitive")).toInt(0));
+    event.SetInterval(qBound(cfg->GetIntervalMin(), 10, cfg->GetIntervalMax()));
+    CZRAlarmLinkCfg link;
+    link.SetAlarmOutDelay(10);
+    link.SetRecordDelay(10);
+    link.SetBuzzerTime(5);
+    link.SetSmartLightMode(1);
+    link.SetSmartLightDelay(10);
+    event.SetLink(link);
+    event.SetSchedule(CZRAlarmScheduleCfg(4));
+    cfg->AddSmartEvent(event);
+    return cfg;
+}
+
+// The device takes the addressed channel's event only, and keeps what it decides itself: the
+// rules it has, their ranges and allowed directions, the ability byte and the limits.
+void keepCrossLine(CZRSmartEvent &next, const CZRSmartEvent &held)
+{
+    next.KeepOnly(next.GetChannel());
+    next.SetRecordChannelMax(held.GetRecordChannelMax());
+    next.SetSnapChannelMax(held.GetSnapChannelMax());
+    next.SetIntervalRange(held.GetIntervalMin(), held.GetIntervalMax());
+    const CZRSmartEventBase *was = held.GetSmartEvent(held.GetChannel());
+    CZRSmartEventBase *sent = next.GetSmartEvent(next.GetChannel());
+    if (!was || !sent)
+        return;
+    sent->SetAbility(was->GetAbility());
+    sent->SetCommonSensitive(was->GetCommonSensitive());
+    if (sent->GetRuleCount() != was->GetRuleCount())
+        return; // refused by the check
+    for (int i = 0; i < was->GetRuleCount(); ++i) {
+        sent->SetSensitiveRange(i, was->GetSensitiveMin(i), was->GetSensitiveMax(i));
+        sent->SetAllowedDirections(i, was->GetAllowedDirections(i));
+    }
+}
+
+int bits(quint64 mask)
+{
+    int n = 0;
+    for (; mask; mask &= mask - 1)
+        ++n;
+    return n;
+}
+
+bool linkInRange(const CZRAlarmLinkCfg &l, int channels)
+{
+    const auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    const quint64 valid = channels >= 64 ? ~quint64(0) : (quint64(1) << channels) - 1;
+    return in(l.GetAlarmOutDelay(), DelayMin, DelayMax) && in(l.GetRecordDelay(), DelayMin, DelayMax)
+        && in(l.GetBuzzerTime(), BuzzerMin, BuzzerMax) && in(l.GetSmartLightMode(), 0, 2)
+        && in(l.GetSmartLightDelay(), DelayMin, DelayMax) && (l.GetRecordmask() & ~valid) == 0
+        && (l.GetSnapmask() & ~valid) == 0 && (l.GetTourmask() & ~valid) == 0
+        && l.GetPtzLinkCount() <= CZRAlarmLinkCfg::MaxPtzLinks;
+}
+
+bool rulesInRange(const CZRSmartEventBase &e, bool lines)
+{
+    for (int i = 0; i < e.GetRuleCount(); ++i) {
+        if (e.GetSensitive(i) < e.GetSensitiveMin(i) || e.GetSensitive(i) > e.GetSensitiveMax(i))
+            return false;
+        for (int p = 0; p < e.GetAreaPointCount(i); ++p)
+            if (!ZRSmartSpace::contains(e.GetAreaPoint(i, p)))
+                return false;
+        const CZRSmartEventSub *sub = e.GetSub(i);
+        if (!ZRSmartSpace::contains(sub->GetStartPoint()) || !ZRSmartSpace::contains(sub->GetEndPoint()))
+            return false;
+        for (int p = 0; p < sub->GetLineExPointCount(); ++p)
+            if (!ZRSmartSpace::contains(sub->GetLineExPoint(p)))
+                return false;
+        if (lines && e.GetIsExist(i) && !CZRSmartEventCrossLine::IsHaveDirection(e, i, sub->GetDirection()))
+            return false;
+    }
+    return true;
+}
+
+int checkCrossLine(const CommandContext &ctx, const CZRSmartEvent &cfg)
+{
+    const Profile &p = ctx.device.profile();
+    const CZRSmartEventBase *e = cfg.GetSmartEvent(cfg.GetChannel());
+    const auto &held = static_cast<const CZRSmartEvent &>(ctx.device.object(ZR_CMD_GET_SMART_CROSSLINE, ctx.index, defaultCrossLine));
+    const CZRSmartEventBase *was = held.GetSmartEvent(ctx.index);
+    if (!e || !was || e->GetKind() != CZRSmartEventBase::CrossLine || e->GetRuleCount() != was->GetRuleCount())
+        return ZR_ERR_BAD_ARGUMENT;
+    if (!rulesInRange(*e, true) || !linkInRange(e->GetLink(), p.channelCount()))
+        return ZR_ERR_BAD_ARGUMENT;
+    if (e->GetInterval() < held.GetIntervalMin() || e->GetInterval() > held.GetIntervalMax())
+        return ZR_ERR_BAD_ARGUMENT;
+    if (bits(e->GetLink().GetRecordmask()) > held.GetRecordChannelMax()
+        || bits(e->GetLink().GetSnapmask()) > held.GetSnapChannelMax())
+        return ZR_ERR_BAD_ARGUMENT;
+    if ((e->GetPedestrianFilter() && !e->HasAbility(CZRSmartEventBase::PedestrianFilter))
+        || (e->GetVehicleFilter() && !e->HasAbility(CZRSmartEventBase::VehicleFilter)))
+        return ZR_ERR_BAD_ARGUMENT;
+    // Target filters cost analysis power: only so many channels may run them at once.
+    if (e->GetPedestrianFilter() || e->GetVehicleFilter()) {
+        int filtering = 1;
+        for (int c = 0; c < p.channelCount(); ++c) {
+            if (c == ctx.index)
+                continue;
+            const auto &other = static_cast<const CZRSmartEvent &>(ctx.device.object(ZR_CMD_GET_SMART_CROSSLINE, c, defaultCrossLine));
+            const CZRSmartEventBase *o = other.GetSmartEvent(c);
+            if (o && (o->GetPedestrianFilter() || o->GetVehicleFilter()))
+                ++filtering;
+        }
+        if (filtering > offer(p).value(QLatin1String("filterChannels")).toInt(1))
+            return ZR_ERR_SMART_FILTER_ABILITY;
+    }
+    return ZR_OK;
+}
+
+// A channel without analytics has no smart event to read or write.
+CommandRow analyticsOnly(CommandRow row)
+{
+    CommandHandler inner = row.handler;
+    row.handler = [inner](CommandContext &ctx) {
+        if (!hasAnalytics(ctx.device.profile(), ctx.index) && ctx.index >= 0
+            && ctx.index < ctx.device.profile().channelCount() && ctx.row.pos == ArgPos::In)
+            return int(ZR_ERR_NOT_SUPPORTED);
+        return inner(ctx);
+    };
+    return row;
+}
+
+void hostileCrossLine(IZRConfig &out)
+{
+    auto &cfg = static_cast<CZRSmartEvent &>(out);
+    cfg.SetRecordChannelMax(0x7FFFFFFF);
+    cfg.SetSnapChannelMax(-1);
+    cfg.SetIntervalRange(0x7FFFFFFF, -5);
+    if (CZRSmartEventBase *e = cfg.GetSmartEvent(cfg.GetChannel())) {
+        e->SetRuleCount(CZRSmartEventBase::MaxRules);
+        for (int i = 0; i < e->GetRuleCount(); ++i) {
+            e->SetSensitiveRange(i, 100, 1);
+            e->SetExist(i, true);
+            e->GetSub(i)->SetStartPoint(QPoint(-1, 99999));
+            e->GetSub(i)->SetDirection(77);
+        }
+        e->SetAbility(0xFF);
+    }
+}
+
+} // namespace
+
+QVector<CommandRow> smartEventRows()
+{
+    const auto channels = stored<CZRSmartChannel>(ZR_CMD_GET_SMART_CHANNEL, 0).defaults(defaultSmartChannel);
+    const auto crossLine = stored<CZRSmartEvent>(ZR_CMD_GET_SMART_CROSSLINE, ZR_CMD_SET_SMART_CROSSLINE)
+                               .perChannel()
+                               .right(SmartEventRight)
+                               .defaults(defaultCrossLine)
+                               .keep(keepCrossLine)
+                               .validate(checkCrossLine)
+                               .hostile(hostileCrossLine);
+    RowList list;
+    list << offeredByProfile(channels.readRow(), "smartEvent") << offeredByProfile(crossLine.readRow(), "smartEvent")
+         << offeredByProfile(analyticsOnly(crossLine.writeRow()), "smartEvent");
+    return list.rows();
+}
+
+} // namespace Emu

@@ -1,0 +1,399 @@
+// The line crossing page as an operator uses it: lines drawn and dragged on the live picture,
+// one rule after another, the directions each rule allows, the filters, the schedule and the
+// linkage, copy to other channels, and what the device stores, refuses or fails.
+
+#include "editors/ShowTimePeriod.h"
+#include "editors/selectCopyChannelDlg.h"
+#include "editors/setTimePeriod2.h"
+#include "editors/PeriodRowsEditor.h"
+#include "emulator/Emulator.h"
+#include "infra/ChannelsButton.h"
+#include "infra/DrawGraph.h"
+#include "infra/channelsPanel.h"
+#include "pages/smart/smartEventCrossLine.h"
+#include "sdk/ZRCommands.h"
+#include "sdk/ZRErrors.h"
+#include "support/DialogResponder.h"
+#include "support/MouseDrag.h"
+#include "support/PageFixture.h"
+#include "../channel/HeldRecord.h"
+
+#include "ui_setTimePeriodWidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimeEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Event = CZRSmartEventBase;
+
+// Where a device point lies on the overlay, in pixels.
+QPoint toPixel(const INFRA::DrawGraph *overlay, const QPoint &p)
+{
+    return QPoint(qRound(qreal(p.x()) * overlay->width() / ZRSmartSpace::Side),
+                  qRound(qreal(p.y()) * overlay->height() / ZRSmartSpace::Side));
+}
+
+} // namespace
+
+class tst_smart_crossline : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void loadShowsTheDevice();
+    void drawDragAndSwitchRules();
+    void directionsOfEachRule();
+    void saveRefusals_data();
+    void saveRefusals();
+    void failedReadAndWrite_data();
+    void failedReadAndWrite();
+    void sensitivity();
+    void scheduleThroughItsDialog();
+    void copyToChannelsOfTheSameKind();
+    void channelsWithoutAnalytics();
+    void recorderClearsFiltersWithTheSwitch();
+
+private:
+    void open(const QString &device, int channel = 0);
+    template<typename T> T *child(const char *name) const { return PageFixture::child<T>(*m_page, name); }
+    QString note() const { return PageFixture::note(*m_page); }
+    void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    Event held(int channel = 0) const
+    {
+        const CZRSmartEvent events = heldRecord<CZRSmartEvent>(m_device->key(), ZR_CMD_GET_SMART_CROSSLINE, channel);
+        const Event *e = events.GetSmartEvent(channel);
+        return e ? *e : Event();
+    }
+    QStringList items(const char *combo) const
+    {
+        QStringList out;
+        auto *c = child<QComboBox>(combo);
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    }
+
+    std::unique_ptr<PageFixture> m_device;
+    std::unique_ptr<smartEventCrossLine> m_page;
+};
+
+void tst_smart_crossline::init()
+{
+    Emu::Emulator::instance().resetAll();
+}
+
+void tst_smart_crossline::cleanup()
+{
+    m_page.reset();
+    m_device.reset();
+}
+
+void tst_smart_crossline::open(const QString &device, int channel)
+{
+    m_page.reset();
+    m_device = std::make_unique<PageFixture>();
+    QVERIFY(m_device->open(device));
+    m_page = m_device->load<smartEventCrossLine>();
+    m_page->resize(1000, 800);
+    QCoreApplication::processEvents();
+    if (channel != 0) {
+        auto *channels = child<QComboBox>("cb_channels");
+        channels->setCurrentIndex(channels->findData(channel));
+    }
+}
+
+void tst_smart_crossline::loadShowsTheDevice()
+{
+    open(QStringLiteral("ipc"));
+    QVERIFY(!m_page->hasUnsavedChanges());
+    QCOMPARE(items("cb_warnning"), QStringList({"1", "2", "3", "4"}));
+    QVERIFY(child<QCheckBox>("cb_peds")->isVisibleTo(m_page.get()));
+    QVERIFY(child<QCheckBox>("cb_vehc")->isVisibleTo(m_page.get()));
+    QVERIFY(!child<QCheckBox>("cb_track")->isVisibleTo(m_page.get()));
+    // Filters act only while the rules are on.
+    QVERIFY(!child<QCheckBox>("cb_peds")->isEnabled());
+    child<QCheckBox>("cb_enable")->click();
+    QVERIFY(child<QCheckBox>("cb_peds")->isEnabled());
+    QCOMPARE(child<QLineEdit>("lineEdit_interval")->text(), QStringLiteral("10"));
+    QCOMPARE(child<QSlider>("hs_sensitive")->value(), 50);
+    QVERIFY(child<QPushButton>("btn_save")->isEnabled());
+    QVERIFY(child<QCheckBox>("cb_record")->isVisibleTo(m_page.get()));
+}
+
+void tst_smart_crossline::drawDragAndSwitchRules()
+{
+    open(QStringLiteral("ipc"));
+    INFRA::DrawGraph *overlay = m_page->overlay();
+    const int w = overlay->width(), h = overlay->height();
+    QVERIFY(w > 0 && h > 0);
+    QVERIFY(overlay->GetLine().isEmpty());
+
+    // The default line runs down the middle, 30 pixels from the top and the bottom.
+    click("btn_draw");
+    const QPoint top((w / 2 << 13) / w, (30 << 13) / h), bottom((w / 2 << 13) / w, ((h - 30) << 13) / h);
+    QCOMPARE(overlay->GetLine(), QVector<QPoint>({top, bottom}));
+    QVERIFY(m_page->hasUnsavedChanges());
+
+    // Its lower end dragged to the right.
+    const QPoint moved(6000, 7000);
+    MouseDrag::drag(overlay, {toPixel(overlay, bottom), toPixel(overlay, (bottom + moved) / 2), toPixel(overlay, moved)});
+    const QPoint end = overlay->GetLine().value(1);
+    const int slack = ZRSmartSpace::Side / std::min(w, h) + 2;
+    QVERIFY2((end - moved).manhattanLength() <= 2 * slack, qPrintable(QStringLiteral("%1,%2").arg(end.x()).arg(end.y())));
+
+    // Rule 3 gets a line drawn by hand; rule 1 keeps its own.
+    child<QComboBox>("cb_warnning")->setCurrentIndex(2);
+    QVERIFY(overlay->GetLine().isEmpty());
+    MouseDrag::drag(overlay, {toPixel(overlay, {1000, 1000}), toPixel(overlay, {2000, 1500}), toPixel(overlay, {3000, 2000})});
+    QCOMPARE(overlay->GetLine().size(), 2);
+    const QVector<QPoint> third = overlay->GetLine();
+    child<QComboBox>("cb_warnning")->setCurrentIndex(0);
+    QCOMPARE(overlay->GetLine(), QVector<QPoint>({top, end}));
+
+    click("btn_save");
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    const Event e = held();
+    QVERIFY(e.GetIsExist(0));
+    QCOMPARE(e.GetSub(0)->GetStartPoint(), top);
+    QCOMPARE(e.GetSub(0)->GetEndPoint(), end);
+    QVERIFY(!e.GetIsExist(1));
+    QVERIFY(e.GetIsExist(2));
+    QCOMPARE(QVector<QPoint>({e.GetSub(2)->GetStartPoint(), e.GetSub(2)->GetEndPoint()}), third);
+    QVERIFY(!m_page->hasUnsavedChanges());
+
+    // Clear takes rule 1's line away.
+    click("btn_clear");
+    QVERIFY(overlay->GetLine().isEmpty());
+    click("btn_save");
+    QVERIFY(!held().GetIsExist(0));
+}
+
+void tst_smart_crossline::directionsOfEachRule()
+{
+    open(QStringLiteral("ipc"));
+    QCOMPARE(items("cb_direct"), QStringList({"A<->B", "A->B", "A<-B"}));
+    // The device allows rule 2 one direction only.
+    child<QComboBox>("cb_warnning")->setCurrentIndex(1);
+    QCOMPARE(items("cb_direct"), QStringList({"A->B"}));
+    child<QComboBox>("cb_warnning")->setCurrentIndex(0);
+    child<QComboBox>("cb_direct")->setCurrentIndex(2);
+    click("btn_draw");
+    QCOMPARE(m_page->overlay()->GetLineDirection(), int(Event::BToA));
+    click("btn_save");
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    QCOMPARE(held().GetSub(0)->GetDirection(), int(Event::BToA));
+    QCOMPARE(held().GetSub(1)->GetDirection(), int(Event::AToB));
+}
+
+void tst_smart_crossline::saveRefusals_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("output with none chosen") << "nvr" << "alarmout" << "K0645_SaveFailed,K6392_ActionAlarmTip";
+    QTest::newRow("record with none chosen") << "nvr" << "record" << "K0645_SaveFailed,K6389_ActionRecordTip";
+    QTest::newRow("interval not a number") << "nvr" << "interval" << "K0645_SaveFailed";
+    QTest::newRow("no filter where one is required") << "nvr" << "nofilter"
+                                                     << "K8627_PedsVehiAtLeastOnce K8500_HumanBodyFilter K8501_VehcFilter";
+    QTest::newRow("more filtering channels than the device can") << "ipc" << "busy" << "K8607_ExceedSmartFilterAbility";
+}
+
+void tst_smart_crossline::saveRefusals()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, change);
+    QFETCH(QString, expected);
+    open(device);
+    const Event before = held();
+    const int writes = PageFixture::sent(ZR_CMD_SET_SMART_CROSSLINE);
+    if (change == QLatin1String("alarmout") || change == QLatin1String("record")) {
+        auto *box = child<QCheckBox>(change == QLatin1String("record") ? "cb_record" : "cb_alarmout");
+        box->setChecked(true);
+    } else if (change == QLatin1String("interval")) {
+        child<QLineEdit>("lineEdit_interval")->clear();
+    } else if (change == QLatin1String("nofilter")) {
+        child<QCheckBox>("cb_enable")->click();
+    } else if (change == QLatin1String("busy")) {
+        // The camera runs one filter at a time; the device says it cannot take another.
+        child<QCheckBox>("cb_enable")->click();
+        child<QCheckBox>("cb_peds")->click();
+        Emu::Emulator::instance().failNext(ZR_CMD_SET_SMART_CROSSLINE, ZR_ERR_SMART_FILTER_ABILITY);
+    }
+    click("btn_save");
+    QCOMPARE(note(), expected);
+    QCOMPARE(held(), before);
+    if (change != QLatin1String("busy"))
+        QCOMPARE(PageFixture::sent(ZR_CMD_SET_SMART_CROSSLINE), writes);
+    // The edits stay for another try.
+    QVERIFY(m_page->isModified() || m_page->hasUnsavedChanges());
+}
+
+void tst_smart_crossline::failedReadAndWrite_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("read") << int(ZR_CMD_GET_SMART_CROSSLINE);
+    QTest::newRow("write") << int(ZR_CMD_SET_SMART_CROSSLINE);
+}
+
+void tst_smart_crossline::failedReadAndWrite()
+{
+    QFETCH(int, code);
+    if (code == ZR_CMD_GET_SMART_CROSSLINE) {
+        m_device = std::make_unique<PageFixture>();
+        QVERIFY(m_device->open(QStringLiteral("nvr")));
+        Emu::Emulator::instance().failNext(code, ZR_ERR_TIMEOUT);
+        m_page = m_device->load<smartEventCrossLine>();
+        QVERIFY(!m_page->object());
+        for (const char *b : {"btn_save", "btn_copy", "btn_draw", "btn_clear", "btn_period"})
+            QVERIFY2(!child<QPushButton>(b)->isEnabled(), b);
+        QVERIFY(child<QPushButton>("btn_refresh")->isEnabled());
+        click("btn_refresh");
+        QVERIFY(m_page->object());
+        QVERIFY(child<QPushButton>("btn_save")->isEnabled());
+        return;
+    }
+    open(QStringLiteral("nvr"));
+    const Event before = held();
+    child<QCheckBox>("cb_beep")->setChecked(!before.GetLink().GetBuzzerOn());
+    Emu::Emulator::instance().failNext(code, ZR_ERR_TIMEOUT);
+    click("btn_save");
+    QCOMPARE(note(), QStringLiteral("K0645_SaveFailed"));
+    QCOMPARE(held(), before);
+    click("btn_save");
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    QCOMPARE(held().GetLink().GetBuzzerOn(), !before.GetLink().GetBuzzerOn());
+}
+
+void tst_smart_crossline::sensitivity()
+{
+    open(QStringLiteral("ipc"));
+    auto *slider = child<QSlider>("hs_sensitive");
+    auto *edit = child<QLineEdit>("lineEdit_sensitive");
+    // A value typed beyond the rule's range is not the rule's.
+    edit->setText(QStringLiteral("150"));
+    emit edit->editingFinished();
+    slider->setValue(70);
+    emit slider->sliderReleased();
+    child<QComboBox>("cb_warnning")->setCurrentIndex(3);
+    QCOMPARE(slider->value(), 50);
+    // Checking a filter gives every rule the device's common sensitivity, without asking.
+    child<QCheckBox>("cb_enable")->click();
+    child<QCheckBox>("cb_vehc")->click();
+    QCOMPARE(slider->value(), 60);
+    click("btn_save");
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    const Event e = held();
+    for (int i = 0; i < e.GetRuleCount(); ++i)
+        QCOMPARE(e.GetSensitive(i), 60);
+    QVERIFY(e.GetVehicleFilter());
+}
+
+void tst_smart_crossline::scheduleThroughItsDialog()
+{
+    open(QStringLiteral("nvr"));
+    const CZRAlarmScheduleCfg before = held().GetSchedule();
+    DialogResponder dialogs;
+    dialogs.expect<ShowTimePeriod>([](ShowTimePeriod *week) {
+        QTest::mouseClick(week->findChild<QPushButton *>(QStringLiteral("btn_cancel")), Qt::LeftButton);
+    });
+    click("btn_period");
+    QVERIFY(!m_page->hasUnsavedChanges());
+
+    dialogs.expect<ShowTimePeriod>([](ShowTimePeriod *week) {
+        QTest::mouseClick(week->findChild<QPushButton *>(QStringLiteral("btn_set_2")), Qt::LeftButton);
+        QTest::mouseClick(week->findChild<QPushButton *>(QStringLiteral("btn_ok")), Qt::LeftButton);
+    });
+    dialogs.expect<setTimePeriod2>([](setTimePeriod2 *day) {
+        Ui::setTimePeriodWidget *ui = day->rows()->ui();
+        ui->timeEdit_begin1->setTime(QTime(8, 0));
+        ui->timeEdit_end1->setTime(QTime(18, 0));
+        ui->checkBox_alarm1->setChecked(true);
+        QTest::mouseClick(ui->btn_ok, Qt::LeftButton);
+    });
+    click("btn_period");
+    QCOMPARE(dialogs.pending(), 0);
+    // Nothing reaches the device before Save.
+    QVERIFY(held().GetSchedule() == before);
+    click("btn_save");
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    const CZRTimePeriod &monday = *held().GetSchedule().GetPeriod(ZRWEEKDAY_MONDAY, 0);
+    QCOMPARE(monday.GetStartTime().GetHour(), 8);
+    QCOMPARE(monday.GetEndTime().GetHour(), 18);
+    QVERIFY(monday.IsEnabled(ZRDEFENSE_ALARM));
+}
+
+void tst_smart_crossline::copyToChannelsOfTheSameKind()
+{
+    open(QStringLiteral("dvr"), 1);
+    child<QCheckBox>("cb_email")->setChecked(false);
+    child<QCheckBox>("cb_beep")->setChecked(true);
+    child<QCheckBox>("cb_record")->setChecked(true);
+    child<channelsPanel>("widget_record")->setBtnCheck(1, true);
+    click("btn_save");
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    // An edit left unsaved does not travel.
+    child<QCheckBox>("cb_enable")->click();
+
+    DialogResponder dialogs;
+    dialogs.expect<selectCopyChannelDlg>([](selectCopyChannelDlg *d) {
+        for (int c = 0; c < d->channelCount(); ++c)
+            if (c != 1)
+                QCOMPARE(d->channelButton(c)->isEnabled(), c < 8);
+        QTest::mouseClick(d->channelButton(2), Qt::LeftButton);
+        QTest::mouseClick(d->channelButton(3), Qt::LeftButton);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btn_ok")), Qt::LeftButton);
+    });
+    const int writes = PageFixture::sent(ZR_CMD_SET_SMART_CROSSLINE);
+    click("btn_copy");
+    QCOMPARE(dialogs.pending(), 0);
+    QCOMPARE(PageFixture::sent(ZR_CMD_SET_SMART_CROSSLINE), writes + 2);
+    QCOMPARE(note(), QStringLiteral("K9210_CopyHeldSettings"));
+    for (int c : {2, 3}) {
+        const Event e = held(c);
+        QCOMPARE(e.GetChannel(), c);
+        QVERIFY(e.GetLink().GetBuzzerOn());
+        QVERIFY(!e.GetEnable());
+        // Recording its own channel becomes recording the target's.
+        QCOMPARE(e.GetLink().GetRecordmask(), quint64(1) << c);
+    }
+    QVERIFY(!held(1).GetEnable());
+}
+
+void tst_smart_crossline::channelsWithoutAnalytics()
+{
+    // The analog recorder's channels 5-8 carry no analytics.
+    open(QStringLiteral("dvr"), 5);
+    QVERIFY(!child<QPushButton>("btn_save")->isEnabled());
+    QVERIFY(!child<QPushButton>("btn_draw")->isEnabled());
+    QVERIFY(note().isEmpty() || note() == QStringLiteral("K9151_ChannelPageNotOffered"));
+    child<QComboBox>("cb_channels")->setCurrentIndex(child<QComboBox>("cb_channels")->findData(2));
+    QVERIFY(child<QPushButton>("btn_save")->isEnabled());
+    QVERIFY(child<QPushButton>("btn_draw")->isEnabled());
+}
+
+void tst_smart_crossline::recorderClearsFiltersWithTheSwitch()
+{
+    open(QStringLiteral("dvr"));
+    auto *peds = child<QCheckBox>("cb_peds");
+    QVERIFY(peds->isVisibleTo(m_page.get()));
+    QVERIFY(!child<QCheckBox>("cb_vehc")->isVisibleTo(m_page.get())); // not in the event's abilities
+    child<QCheckBox>("cb_enable")->click();
+    peds->click();
+    QVERIFY(peds->isChecked());
+    child<QCheckBox>("cb_enable")->click();
+    QVERIFY(!peds->isChecked());
+    QVERIFY(!peds->isEnabled());
+}
+
+QTEST_MAIN(tst_smart_crossline)
+#include "tst_smart_crossline.moc"

@@ -74,6 +74,9 @@ IZRConfig *defaultCrossLine(const Profile &p, int channel)
             }
     }
     event.SetAbility(o.value(QLatin1String("ability")).toInt(0));
+    // A device that demands a target filter starts with the pedestrian filter on.
+    event.SetPedestrianFilter(event.HasAbility(CZRSmartEventBase::FilterRequired)
+                              && event.HasAbility(CZRSmartEventBase::PedestrianFilter));
     event.SetCommonSensitive(o.value(QLatin1String("commonSensitive")).toInt(0));
     event.SetInterval(qBound(cfg->GetIntervalMin(), 10, cfg->GetIntervalMax()));
     CZRAlarmLinkCfg link;
@@ -167,18 +170,22 @@ int checkCrossLine(const CommandContext &ctx, const CZRSmartEvent &cfg)
     if ((e->GetPedestrianFilter() && !e->HasAbility(CZRSmartEventBase::PedestrianFilter))
         || (e->GetVehicleFilter() && !e->HasAbility(CZRSmartEventBase::VehicleFilter)))
         return ZR_ERR_BAD_ARGUMENT;
-    // Target filters cost analysis power: only so many channels may run them at once.
-    if (e->GetPedestrianFilter() || e->GetVehicleFilter()) {
-        int filtering = 1;
+    // Target filters cost analysis power: only so many channels may run them at once (an event
+    // that is off runs none).
+    const auto filtering = [](const CZRSmartEventBase *x) {
+        return x && x->GetEnable() && (x->GetPedestrianFilter() || x->GetVehicleFilter());
+    };
+    if (filtering(e)) {
+        int running = 1;
         for (int c = 0; c < p.channelCount(); ++c) {
             if (c == ctx.index)
                 continue;
             const auto &other = static_cast<const CZRSmartEvent &>(ctx.device.object(ZR_CMD_GET_SMART_CROSSLINE, c, defaultCrossLine));
             const CZRSmartEventBase *o = other.GetSmartEvent(c);
-            if (o && (o->GetPedestrianFilter() || o->GetVehicleFilter()))
-                ++filtering;
+            if (filtering(o))
+                ++running;
         }
-        if (filtering > offer(p).value(QLatin1String("filterChannels")).toInt(1))
+        if (running > offer(p).value(QLatin1String("filterChannels")).toInt(1))
             return ZR_ERR_SMART_FILTER_ABILITY;
     }
     return ZR_OK;

@@ -205,7 +205,7 @@ void tst_smart_crossline::saveRefusals_data()
     QTest::newRow("interval not a number") << "nvr" << "interval" << "K0645_SaveFailed";
     QTest::newRow("no filter where one is required") << "nvr" << "nofilter"
                                                      << "K8627_PedsVehiAtLeastOnce K8500_HumanBodyFilter K8501_VehcFilter";
-    QTest::newRow("more filtering channels than the device can") << "ipc" << "busy" << "K8607_ExceedSmartFilterAbility";
+    QTest::newRow("more filtering channels than the device can") << "nvr" << "busy" << "K8607_ExceedSmartFilterAbility";
 }
 
 void tst_smart_crossline::saveRefusals()
@@ -222,18 +222,23 @@ void tst_smart_crossline::saveRefusals()
     } else if (change == QLatin1String("interval")) {
         child<QLineEdit>("lineEdit_interval")->clear();
     } else if (change == QLatin1String("nofilter")) {
+        // The recorder demands a filter and starts with the pedestrian one.
         child<QCheckBox>("cb_enable")->click();
-    } else if (change == QLatin1String("busy")) {
-        // The camera runs one filter at a time; the device says it cannot take another.
-        child<QCheckBox>("cb_enable")->click();
+        QVERIFY(child<QCheckBox>("cb_peds")->isChecked());
         child<QCheckBox>("cb_peds")->click();
-        Emu::Emulator::instance().failNext(ZR_CMD_SET_SMART_CROSSLINE, ZR_ERR_SMART_FILTER_ABILITY);
+    } else if (change == QLatin1String("busy")) {
+        // The recorder runs filters on two channels at a time, and two run already.
+        for (int c : {3, 4}) {
+            CZRSmartEvent other = heldRecord<CZRSmartEvent>(m_device->key(), ZR_CMD_GET_SMART_CROSSLINE, c);
+            other.GetSmartEvent(c)->SetEnable(true);
+            m_device->put(ZR_CMD_GET_SMART_CROSSLINE, c, other);
+        }
+        child<QCheckBox>("cb_enable")->click();
     }
     click("btn_save");
     QCOMPARE(note(), expected);
     QCOMPARE(held(), before);
-    if (change != QLatin1String("busy"))
-        QCOMPARE(PageFixture::sent(ZR_CMD_SET_SMART_CROSSLINE), writes);
+    QCOMPARE(PageFixture::sent(ZR_CMD_SET_SMART_CROSSLINE), writes + (change == QLatin1String("busy") ? 1 : 0));
     // The edits stay for another try.
     QVERIFY(m_page->isModified() || m_page->hasUnsavedChanges());
 }

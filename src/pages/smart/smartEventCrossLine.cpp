@@ -416,10 +416,23 @@ bool smartEventCrossLine::confirmSave(const IZRConfig &, const IZRConfig &edited
     // The device may refuse a filter or the event for reasons of its own; it says so, and the
     // operator's edits stay on the page.
     const int channel = currentChannel();
-    if (!SmartRejectCheck(this, e->GetPedestrianFilter() ? 1 : -1, channel, SmartRejectVariant::TargetFilter)
-        || !SmartRejectCheck(this, e->GetVehicleFilter() ? 2 : -1, channel, SmartRejectVariant::TargetFilter)
-        || !SmartRejectCheck(this, e->GetEnable() ? 0 : -1, channel, SmartRejectVariant::SmartEvent))
-        return false;
+    const struct
+    {
+        int mode;
+        SmartRejectVariant variant;
+    } checks[] = {{e->GetPedestrianFilter() ? 1 : -1, SmartRejectVariant::TargetFilter},
+                  {e->GetVehicleFilter() ? 2 : -1, SmartRejectVariant::TargetFilter},
+                  {e->GetEnable() ? 0 : -1, SmartRejectVariant::SmartEvent}};
+    for (const auto &c : checks) {
+        bool answered = true;
+        if (!SmartRejectCheck(this, c.mode, channel, c.variant, &answered))
+            return false;
+        // A device that cannot say whether it takes the feature is not sent it.
+        if (!answered) {
+            showNote(noteLabel(), saveFailedText());
+            return false;
+        }
+    }
     return true;
 }
 

@@ -13,6 +13,9 @@
 #include "pages/smart/smartEventCrossLine.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRErrors.h"
+#include "sdk/cgi/ZRCgiCodes.h"
+#include "sdk/config/CZRSmartCheck.h"
+#include "support/MessageBoxResponder.h"
 #include "support/DialogResponder.h"
 #include "support/MouseDrag.h"
 #include "support/PageFixture.h"
@@ -205,6 +208,8 @@ void tst_smart_crossline::saveRefusals_data()
     QTest::newRow("interval not a number") << "nvr" << "interval" << "K0645_SaveFailed";
     QTest::newRow("no filter where one is required") << "nvr" << "nofilter"
                                                      << "K8627_PedsVehiAtLeastOnce K8500_HumanBodyFilter K8501_VehcFilter";
+    QTest::newRow("device rejects the filter") << "nvr" << "rejected" << "";
+    QTest::newRow("device cannot say whether it takes the filter") << "nvr" << "unanswered" << "K0645_SaveFailed";
     QTest::newRow("more filtering channels than the device can") << "nvr" << "busy" << "K8607_ExceedSmartFilterAbility";
 }
 
@@ -235,9 +240,26 @@ void tst_smart_crossline::saveRefusals()
         }
         child<QCheckBox>("cb_enable")->click();
     }
+    MessageBoxResponder boxes;
+    if (change == QLatin1String("rejected") || change == QLatin1String("unanswered")) {
+        child<QCheckBox>("cb_enable")->click();
+        if (change == QLatin1String("unanswered"))
+            Emu::Emulator::instance().failNext(ZR_CGI_SMART_REJECT, ZR_ERR_TIMEOUT);
+        else {
+            QVERIFY(Emu::Emulator::instance().withDevice(device, [](Emu::Device &d) {
+                CZRSmartReject flags;
+                flags.SetReason(1, CZRSmartReject::Mutex);
+                d.store(ZR_CGI_SMART_REJECT, 0, flags);
+            }));
+            boxes.expect(QStringLiteral("K8540_SmartMutex"));
+        }
+    }
     click("btn_save");
     QCOMPARE(note(), expected);
     QCOMPARE(held(), before);
+    // A refusal keeps the page as the operator left it: no reload.
+    if (change == QLatin1String("rejected"))
+        QVERIFY(child<QCheckBox>("cb_enable")->isChecked());
     QCOMPARE(PageFixture::sent(ZR_CMD_SET_SMART_CROSSLINE), writes + (change == QLatin1String("busy") ? 1 : 0));
     // The edits stay for another try.
     QVERIFY(m_page->isModified() || m_page->hasUnsavedChanges());

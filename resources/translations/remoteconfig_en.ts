@@ -21431,6 +21431,26 @@
     <context>
         <name>smartEventCrossLine</name>
         <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6492_WarningSurfaces</source>
+            <translation>Warning Area</translation>
+        </message>
+        <message>
+            <source>K6493_Direction</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>K6249_Sensitivity</source>
+            <translation>Sensitivity</translation>
+        </message>
+        <message>
+            <source>K6253_Interval</source>
+            <translation>Interval</translation>
+        </message>
+        <message>
             <source>K6235_Enable</source>
             <translation>Enable</translation>
         </message>

@@ -103,7 +103,7 @@ void smartEventCrossLine::buildForm()
 
     auto *page = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    top->addWidget(label("K0478_Channel"));
+    top->addWidget(label(QT_TR_NOOP("K0478_Channel")));
     top->addWidget(m_channels);
     top->addStretch();
     page->addLayout(top);
@@ -127,14 +127,14 @@ void smartEventCrossLine::buildForm()
     filters->addWidget(m_vehc);
     filters->addStretch();
     form->addLayout(filters, row++, 0, 1, 3);
-    form->addWidget(label("K6492_WarningSurfaces"), row, 0);
+    form->addWidget(label(QT_TR_NOOP("K6492_WarningSurfaces")), row, 0);
     form->addWidget(m_rules, row++, 1, 1, 2);
-    form->addWidget(label("K6493_Direction"), row, 0);
+    form->addWidget(label(QT_TR_NOOP("K6493_Direction")), row, 0);
     form->addWidget(m_directions, row++, 1, 1, 2);
-    form->addWidget(label("K6249_Sensitivity"), row, 0);
+    form->addWidget(label(QT_TR_NOOP("K6249_Sensitivity")), row, 0);
     form->addWidget(m_sensitivity, row, 1);
     form->addWidget(m_sensitivityEdit, row++, 2);
-    form->addWidget(label("K6253_Interval"), row, 0);
+    form->addWidget(label(QT_TR_NOOP("K6253_Interval")), row, 0);
     auto *interval = new QHBoxLayout;
     interval->addWidget(m_interval);
     interval->addWidget(m_intervalRange);

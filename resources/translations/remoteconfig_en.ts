@@ -263,6 +263,37 @@
         </message>
     </context>
     <context>
+        <name>CVBSCfg</name>
+        <message>
+            <source>K6597_AuxiliaryOutput</source>
+            <translation>Auxiliary Output</translation>
+        </message>
+        <message>
+            <source>K6596_SinglePicture</source>
+            <translation>Single Picture</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K6253_Interval</source>
+            <translation>Interval</translation>
+        </message>
+        <message>
+            <source>K3554_Second</source>
+            <translation>Second</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
         <name>ChannelDrawingPage</name>
         <message>
             <source>K9151_ChannelPageNotOffered</source>
@@ -717,6 +748,33 @@
         </message>
     </context>
     <context>
+        <name>ChannelImageStitching</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K9160_ImageStitching</source>
+            <translation>Image Stitching</translation>
+        </message>
+        <message>
+            <source>K9161_StitchingDistance</source>
+            <translation>Stitching distance</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K9151_ChannelPageNotOffered</source>
+            <translation>This channel does not offer these settings.</translation>
+        </message>
+    </context>
+    <context>
         <name>ChannelList</name>
         <message>
             <source>K6033_Network</source>
@@ -752,6 +810,125 @@
         <message>
             <source>K6790_SettingRestartTip</source>
             <translation>The device restarts to apply this setting. Continue?</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChannelModeCfgEx</name>
+        <message>
+            <source>ugm_authdisp.ChannelType</source>
+            <translation>Channel Mode</translation>
+        </message>
+        <message>
+            <source>ugm_authdisp.DeviceMode</source>
+            <translation>Device Mode</translation>
+        </message>
+        <message>
+            <source>K6640_RecordingInHighPriority</source>
+            <translation>Recording in High Priority</translation>
+        </message>
+        <message>
+            <source>K9120_RecordFirstInfo</source>
+            <translation>Recording keeps its full frame rate; fewer channels can be played back at once.</translation>
+        </message>
+        <message>
+            <source>K6639_PlaybackInHighPriority</source>
+            <translation>Playback in High Priority</translation>
+        </message>
+        <message>
+            <source>K9121_PlaybackFirstInfo</source>
+            <translation>More channels can be played back at once; recording may use a lower frame rate.</translation>
+        </message>
+        <message>
+            <source>K6662_ChannelSettings</source>
+            <translation>Channel Settings</translation>
+        </message>
+        <message>
+            <source>K6641_AHDTVICVICameraTip</source>
+            <translation>AHD/TVI/CVI: HD analog cameras.</translation>
+        </message>
+        <message>
+            <source>K6663_ProtocolSettings</source>
+            <translation>Protocol Settings</translation>
+        </message>
+        <message>
+            <source>K6642_AHDTVICVIAnalogCameraTip</source>
+            <translation>AHD/TVI/CVI/Analog: HD and standard analog cameras.</translation>
+        </message>
+        <message>
+            <source>K6720_SmartChannel</source>
+            <translation>Smart Channel</translation>
+        </message>
+        <message>
+            <source>K0019_All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>K6754_FaceDetectionChannel</source>
+            <translation>Face Detection Channel</translation>
+        </message>
+        <message>
+            <source>K6780_HumanBodyChannel</source>
+            <translation>Human Body Detection Channel</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K9122_SmartChannelMax</source>
+            <translation>At most %1 analog channels can run this function.</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+        <message>
+            <source>K6815_changeDevModeTip</source>
+            <translation>Changing the device mode restarts the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K4552_HvIP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>K9124_NoVideoInput</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K8609_EnableExtraIPChnTip</source>
+            <translation>Using this channel as an IP channel takes effect after the device restarts.</translation>
+        </message>
+        <message>
+            <source>K6794_DeviceRebootTip</source>
+            <translation>The device restarts to apply this setting. Continue?</translation>
+        </message>
+        <message>
+            <source>K6113_NeedRestartDevice</source>
+            <translation>This change restarts the device. Continue?</translation>
+        </message>
+        <message>
+            <source>K8610_EnableFaceChnTip</source>
+            <translation>The face channel takes effect after the device restarts.</translation>
+        </message>
+        <message>
+            <source>K9123_SmartSaveFailed</source>
+            <translation>Save failed for: %1.</translation>
         </message>
     </context>
     <context>
@@ -1043,6 +1220,133 @@
         </message>
     </context>
     <context>
+        <name>CloudStorage</name>
+        <message>
+            <source>K6540_CloudType</source>
+            <translation>Cloud Type</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K0474_Operattion</source>
+            <translation>Operation</translation>
+        </message>
+        <message>
+            <source>K6549_Bind</source>
+            <translation>Bind</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K6543_UploadType</source>
+            <translation>Upload Type</translation>
+        </message>
+        <message>
+            <source>K5015_Pic</source>
+            <translation>Picture</translation>
+        </message>
+        <message>
+            <source>K6240_Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>K3504_Event</source>
+            <translation>Event</translation>
+        </message>
+        <message>
+            <source>K6320_Record</source>
+            <translation>Recording</translation>
+        </message>
+        <message>
+            <source>K0435_MainStream</source>
+            <translation>Main Stream</translation>
+        </message>
+        <message>
+            <source>K6459_SubStream</source>
+            <translation>Substream</translation>
+        </message>
+        <message>
+            <source>K6542_UploadDirectory</source>
+            <translation>Upload Directory</translation>
+        </message>
+        <message>
+            <source>K6222_FileLength</source>
+            <translation>File Length</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K6541_Unbind</source>
+            <translation>Unbind</translation>
+        </message>
+        <message>
+            <source>K6547_Binding</source>
+            <translation>Binding...</translation>
+        </message>
+        <message>
+            <source>K6553_TheSpaceIsFilled</source>
+            <translation>The cloud space is full.</translation>
+        </message>
+        <message>
+            <source>K6014_NetAbnormity</source>
+            <translation>Network error.</translation>
+        </message>
+        <message>
+            <source>K6551_Bind</source>
+            <translation>Bound</translation>
+        </message>
+        <message>
+            <source>K6550_Remove</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6571_RemoveAnotherCloudTip</source>
+            <translation>Remove the other cloud binding first.</translation>
+        </message>
+        <message>
+            <source>K6552_AreYouSureRemoveTheCloud</source>
+            <translation>Are you sure you want to remove the cloud binding?</translation>
+        </message>
+        <message>
+            <source>K6403_OperationSuccess</source>
+            <translation>Operation succeeded.</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K9051_CloudBindSaveFailed</source>
+            <translation>The upload settings were saved, but the cloud binding could not be saved.</translation>
+        </message>
+        <message>
+            <source>K9052_CloudUploadSaveFailed</source>
+            <translation>The upload settings could not be saved.</translation>
+        </message>
+    </context>
+    <context>
         <name>CommonWidget</name>
         <message>
             <source>K4705_Message</source>
@@ -1093,6 +1397,33 @@
         <message>
             <source>K6323_CopyToOtherChannel</source>
             <translation>Copy to Other Channels</translation>
+        </message>
+    </context>
+    <context>
+        <name>CreateRAID</name>
+        <message>
+            <source>RAID Type</source>
+            <translation>RAID Type</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6763_CreateRAID</source>
+            <translation>Create RAID</translation>
+        </message>
+        <message>
+            <source>K9020_SelectRaidDisks</source>
+            <translation>Select the disks of the new array.</translation>
+        </message>
+        <message>
+            <source>K9021_RaidDiskCount</source>
+            <translation>This RAID type cannot be built from the disks selected.</translation>
         </message>
     </context>
     <context>
@@ -1699,6 +2030,112 @@
         <message>
             <source>K6311_UserPwderror!</source>
             <translation>Wrong user name or password.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FishEye</name>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K4552_HvIP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>K6732_Mount</source>
+            <translation>Mount</translation>
+        </message>
+        <message>
+            <source>K6734_Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>K9168_ReadingCameras</source>
+            <translation>Reading the fish-eye cameras from the device...</translation>
+        </message>
+        <message>
+            <source>K9111_LoadFailed</source>
+            <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FishEyeCfgDialog</name>
+        <message>
+            <source>K4552_HvIP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>K6732_Mount</source>
+            <translation>Mount</translation>
+        </message>
+        <message>
+            <source>K6733_Angel</source>
+            <translation>Angle</translation>
+        </message>
+        <message>
+            <source>K6734_Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6730_FishEye</source>
+            <translation>Fisheye</translation>
+        </message>
+        <message>
+            <source>K6731_Panoramic</source>
+            <translation>Panoramic</translation>
+        </message>
+        <message>
+            <source>K9163_FishEyeFourPtz</source>
+            <translation>PTZ1+PTZ2+PTZ3+PTZ4</translation>
+        </message>
+        <message>
+            <source>K9164_FishEyeWithThreePtz</source>
+            <translation>Fisheye+PTZ1+PTZ2+PTZ3</translation>
+        </message>
+        <message>
+            <source>K9165_PanoramicWithThreePtz</source>
+            <translation>Panoramic+PTZ1+PTZ2+PTZ3</translation>
+        </message>
+        <message>
+            <source>K9166_FishEyeWithFourPtz</source>
+            <translation>Fisheye+PTZ1+PTZ2+PTZ3+PTZ4</translation>
+        </message>
+        <message>
+            <source>K6727_Desktop</source>
+            <translation>Desktop</translation>
+        </message>
+        <message>
+            <source>K6728_Ceiling</source>
+            <translation>Ceiling</translation>
+        </message>
+        <message>
+            <source>K6729_Wall</source>
+            <translation>Wall</translation>
+        </message>
+        <message>
+            <source>K6058_FishEye</source>
+            <translation>Fisheye</translation>
+        </message>
+        <message>
+            <source>K9167_NoDisplayModeForMount</source>
+            <translation>This mount offers no display mode: choose another mount to save.</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6113_NeedRestartDevice</source>
+            <translation>This change restarts the device. Continue?</translation>
         </message>
     </context>
     <context>
@@ -2978,6 +3415,97 @@
         </message>
     </context>
     <context>
+        <name>RAID</name>
+        <message>
+            <source>K6762_Firmware</source>
+            <translation>Firmware</translation>
+        </message>
+        <message>
+            <source>K4727_Ver</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>K6763_CreateRAID</source>
+            <translation>Create RAID</translation>
+        </message>
+        <message>
+            <source>K6766_QuickSet</source>
+            <translation>Quick Set</translation>
+        </message>
+        <message>
+            <source>K6767_DeleteAll</source>
+            <translation>Delete All</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6501_Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>K6765_SpareDisk</source>
+            <translation>Spare Disk</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K6405_Model</source>
+            <translation>Model</translation>
+        </message>
+        <message>
+            <source>K0008_Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>K6764_DiskPosition</source>
+            <translation>Disk Position</translation>
+        </message>
+        <message>
+            <source>K2211_HvType</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>K9022_RaidDiskFree</source>
+            <translation>Free</translation>
+        </message>
+        <message>
+            <source>K9023_RaidDiskInArray</source>
+            <translation>In an array</translation>
+        </message>
+        <message>
+            <source>K9024_ReleaseSpare</source>
+            <translation>Release</translation>
+        </message>
+        <message>
+            <source>K9025_MakeSpare</source>
+            <translation>Make spare</translation>
+        </message>
+        <message>
+            <source>K6768_CreatingRAIDTip</source>
+            <translation>This RAID operation changes the arrays and may erase the data on the disks involved. Continue?</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6345_Except</source>
+            <translation>Exception</translation>
+        </message>
+        <message>
+            <source>K6779_Finish</source>
+            <translation>Finish</translation>
+        </message>
+    </context>
+    <context>
         <name>RecordCfg</name>
         <message>
             <source>K0478_Channel</source>
@@ -3497,6 +4025,73 @@
         </message>
     </context>
     <context>
+        <name>StorageCloudBind</name>
+        <message>
+            <source>K6603_BindState</source>
+            <translation>Binding State</translation>
+        </message>
+        <message>
+            <source>K6544_UseBrowserTip</source>
+            <translation>Open this link in a browser to authorize the device:</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K6545_EnterAuthorizationTip</source>
+            <translation>Enter the authorization code.</translation>
+        </message>
+        <message>
+            <source>K6645_AWSAccessKeyID</source>
+            <translation>Access Key ID</translation>
+        </message>
+        <message>
+            <source>K6646_AWSSecretAccesskey</source>
+            <translation>Secret Access Key</translation>
+        </message>
+        <message>
+            <source>K6647_Bucket</source>
+            <translation>Bucket</translation>
+        </message>
+        <message>
+            <source>K6648_Regional</source>
+            <translation>Region</translation>
+        </message>
+        <message>
+            <source>K0420_Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0421_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K6549_Bind</source>
+            <translation>Bind</translation>
+        </message>
+        <message>
+            <source>K6541_Unbind</source>
+            <translation>Unbind</translation>
+        </message>
+        <message>
+            <source>K4705_Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>K9050_CloudKeysMissing</source>
+            <translation>Enter the access key ID, the secret access key, the bucket and the region.</translation>
+        </message>
+        <message>
+            <source>K6547_Binding</source>
+            <translation>Binding...</translation>
+        </message>
+        <message>
+            <source>K6548_BindFailedTip</source>
+            <translation>Binding failed.</translation>
+        </message>
+    </context>
+    <context>
         <name>SystemMaintain</name>
         <message>
             <source>K6207_Auto-RebootSystem</source>
@@ -3949,6 +4544,10 @@
         <message>
             <source>K6058_FishEye</source>
             <translation>Fisheye</translation>
+        </message>
+        <message>
+            <source>K9160_ImageStitching</source>
+            <translation>Image Stitching</translation>
         </message>
         <message>
             <source>K6059_CVBS</source>
@@ -21419,6 +22018,117 @@
         <message>
             <source>K6458_TimePeriods</source>
             <translation>Time Periods</translation>
+        </message>
+    </context>
+    <context>
+        <name>smartCfg</name>
+        <message>
+            <source>K6514_TestType</source>
+            <translation>Test Type</translation>
+        </message>
+        <message>
+            <source>K6517_StartSelftest</source>
+            <translation>Start Self-Test</translation>
+        </message>
+        <message>
+            <source>K6518_StopSelftest</source>
+            <translation>Stop Self-Test</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K3526_SerialNumber</source>
+            <translation>Serial Number</translation>
+        </message>
+        <message>
+            <source>K6208_Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>K6800_LastTestTime</source>
+            <translation>Last Test Time</translation>
+        </message>
+        <message>
+            <source>K6801_Temperature</source>
+            <translation>Temperature</translation>
+        </message>
+        <message>
+            <source>K6802_LifeTime</source>
+            <translation>Power-On Time</translation>
+        </message>
+        <message>
+            <source>K9034_SelfTest</source>
+            <translation>Self-Test</translation>
+        </message>
+        <message>
+            <source>K4779_ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>K6803_AttributeName</source>
+            <translation>Attribute Name</translation>
+        </message>
+        <message>
+            <source>K6804_Value</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>K6805_Worst</source>
+            <translation>Worst</translation>
+        </message>
+        <message>
+            <source>K6806_Threshold</source>
+            <translation>Threshold</translation>
+        </message>
+        <message>
+            <source>K6807_RawValue</source>
+            <translation>Raw Value</translation>
+        </message>
+        <message>
+            <source>K6515_Short</source>
+            <translation>Short Test</translation>
+        </message>
+        <message>
+            <source>K6516_Extended</source>
+            <translation>Extended Test</translation>
+        </message>
+        <message>
+            <source>K6520_Passed</source>
+            <translation>Passed</translation>
+        </message>
+        <message>
+            <source>K6521_Failed</source>
+            <translation>Failed</translation>
+        </message>
+        <message>
+            <source>K9026_SelftestStopped</source>
+            <translation>Stopped</translation>
+        </message>
+        <message>
+            <source>K9027_SmartGood</source>
+            <translation>Good</translation>
+        </message>
+        <message>
+            <source>K9028_SmartWarning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>K9029_SmartBad</source>
+            <translation>Bad</translation>
+        </message>
+        <message>
+            <source>K9032_SmartAttrFailed</source>
+            <translation>Reading the disk's attributes failed.</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K9033_SmartReadFailed</source>
+            <translation>Reading the self-test state failed.</translation>
         </message>
     </context>
     <context>

@@ -8,17 +8,22 @@
 #include "emulator/EmuMaintain.h"
 #include "emulator/EmuStorage.h"
 #include "emulator/EmuNas.h"
+#include "emulator/EmuCloudStorage.h"
 #include "emulator/EmuSnap.h"
+#include "emulator/EmuStitching.h"
+#include "emulator/EmuFishEye.h"
 #include "emulator/EmuNetwork.h"
 #include "emulator/EmuMailFtp.h"
 #include "emulator/EmuRecord.h"
 #include "emulator/EmuWireless.h"
 #include "emulator/EmuEncoding.h"
+#include "emulator/EmuChannelModes.h"
 #include "emulator/EmuChannelZero.h"
 #include "emulator/EmuPtz.h"
 #include "emulator/EmuCrop.h"
 #include "emulator/EmuSmartChoice.h"
 #include "emulator/EmuSmartEvent.h"
+#include "emulator/EmuRaid.h"
 
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/EmuClockUsers.h"
@@ -166,6 +171,10 @@ const QVector<CommandRow> &builtInRows()
                                                  + osdRows()
                                                  + nasRows()
                                                  + snapRows()
+                                                 + stitchingRows() + fishEyeRows()
+                                                 + cloudStorageRows()
+                                                 + channelModeRows()
+                                                 + raidRows() + diskHealthRows()
                                                  + smartEventRows();
     return rows;
 }

@@ -76,6 +76,7 @@ struct CommandRow
     RightOf rightOf;               // optional: the right by the object, instead of `right`
     KeepFromHeld keep;             // stored writes: what the device keeps of its own
     bool perChannel = false;       // stored commands: the index is a channel of the profile
+    int clockDelayMs = 0;          // the answer comes this long later on the device's clock
 };
 
 // Generic handlers for stored settings: a read returns what is stored (the factory default at

@@ -1,5 +1,7 @@
 #include "emulator/EmuSmartEvent.h"
 
+#include "emulator/EmuChannelModes.h"
+
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/config/CZRSmartEvent.h"
@@ -26,27 +28,18 @@ QVector<int> intList(const QJsonObject &o, const char *key)
     return out;
 }
 
-// An analog channel carries analytics only when the profile lists it; a network channel does
+// An analog channel carries analytics when the device's smart analysis record (the one the
+// channel mode page edits) says so, or on a device without that record; a network channel does
 // unless the profile says otherwise.
-bool hasAnalytics(const Profile &p, int channel)
+bool hasAnalytics(Device &device, int channel)
 {
+    const Profile &p = device.profile();
     const QJsonObject o = offer(p);
     if (o.isEmpty() || intList(o, "noAnalytics").contains(channel))
         return false;
-    if (channel < p.analogChannels)
-        return intList(o, "smartChannels").contains(channel);
+    if (channel < p.analogChannels && hasSmartChannels(p))
+        return isSmartAnalysisChannel(device, channel);
     return true;
-}
-
-IZRConfig *defaultSmartChannel(const Profile &p, int)
-{
-    auto *cfg = new CZRSmartChannel;
-    const QVector<int> channels = intList(offer(p), "smartChannels");
-    for (int c : channels)
-        if (c >= 0 && c < p.analogChannels)
-            cfg->SetSmartChannel(c, true);
-    cfg->SetSmartAnalogChannelMaxCount(channels.size());
-    return cfg;
 }
 
 IZRConfig *defaultCrossLine(const Profile &p, int channel)
@@ -57,8 +50,6 @@ IZRConfig *defaultCrossLine(const Profile &p, int channel)
     cfg->SetSnapChannelMax(o.value(QLatin1String("snapMax")).toInt(4));
     const QJsonArray interval = o.value(QLatin1String("interval")).toArray();
     cfg->SetIntervalRange(interval.at(0).toInt(5), interval.at(1).toInt(600));
-    if (!hasAnalytics(p, channel))
-        return cfg; // no event: the channel has no analytics
     CZRSmartEventCrossLine event(channel);
     event.SetRuleCount(o.value(QLatin1String("rules")).toInt(4));
     const QVector<int> directions = intList(o, "directions");
@@ -182,7 +173,7 @@ int checkCrossLine(const CommandContext &ctx, const CZRSmartEvent &cfg)
                 continue;
             const auto &other = static_cast<const CZRSmartEvent &>(ctx.device.object(ZR_CMD_GET_SMART_CROSSLINE, c, defaultCrossLine));
             const CZRSmartEventBase *o = other.GetSmartEvent(c);
-            if (filtering(o))
+            if (filtering(o) && hasAnalytics(ctx.device, c))
                 ++running;
         }
         if (running > offer(p).value(QLatin1String("filterChannels")).toInt(1))
@@ -191,15 +182,21 @@ int checkCrossLine(const CommandContext &ctx, const CZRSmartEvent &cfg)
     return ZR_OK;
 }
 
-// A channel without analytics has no smart event to read or write.
+// A channel without analytics (now: the smart channels may change) has no smart event: a read
+// brings the record without it and a write is refused.
 CommandRow analyticsOnly(CommandRow row)
 {
     CommandHandler inner = row.handler;
     row.handler = [inner](CommandContext &ctx) {
-        if (!hasAnalytics(ctx.device.profile(), ctx.index) && ctx.index >= 0
-            && ctx.index < ctx.device.profile().channelCount() && ctx.row.pos == ArgPos::In)
+        const bool addressed = ctx.index >= 0 && ctx.index < ctx.device.profile().channelCount();
+        if (!addressed || hasAnalytics(ctx.device, ctx.index))
+            return inner(ctx);
+        if (ctx.row.pos == ArgPos::In)
             return int(ZR_ERR_NOT_SUPPORTED);
-        return inner(ctx);
+        const int rc = inner(ctx);
+        if (rc == ZR_OK && ctx.out)
+            static_cast<CZRSmartEvent *>(ctx.out)->KeepOnly(-1);
+        return rc;
     };
     return row;
 }
@@ -226,7 +223,6 @@ void hostileCrossLine(IZRConfig &out)
 
 QVector<CommandRow> smartEventRows()
 {
-    const auto channels = stored<CZRSmartChannel>(ZR_CMD_GET_SMART_CHANNEL, 0).defaults(defaultSmartChannel);
     const auto crossLine = stored<CZRSmartEvent>(ZR_CMD_GET_SMART_CROSSLINE, ZR_CMD_SET_SMART_CROSSLINE)
                                .perChannel()
                                .right(SmartEventRight)
@@ -235,7 +231,7 @@ QVector<CommandRow> smartEventRows()
                                .validate(checkCrossLine)
                                .hostile(hostileCrossLine);
     RowList list;
-    list << offeredByProfile(channels.readRow(), "smartEvent") << offeredByProfile(crossLine.readRow(), "smartEvent")
+    list << offeredByProfile(analyticsOnly(crossLine.readRow()), "smartEvent")
          << offeredByProfile(analyticsOnly(crossLine.writeRow()), "smartEvent");
     return list.rows();
 }

@@ -6,9 +6,9 @@
 // them: "rules" (rules per event), "directions" (per rule, the crossing directions allowed as a
 // bit mask, 7 by default), "ability" (the ability byte: bit 0 pedestrian filter, bit 1 vehicle
 // filter, bit 3 at least one filter required), "filterChannels" (how many channels may filter
-// targets at once), "recordMax", "snapMax", "interval" [min, max], "smartChannels" (the analog
-// channels that carry analytics; a device without the list has none) and "noAnalytics" (other
-// channels without analytics). A device without the object has no smart events.
+// targets at once), "recordMax", "snapMax", "interval" [min, max] and "noAnalytics" (channels
+// without analytics). Which analog channels carry analytics is the device's smart analysis
+// record (161, see EmuChannelModes.h). A device without the object has no smart events.
 namespace Emu {
 
 // The right the smart event commands need.

@@ -396,6 +396,24 @@ void Emulator::log(int code, ZRHandle handle, int channel, int result)
     m_log.append({code, handle, channel, result});
 }
 
+namespace {
+
+// Waits until `clock` has moved `ms` on; false when `budgetMs` of real time ran out first.
+bool waitOnClock(const Clock &clock, int ms, int budgetMs)
+{
+    const qint64 until = clock.nowMs() + ms;
+    QElapsedTimer real;
+    real.start();
+    while (clock.nowMs() < until) {
+        if (real.elapsed() >= budgetMs)
+            return false;
+        ZRSleepMS(2);
+    }
+    return true;
+}
+
+} // namespace
+
 int Emulator::ioControl(ZRHandle handle, HandleKind kind, int code, int channel, IZRConfig *in, IZRConfig *out,
                         int timeoutMs)
 {
@@ -432,6 +450,13 @@ int Emulator::ioControl(ZRHandle handle, HandleKind kind, int code, int channel,
         return ZR_ERR_TIMEOUT;
     }
     ZRSleepMS(latency);
+    // A command the device works on for a while answers once its own clock has moved on (a
+    // test's clock moves when the test says); the caller's time-out still runs in real time.
+    if (row.clockDelayMs > 0 && !waitOnClock(m_clock, row.clockDelayMs, timeoutMs - latency)) {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        log(code, handle, index, ZR_ERR_TIMEOUT);
+        return ZR_ERR_TIMEOUT;
+    }
 
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto it = m_handles.constFind(handle);

@@ -51,15 +51,22 @@
 #include "pages/system/systemInfo.h"
 #include "pages/storage/HDDAdvanceCfg.h"
 #include "pages/storage/HDDBaseCfg.h"
+#include "pages/storage/CloudStorage.h"
 #include "pages/storage/NasCfg.h"
+#include "pages/storage/RAID.h"
 #include "pages/storage/SnapCfg.h"
+#include "pages/storage/smartCfg.h"
 #include "pages/system/timeCfg.h"
 #include "pages/channel/codeCfg.h"
 #include "pages/channel/ZeroChannelCodeCfg.h"
+#include "pages/channel/CVBSCfg.h"
 #include "pages/channel/ChannelMode.h"
+#include "pages/channel/ChannelModeCfgEx.h"
 #include "pages/channel/ChannelSetting.h"
 #include "pages/channel/EncodeSmart.h"
 #include "pages/channel/channelCropCfg.h"
+#include "pages/channel/ChannelImageStitching.h"
+#include "pages/channel/FishEye.h"
 #include "pages/channel/channelStatus.h"
 #include "pages/network/httpCfg.h"
 
@@ -122,7 +129,10 @@ const QHash<int, PageEntry> &registry()
             // Storage
             {PageId::HDDBaseCfg, page<HDDBaseCfg>()},
             {PageId::NasCfg, page<NasCfg>()},
+            {PageId::CloudStorage, page<CloudStorage>()},
             {PageId::SnapCfg, page<SnapCfg>()},
+            {PageId::RAID, page<RAID>()},
+            {PageId::SmartCfg, page<smartCfg>()},
             {PageId::HDDAdvanceCfg, page<HDDAdvanceCfg>()},
             // User accounts
             {PageId::UserAccount, page<UserAccount>()},
@@ -137,6 +147,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::ChannelSetting, page<ChannelSetting>()},
             {PageId::ChannelStatus, page<channelStatus>()},
             {PageId::ChannelMode, page<ChannelMode>()},
+            {PageId::ChannelModeCfgEx, page<ChannelModeCfgEx>()},
+            {PageId::CVBSCfg, page<CVBSCfg>()},
             {PageId::ChannelCropCfg, page<channelCropCfg>()},
             {PageId::EncodeSmart, page<EncodeSmart>()},
             {PageId::PtzWatch, page<PtzWatch>()},
@@ -156,6 +168,9 @@ const QHash<int, PageEntry> &registry()
             {PageId::LogDlg, page<logDlg>()},
             // HTTPS and certificates
             {PageId::HttpCfg, page<httpCfg>()},
+            // Channels: stitching and fish-eye cameras
+            {PageId::ChannelImageStitching, page<ChannelImageStitching>()},
+            {PageId::FishEye, page<FishEye>()},
             // Smart events (tabs of the smart configuration page)
             {PageId::SmartEventCrossLine, page<smartEventCrossLine>()},
         };

@@ -115,6 +115,8 @@ const QVector<TreeRow> kRows = {
     {TreeRow::Entry, PageId::Illumination, QT_TRANSLATE_NOOP("TRTEXT", "K8603_Illumination"), [](C c) { return c.right(24) && c.ability_(171) && !c.ability_(188); }},
     {TreeRow::Entry, PageId::ChannelOSDCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6057_OSDSetting"), [](C c) { return c.right(14); }},
     {TreeRow::Entry, PageId::FishEye, QT_TRANSLATE_NOOP("TRTEXT", "K6058_FishEye"), [](C c) { return c.ability_(99); }},
+    {TreeRow::Entry, PageId::ChannelImageStitching, QT_TRANSLATE_NOOP("TRTEXT", "K9160_ImageStitching"),
+     [](C c) { return c.right(24) && c.ability_(ZRABILITY_IMAGE_STITCHING); }},
     {TreeRow::Entry, PageId::CVBSCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6059_CVBS"), [](C c) { return c.ability_(31); }},
     // Channel zero
     {TreeRow::Group, PageId::GroupChannelZero, QT_TRANSLATE_NOOP("TRTEXT", "K6060_ChannelZero"), [](C c) { return c.ability_(94); }},

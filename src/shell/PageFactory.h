@@ -4,7 +4,7 @@
 
 class CommonWidget;
 
-// Creates the page class registered for a page id (1..197), or null for an id it does not know.
+// Creates the page class registered for a page id (1..198), or null for an id it does not know.
 CommonWidget *createPage(int pageId);
 // The class name registered for an id, or null.
 const char *pageClassName(int pageId);

@@ -57,6 +57,7 @@ enum class PageId : int {
     Illumination = 197,
     ChannelOSDCfg = 114,
     FishEye = 115,
+    ChannelImageStitching = 198, // ours: the device protocol gives the stitching page no id
     CVBSCfg = 166,
     GroupChannelZero = 117,
     ZeroChannelCodeCfg = 118,

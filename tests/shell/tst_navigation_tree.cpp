@@ -115,6 +115,7 @@ void tst_navigation_tree::eachEntryNeedsItsOwnCondition_data()
         {145, "ability-25"}, {145, "type101"}, {9, "right-14"}, {142, "ability-17"}, {116, "ability-11"},
         {159, "ability+193"}, {159, "nolocal"}, {113, "right-23"}, {113, "ability+196"}, {112, "nodigital"},
         {75, "right-24"}, {197, "ability-171"}, {197, "ability+188"}, {114, "right-14"}, {115, "ability-99"},
+        {198, "right-24"}, {198, "ability-230"},
         {166, "ability-31"}, {118, "ability-94"},
         // Alarm and smart events
         {160, "alarm-1"}, {160, "right-18"}, {161, "alarm-2"}, {162, "alarm-3"}, {193, "web-7"},

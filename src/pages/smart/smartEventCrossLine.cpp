@@ -8,6 +8,7 @@
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
+#include "sdk/config/CZRChnModeCfgEx.h"
 #include "shell/SmartChecks.h"
 
 #include <QCheckBox>
@@ -26,9 +27,9 @@ using Event = CZRSmartEventBase;
 
 constexpr int kPedestrianOption = 152; // function options that offer the target filters
 constexpr int kVehicleOption = 154;
-// Our stand-in for the extended ability set: the device says which analog channels carry
-// analytics (command 161).
-constexpr int kExtendedAbilities = 199;
+// The extended ability set: the device says which analog channels carry analytics in its smart
+// channel records (command 161, as the channel mode page edits them).
+constexpr int kExtendedAbilities = 168;
 
 // The crossing directions in the order offered, with their device values.
 const struct
@@ -198,7 +199,7 @@ bool smartEventCrossLine::loadExtra()
     if (s.hasAbility(ZRFUNCTION_OPTIONAL, kExtendedAbilities) && s.deviceType() != 101
         && s.isAnalogChannel(currentChannel())) {
         CZRSmartChannel channels;
-        if (!readObject(ZR_CMD_GET_SMART_CHANNEL, channels))
+        if (!readObject(ZR_CMD_GET_SMARTCHANNEL, channels))
             return false;
         m_smartChannel = channels.GetSmartAnalogChannelMaxCount() > 0 && channels.IsSmartChannel(currentChannel());
     }

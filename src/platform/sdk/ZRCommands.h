@@ -18,6 +18,9 @@ enum ZRCommand : int {
     ZR_CMD_GET_ABILITY = 49,          // out: CZRAbilityFunctionOption
     ZR_CMD_GET_USERAUTH = 119,        // out: CZRUserAuth (rights of the logged-in user)
     ZR_CMD_GET_FISHEYE_CHNSHOW = 185, // out: CZRFishEyeChnShow (channel + function in, answer out)
+    // Fish-eye cameras: the table is slow to answer; a write addresses one camera by its channel
+    ZR_CMD_GET_FISHEYE = 172, // out: CZRFishEye
+    ZR_CMD_SET_FISHEYE = 173, // in: CZRFishEyeSingle
     ZR_CMD_GET_DISPLAYCFG = 201,      // out: CZRDisplayCfg (video outputs)
     ZR_CMD_GET_CLOUDCFG = 203,        // out: CZRCloudCfg (cloud binding)
     // System information and general settings
@@ -94,9 +97,20 @@ enum ZRCommand : int {
     ZR_CMD_HDD_DELETE = 0x3a0001,        // in: CZRHDDCfg (the current disk is removed)
     ZR_CMD_GET_HDDADVANCED = 0x390001,   // out: CZRHDDAdvancedCfg (disks, channel shares, storage mode)
     ZR_CMD_SET_HDDADVANCED = 0x3a0004,   // in: CZRHDDAdvancedCfg (another mode restarts the device)
+    ZR_CMD_GET_HDSMART = 101,            // out: CZRHDSmartCfg (disk health and self-test state, no attributes)
+    ZR_CMD_SET_HDSMART = 102,            // in: CZRHDSmartCfg (starts or stops the current disk's self-test)
+    ZR_CMD_GET_HDSMART_ATTR = 0x650001,  // in and out: CZRHDSmartCfg (the current disk's attributes)
     ZR_CMD_GET_NASCFG = 91,              // out: CZRNasCfg (the network disk slots)
     ZR_CMD_SET_NASCFG = 92,              // in: CZRNasCfg
     ZR_CMD_NAS_TEST = 0x5b0001,          // in: CZRNasInfo (the slot record mounted once as a test)
+    ZR_CMD_GET_CLOUDSTORAGE = 93,        // out: CZRCloudStorageCfg (current channel set first)
+    ZR_CMD_SET_CLOUDSTORAGE = 94,        // in: CZRCloudStorageCfg (the channel's upload settings)
+    ZR_CMD_COPY_CLOUDSTORAGE = 0x5e0003, // in: CZRCloudStorageCfg (the upload settings of several channels)
+    ZR_CMD_GET_CLOUDBIND = 0x5d0001,     // out: CZRCloudBindInfo (the bound type and its state)
+    ZR_CMD_SET_CLOUDBIND = 0x5e0001,     // in: CZRCloudBindInfo
+    ZR_CMD_CLOUD_BIND = 0x5e0002,        // in: CZRCloudBindRequest (starts binding a type)
+    ZR_CMD_CLOUD_UNBIND = 0x5e0004,      // in: CZRCloudBindInfo (the bound type is removed)
+    ZR_CMD_GET_CLOUDBIND_STATE = 0x5d0002, // out: CZRCloudBindState (how the binding goes)
     ZR_CMD_GET_SNAPCFG = 97,             // out: CZRSnapCfg (current channel set first)
     ZR_CMD_SET_SNAPCFG = 98,             // in: CZRSnapCfg
     // Device clock, online clients, record state
@@ -125,10 +139,21 @@ enum ZRCommand : int {
     ZR_CMD_GET_CHANNELSTATE = 90,   // out: CZRChannelsState
     ZR_CMD_GET_CHNMODE = 53,        // out: CZRChnModeCfg
     ZR_CMD_SET_CHNMODE = 54,        // in: CZRChnModeCfg (another mode restarts the recorder)
+    ZR_CMD_GET_CHNMODE_EX = 81,     // out: CZRChnModeCfgEx
+    ZR_CMD_SET_CHNMODE_EX = 82,     // in: CZRChnModeCfgEx (another channel mode restarts the recorder)
+    ZR_CMD_GET_CVBS = 129,          // out: CZRCVBSCfg
+    ZR_CMD_SET_CVBS = 130,          // in: CZRCVBSCfg
+    ZR_CMD_GET_DEVICEMODE = 138,    // out: CZRDeviceModeCfg
+    ZR_CMD_SET_DEVICEMODE = 139,    // in: CZRDeviceModeCfg (another mode restarts the recorder)
+    ZR_CMD_GET_SMARTCHANNEL = 161,  // out: CZRSmartChannel (smart analysis)
+    ZR_CMD_SET_SMARTCHANNEL = 162,  // in: CZRSmartChannel (a change restarts the recorder)
+    ZR_CMD_GET_FACECHANNEL = 186,   // out: CZRSmartChannel (face detection)
+    ZR_CMD_SET_FACECHANNEL = 187,   // in: CZRSmartChannel (a change restarts the recorder)
+    ZR_CMD_GET_HUMANCHANNEL = 188,  // out: CZRSmartChannel (human body detection)
+    ZR_CMD_SET_HUMANCHANNEL = 189,  // in: CZRSmartChannel (a change restarts the recorder)
     ZR_CMD_GET_CROPCFG = 115,       // out: CZRCropCfg (its channel field set first: an analog channel, -1 all)
     ZR_CMD_SET_CROPCFG = 116,       // in: CZRCropCfg (its channel field: the channel, -1 every analog channel)
     // Smart analytics events
-    ZR_CMD_GET_SMART_CHANNEL = 161,    // out: CZRSmartChannel (which analog channels carry analytics)
     ZR_CMD_GET_SMART_CROSSLINE = 59,   // out: CZRSmartEvent of line crossing (channel set first)
     ZR_CMD_SET_SMART_CROSSLINE = 60,   // in: CZRSmartEvent (its channel field: the channel written)
     // PTZ

@@ -50,3 +50,24 @@ class CZRSmartChoice;
 // device.
 int ZRCGIConfigGetSmartChoice(ZRHandle cgi, int channel, CZRSmartChoice *record);
 int ZRCGIConfigSetSmartChoice(ZRHandle cgi, int channel, const CZRSmartChoice *record);
+class CZRImageStitching;
+
+// The distance at which a multi-sensor channel joins its pictures, with the range it allows.
+int ZRCGIConfigGetImageStitchingConfig(ZRHandle cgi, int channel, CZRImageStitching *record);
+int ZRCGIConfigSetImageStitchingConfig(ZRHandle cgi, int channel, const CZRImageStitching *record);
+
+class CZRRaidInfo;
+class CZRRaidDisks;
+
+// The RAID controller of a recorder: firmware version and arrays, the physical disks, and the
+// operations, each of which runs on the device for a while; GetRaidStatus follows the last one
+// (state 1 running, 0 finished, anything else failed; exception set when it ended abnormally).
+int ZRCGIConfigGetHDDVersionRaid(ZRHandle cgi, CZRRaidInfo *record);
+int ZRCGIConfigGetHDD(ZRHandle cgi, CZRRaidDisks *record);
+int ZRCGIConfigSetRaidCreate(ZRHandle cgi, int type, int diskMask);
+int ZRCGIConfigSetRaidQuickCreate(ZRHandle cgi);
+// arrayId -1 deletes every array.
+int ZRCGIConfigSetRaidDelete(ZRHandle cgi, int arrayId);
+// operation 1 makes the disk a hot spare, 0 releases it.
+int ZRCGIConfigSetHDDSpare(ZRHandle cgi, int diskId, int operation);
+int ZRCGIConfigGetRaidStatus(ZRHandle cgi, int *state, int *exceptionFlag);

@@ -14,6 +14,7 @@
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/cgi/ZRCgiCodes.h"
+#include "sdk/config/CZRChnModeCfgEx.h"
 #include "sdk/config/CZRSmartCheck.h"
 #include "support/MessageBoxResponder.h"
 #include "support/DialogResponder.h"
@@ -361,11 +362,12 @@ void tst_smart_crossline::scheduleThroughItsDialog()
 
 void tst_smart_crossline::copyToChannelsOfTheSameKind()
 {
-    open(QStringLiteral("dvr"), 1);
+    // The analog recorder's network channels 9-12 (8-11 zero-based).
+    open(QStringLiteral("dvr"), 8);
     child<QCheckBox>("cb_email")->setChecked(false);
     child<QCheckBox>("cb_beep")->setChecked(true);
     child<QCheckBox>("cb_record")->setChecked(true);
-    child<channelsPanel>("widget_record")->setBtnCheck(1, true);
+    child<channelsPanel>("widget_record")->setBtnCheck(8, true);
     click("btn_save");
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
     // An edit left unsaved does not travel.
@@ -374,10 +376,10 @@ void tst_smart_crossline::copyToChannelsOfTheSameKind()
     DialogResponder dialogs;
     dialogs.expect<selectCopyChannelDlg>([](selectCopyChannelDlg *d) {
         for (int c = 0; c < d->channelCount(); ++c)
-            if (c != 1)
-                QCOMPARE(d->channelButton(c)->isEnabled(), c < 8);
-        QTest::mouseClick(d->channelButton(2), Qt::LeftButton);
-        QTest::mouseClick(d->channelButton(3), Qt::LeftButton);
+            if (c != 8)
+                QCOMPARE(d->channelButton(c)->isEnabled(), c >= 8);
+        QTest::mouseClick(d->channelButton(9), Qt::LeftButton);
+        QTest::mouseClick(d->channelButton(10), Qt::LeftButton);
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btn_ok")), Qt::LeftButton);
     });
     const int writes = PageFixture::sent(ZR_CMD_SET_SMART_CROSSLINE);
@@ -385,7 +387,7 @@ void tst_smart_crossline::copyToChannelsOfTheSameKind()
     QCOMPARE(dialogs.pending(), 0);
     QCOMPARE(PageFixture::sent(ZR_CMD_SET_SMART_CROSSLINE), writes + 2);
     QCOMPARE(note(), QStringLiteral("K9210_CopyHeldSettings"));
-    for (int c : {2, 3}) {
+    for (int c : {9, 10}) {
         const Event e = held(c);
         QCOMPARE(e.GetChannel(), c);
         QVERIFY(e.GetLink().GetBuzzerOn());
@@ -393,19 +395,29 @@ void tst_smart_crossline::copyToChannelsOfTheSameKind()
         // Recording its own channel becomes recording the target's.
         QCOMPARE(e.GetLink().GetRecordmask(), quint64(1) << c);
     }
-    QVERIFY(!held(1).GetEnable());
+    QVERIFY(!held(8).GetEnable());
 }
 
 void tst_smart_crossline::channelsWithoutAnalytics()
 {
-    // The analog recorder's channels 5-8 carry no analytics.
+    // Of the analog recorder's analog channels only the first runs smart analysis.
     open(QStringLiteral("dvr"), 5);
     QVERIFY(!child<QPushButton>("btn_save")->isEnabled());
     QVERIFY(!child<QPushButton>("btn_draw")->isEnabled());
     QVERIFY(note().isEmpty() || note() == QStringLiteral("K9151_ChannelPageNotOffered"));
-    child<QComboBox>("cb_channels")->setCurrentIndex(child<QComboBox>("cb_channels")->findData(2));
+    child<QComboBox>("cb_channels")->setCurrentIndex(child<QComboBox>("cb_channels")->findData(0));
     QVERIFY(child<QPushButton>("btn_save")->isEnabled());
     QVERIFY(child<QPushButton>("btn_draw")->isEnabled());
+
+    // The smart channels the channel mode page sets decide it: channel 6 takes the place of 1.
+    CZRSmartChannel smart = heldRecord<CZRSmartChannel>(m_device->key(), ZR_CMD_GET_SMARTCHANNEL, 0);
+    smart.SetSmartChannel(0, false);
+    smart.SetSmartChannel(5, true);
+    Emu::Emulator::instance().withDevice(m_device->key(), [&](Emu::Device &d) { d.store(ZR_CMD_GET_SMARTCHANNEL, 0, smart); });
+    child<QComboBox>("cb_channels")->setCurrentIndex(child<QComboBox>("cb_channels")->findData(5));
+    QVERIFY(child<QPushButton>("btn_draw")->isEnabled());
+    child<QComboBox>("cb_channels")->setCurrentIndex(child<QComboBox>("cb_channels")->findData(0));
+    QVERIFY(!child<QPushButton>("btn_draw")->isEnabled());
 }
 
 void tst_smart_crossline::recorderClearsFiltersWithTheSwitch()

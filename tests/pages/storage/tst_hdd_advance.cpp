@@ -165,7 +165,10 @@ private slots:
         PageFixture::save(*page);
         QCOMPARE(PageFixture::note(*page), note);
         QCOMPARE(PageFixture::sent(ZR_CMD_SET_HDDADVANCED), 0);
-        const CZRHDDChannelInfo *info = device.stored<CZRHDDAdvancedCfg>(ZR_CMD_GET_HDDADVANCED).GetHddChannelInfo(0);
+        // The stored record is copied before it is read.
+        const CZRHDDAdvancedCfg stored = device.stored<CZRHDDAdvancedCfg>(ZR_CMD_GET_HDDADVANCED);
+        const CZRHDDChannelInfo *info = stored.GetHddChannelInfo(0);
+        QVERIFY(info);
         QCOMPARE(info->recordQuota, 2048u);
         QCOMPARE(info->pictureQuota, 1024u);
         QCOMPARE(info->quotaDays, 30);

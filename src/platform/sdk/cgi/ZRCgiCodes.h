@@ -18,4 +18,13 @@ enum ZRCgiCode : int {
     // The demanding function a channel runs (CZRSmartChoice per channel); a change restarts
     ZR_CGI_GET_SMART_CHOICE = ZR_CGI_BASE + 0x5301,
     ZR_CGI_SET_SMART_CHOICE = ZR_CGI_BASE + 0x5302,
+    // The stitching distance of a multi-sensor channel (CZRImageStitching per channel)
+    ZR_CGI_GET_IMAGE_STITCHING = ZR_CGI_BASE + 0x5501,
+    ZR_CGI_SET_IMAGE_STITCHING = ZR_CGI_BASE + 0x5502,
+    // The RAID controller: its arrays (CZRRaidInfo), its disks (CZRRaidDisks), one operation
+    // (CZRRaidOperation, a job on the device) and the state of the last operation (CZRRaidStatus)
+    ZR_CGI_GET_RAID_INFO = ZR_CGI_BASE + 0x4801,
+    ZR_CGI_GET_RAID_DISKS = ZR_CGI_BASE + 0x4802,
+    ZR_CGI_RAID_OPERATION = ZR_CGI_BASE + 0x4803,
+    ZR_CGI_GET_RAID_STATUS = ZR_CGI_BASE + 0x4804,
 };

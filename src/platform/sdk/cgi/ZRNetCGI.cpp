@@ -1,6 +1,8 @@
 #include "sdk/ZRNetCGI.h"
 
 #include "emulator/Emulator.h"
+#include "sdk/cgi/ZRCgiCodes.h"
+#include "sdk/config/CZRRaidCfg.h"
 
 using Emu::Emulator;
 
@@ -29,4 +31,69 @@ int ZRCGIConfigSet(ZRHandle cgi, int code, int channel, const IZRConfig *record)
     // The device only reads the record; the table's In position passes it as input.
     return Emulator::instance().ioControl(cgi, Emulator::HandleKind::Cgi, code, channel,
                                           const_cast<IZRConfig *>(record), nullptr, CgiTimeoutMs);
+}
+
+int ZRCGIConfigGetHDDVersionRaid(ZRHandle cgi, CZRRaidInfo *record)
+{
+    return ZRCGIConfigGet(cgi, ZR_CGI_GET_RAID_INFO, -1, record);
+}
+
+int ZRCGIConfigGetHDD(ZRHandle cgi, CZRRaidDisks *record)
+{
+    return ZRCGIConfigGet(cgi, ZR_CGI_GET_RAID_DISKS, -1, record);
+}
+
+namespace {
+
+int raidOperation(ZRHandle cgi, const CZRRaidOperation &op)
+{
+    return ZRCGIConfigSet(cgi, ZR_CGI_RAID_OPERATION, -1, &op);
+}
+
+} // namespace
+
+int ZRCGIConfigSetRaidCreate(ZRHandle cgi, int type, int diskMask)
+{
+    CZRRaidOperation op;
+    op.kind = CZRRaidOperation::Create;
+    op.type = type;
+    op.diskMask = uint32_t(diskMask);
+    return raidOperation(cgi, op);
+}
+
+int ZRCGIConfigSetRaidQuickCreate(ZRHandle cgi)
+{
+    CZRRaidOperation op;
+    op.kind = CZRRaidOperation::QuickCreate;
+    return raidOperation(cgi, op);
+}
+
+int ZRCGIConfigSetRaidDelete(ZRHandle cgi, int arrayId)
+{
+    CZRRaidOperation op;
+    op.kind = CZRRaidOperation::Delete;
+    op.arrayId = arrayId;
+    return raidOperation(cgi, op);
+}
+
+int ZRCGIConfigSetHDDSpare(ZRHandle cgi, int diskId, int operation)
+{
+    CZRRaidOperation op;
+    op.kind = CZRRaidOperation::Spare;
+    op.diskId = diskId;
+    op.operation = operation;
+    return raidOperation(cgi, op);
+}
+
+int ZRCGIConfigGetRaidStatus(ZRHandle cgi, int *state, int *exceptionFlag)
+{
+    CZRRaidStatus status;
+    const int rc = ZRCGIConfigGet(cgi, ZR_CGI_GET_RAID_STATUS, -1, &status);
+    if (rc == ZR_OK) {
+        if (state)
+            *state = status.state;
+        if (exceptionFlag)
+            *exceptionFlag = status.exception;
+    }
+    return rc;
 }

@@ -14,6 +14,12 @@ enum ZRAbilityFamily : int {
     ZRFUNCTION_OPTIONAL_SMART,         // smart analytics
 };
 
+// Function abilities of our SDK stand-in for features whose devices report no ability number
+// of their own; they sit above the numbers devices use.
+enum ZRStandInAbility : int {
+    ZRABILITY_IMAGE_STITCHING = 230, // the camera joins the pictures of several sensors
+};
+
 // What a device supports (command 49). Numbers outside 0..255 or an unknown family are never
 // supported and cannot be set.
 class CZRAbilityFunctionOption final : public ZRConfigValue<CZRAbilityFunctionOption, ZR_CFG_ABILITY_OPTION>

@@ -153,17 +153,3 @@ IZRConfig::FieldList CZRSmartEvent::Fields() const
             f.append({QStringLiteral("event%1.").arg(e.GetChannel()) + p.first, p.second});
     return f;
 }
-
-void CZRSmartChannel::SetSmartChannel(int channel, bool on)
-{
-    if (channel < 0 || channel >= MaxChannels)
-        return;
-    const quint64 b = quint64(1) << channel;
-    m_mask = on ? (m_mask | b) : (m_mask & ~b);
-}
-
-IZRConfig::FieldList CZRSmartChannel::Fields() const
-{
-    return {{QStringLiteral("maxCount"), QString::number(m_maxCount)},
-            {QStringLiteral("mask"), QStringLiteral("0x") + QString::number(m_mask, 16)}};
-}

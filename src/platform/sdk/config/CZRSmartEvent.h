@@ -204,26 +204,3 @@ private:
     int m_recordMax = 0, m_snapMax = 0, m_intervalMin = 0, m_intervalMax = 600;
     QVector<CZRSmartEventBase> m_events;
 };
-
-// Which analog channels of a recorder carry analytics (command 161).
-class CZRSmartChannel final : public ZRConfigValue<CZRSmartChannel, ZR_CFG_SMART_CHANNEL>
-{
-public:
-    static constexpr int MaxChannels = 64;
-    int GetSmartAnalogChannelMaxCount() const { return m_maxCount; }
-    void SetSmartAnalogChannelMaxCount(int n) { m_maxCount = n; }
-    bool IsSmartChannel(int channel) const
-    {
-        return channel >= 0 && channel < MaxChannels && (m_mask >> channel) & 1u;
-    }
-    void SetSmartChannel(int channel, bool on);
-    quint64 GetMask() const { return m_mask; }
-
-    bool operator==(const CZRSmartChannel &o) const { return m_maxCount == o.m_maxCount && m_mask == o.m_mask; }
-    const char *GetTypeName() const override { return "CZRSmartChannel"; }
-    FieldList Fields() const override;
-
-private:
-    int m_maxCount = 0;
-    quint64 m_mask = 0;
-};

@@ -111,9 +111,30 @@ enum ZRConfigType : int {
     // Picture crop and smart function choice
     ZR_CFG_CROP = 530,
     ZR_CFG_SMART_CHOICE = 531,
+    // Image stitching and fish-eye cameras
+    ZR_CFG_IMAGE_STITCHING = 660,
+    ZR_CFG_FISHEYE = 661,
+    ZR_CFG_FISHEYE_SINGLE = 662,
+    // Cloud storage
+    ZR_CFG_CLOUD_TYPE = 620,
+    ZR_CFG_CLOUD_CHANNEL = 621,
+    ZR_CFG_CLOUD_STORAGE = 622,
+    ZR_CFG_CLOUD_BIND_INFO = 623,
+    ZR_CFG_CLOUD_BIND_REQUEST = 624,
+    ZR_CFG_CLOUD_BIND_STATE = 625,
+    // Auxiliary output, device and channel modes, smart channels
+    ZR_CFG_CVBS = 640,
+    ZR_CFG_DEVICE_MODE = 641,
+    ZR_CFG_CHN_MODE_EX = 642,
+    ZR_CFG_SMART_CHANNEL = 643,
+    // RAID controller and disk health
+    ZR_CFG_RAID_INFO = 600,
+    ZR_CFG_RAID_DISKS = 601,
+    ZR_CFG_RAID_OPERATION = 602,
+    ZR_CFG_RAID_STATUS = 603,
+    ZR_CFG_HD_SMART = 604,
     // Smart analytics events
     ZR_CFG_SMART_EVENT = 680,
-    ZR_CFG_SMART_CHANNEL = 681,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

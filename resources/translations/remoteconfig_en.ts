@@ -2659,6 +2659,50 @@
             <translation>White Light</translation>
         </message>
         <message>
+            <source>K8536_SmartFill</source>
+            <translation>Smart Fill Light</translation>
+        </message>
+        <message>
+            <source>K9212_Duration</source>
+            <translation>Duration</translation>
+        </message>
+        <message>
+            <source>K8539_WarningLight</source>
+            <translation>Warning Light</translation>
+        </message>
+        <message>
+            <source>K8538_Whistle</source>
+            <translation>Audible Warning</translation>
+        </message>
+        <message>
+            <source>K8595_NumTimes</source>
+            <translation>Number of Times</translation>
+        </message>
+        <message>
+            <source>K8632_SmartAutoTrack</source>
+            <translation>Smart Auto Tracking</translation>
+        </message>
+        <message>
+            <source>K8633_SmartAutoTrackTime</source>
+            <translation>Smart Auto Tracking Time</translation>
+        </message>
+        <message>
+            <source>K7060_NormallyOn</source>
+            <translation>Always On</translation>
+        </message>
+        <message>
+            <source>K7061_LowFlicker</source>
+            <translation>Low Flicker</translation>
+        </message>
+        <message>
+            <source>K7062_MidFlicker</source>
+            <translation>Medium Flicker</translation>
+        </message>
+        <message>
+            <source>K7063_HighFlicker</source>
+            <translation>High Flicker</translation>
+        </message>
+        <message>
             <source>K6392_ActionAlarmTip</source>
             <translation>Select at least one alarm output.</translation>
         </message>
@@ -2675,12 +2719,32 @@
             <translation>Select at least one snapshot channel.</translation>
         </message>
         <message>
+            <source>K9213_WarmLightDeterrence</source>
+            <translation>Warm Light</translation>
+        </message>
+        <message>
+            <source>K9214_WhiteLightDeterrence</source>
+            <translation>White Light Deterrence</translation>
+        </message>
+        <message>
+            <source>K8537_FlickerFreq</source>
+            <translation>Flicker Frequency</translation>
+        </message>
+        <message>
+            <source>K8642_Audio_File</source>
+            <translation>Audio File</translation>
+        </message>
+        <message>
             <source>K6326_Action</source>
             <translation>Action</translation>
         </message>
         <message>
             <source>K3551_Set</source>
             <translation>Set</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
         </message>
     </context>
     <context>
@@ -22137,9 +22201,25 @@
             <source>K8627_PedsVehiAtLeastOnce</source>
             <translation>Check at least one of %1 and %2.</translation>
         </message>
+        <message>
+            <source>K9211_PresetNumber</source>
+            <translation>Preset%1</translation>
+        </message>
+        <message>
+            <source>K8634_SmartPresetEmpty</source>
+            <translation>No Presets</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
     </context>
     <context>
         <name>smartEventCrossLine</name>
+        <message>
+            <source>K8631_SmartPreset</source>
+            <translation>Smart Preset</translation>
+        </message>
         <message>
             <source>K0478_Channel</source>
             <translation>Channel</translation>

@@ -5,6 +5,9 @@
 #include "shell/CommonWidget.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
 #include <QIntValidator>
@@ -33,7 +36,30 @@ const RowText kRows[] = {
     {M::Email, QT_TRANSLATE_NOOP("LinkageBlock", "K6263_SendEmail"), nullptr},
     {M::Buzzer, QT_TRANSLATE_NOOP("LinkageBlock", "K6260_Buzzer"), QT_TRANSLATE_NOOP("LinkageBlock", "K6716_BuzzerAlarmTime")},
     {M::WhiteLight, QT_TRANSLATE_NOOP("LinkageBlock", "K8652_WhiteLight"), QT_TRANSLATE_NOOP("LinkageBlock", "K6231_AlarmDelay")},
+    {M::SmartFill, QT_TRANSLATE_NOOP("LinkageBlock", "K8536_SmartFill"), QT_TRANSLATE_NOOP("LinkageBlock", "K9212_Duration")},
+    {M::WarningLight, QT_TRANSLATE_NOOP("LinkageBlock", "K8539_WarningLight"), QT_TRANSLATE_NOOP("LinkageBlock", "K9212_Duration")},
+    {M::Whistle, QT_TRANSLATE_NOOP("LinkageBlock", "K8538_Whistle"), QT_TRANSLATE_NOOP("LinkageBlock", "K8595_NumTimes")},
+    {M::AutoTrack, QT_TRANSLATE_NOOP("LinkageBlock", "K8632_SmartAutoTrack"), QT_TRANSLATE_NOOP("LinkageBlock", "K8633_SmartAutoTrackTime")},
 };
+
+// The deterrence modes of the smart fill lights and the warning light's flicker frequencies.
+const struct
+{
+    const char *key;
+    int value;
+} kDeterrence[] = {{QT_TRANSLATE_NOOP("LinkageBlock", "K7060_NormallyOn"), 0},
+                   {QT_TRANSLATE_NOOP("LinkageBlock", "K7061_LowFlicker"), 1},
+                   {QT_TRANSLATE_NOOP("LinkageBlock", "K7062_MidFlicker"), 2},
+                   {QT_TRANSLATE_NOOP("LinkageBlock", "K7063_HighFlicker"), 3}};
+
+// The name of a row's number.
+const char *numberKey(M::Row row)
+{
+    for (const RowText &t : kRows)
+        if (t.row == row)
+            return t.number;
+    return nullptr;
+}
 
 // The tip a switched-on row without a chosen channel or output shows.
 const char *tipOf(M::Row row)
@@ -50,6 +76,22 @@ const char *tipOf(M::Row row)
 // The ranges the devices allow for the binary record's numbers (seconds).
 constexpr ZRRange kDelayRange{10, 300};
 constexpr ZRRange kBuzzerRange{1, 30};
+constexpr ZRRange kSnapRange{2, 5};
+constexpr ZRRange kWarningLightRange{5, 30};
+constexpr ZRRange kWhistleRange{1, 10};
+
+// Selects the item holding `value`; nothing when none does.
+void selectValue(QComboBox *combo, const QVariant &value)
+{
+    combo->setCurrentIndex(combo->findData(value));
+}
+
+// The selected item's value, or `kept` when none is selected.
+template<typename T>
+T selectedValue(const QComboBox *combo, const T &kept)
+{
+    return combo->currentIndex() >= 0 ? combo->currentData().value<T>() : kept;
+}
 
 } // namespace
 
@@ -68,6 +110,8 @@ LinkageModel LinkageModel::fromAlarmLink(const CZRAlarmLinkCfg &link, unsigned o
     m[Record].range = kDelayRange;
     m[Snapshot].on = link.GetSnapOn();
     m[Snapshot].mask = link.GetSnapmask();
+    m[Snapshot].value = link.GetSnapInterval();
+    m[Snapshot].range = kSnapRange;
     m[Tour].on = link.GetTourOn();
     m[Tour].mask = link.GetTourmask();
     m[Ptz].on = link.GetPtzOn();
@@ -82,6 +126,20 @@ LinkageModel LinkageModel::fromAlarmLink(const CZRAlarmLinkCfg &link, unsigned o
     m[WhiteLight].on = mode == lightOn;
     m[WhiteLight].value = link.GetSmartLightDelay();
     m[WhiteLight].range = kDelayRange;
+    m[SmartFill].on = link.GetSmartFillOn();
+    m[SmartFill].value = link.GetSmartFillTime();
+    m[SmartFill].range = kDelayRange;
+    m.warmLight = link.GetWarmLightMode();
+    m.whiteDeterrence = link.GetWhiteLightDeterMode();
+    m[WarningLight].on = link.GetWarningLightOn();
+    m[WarningLight].value = link.GetWarningLightTime();
+    m[WarningLight].range = kWarningLightRange;
+    // A frequency the device never set shows (and saves) the lowest.
+    m.flicker = link.GetFlickerFreq() == 0 ? 1 : link.GetFlickerFreq();
+    m[Whistle].on = link.GetWhistleOn();
+    m[Whistle].value = link.GetWhistleTimes();
+    m[Whistle].range = kWhistleRange;
+    m.audioFile = link.GetAudioFile();
     return m;
 }
 
@@ -120,6 +178,24 @@ void LinkageModel::toAlarmLink(CZRAlarmLinkCfg &link, int lightOn, int lightOff)
         link.SetSmartLightMode(m[WhiteLight].on ? lightOn : lightOff);
         link.SetSmartLightDelay(m[WhiteLight].value);
     }
+    if (m[Snapshot].offered)
+        link.SetSnapInterval(m[Snapshot].value);
+    if (m[SmartFill].offered) {
+        link.SetSmartFillOn(m[SmartFill].on);
+        link.SetSmartFillTime(m[SmartFill].value);
+        link.SetWarmLightMode(m.warmLight);
+        link.SetWhiteLightDeterMode(m.whiteDeterrence);
+    }
+    if (m[WarningLight].offered) {
+        link.SetWarningLightOn(m[WarningLight].on);
+        link.SetWarningLightTime(m[WarningLight].value);
+        link.SetFlickerFreq(m.flicker);
+    }
+    if (m[Whistle].offered) {
+        link.SetWhistleOn(m[Whistle].on);
+        link.SetWhistleTimes(m[Whistle].value);
+        link.SetAudioFile(m.audioFile);
+    }
 }
 
 LinkageBlock::LinkageBlock(QWidget *parent) : QGroupBox(parent)
@@ -139,7 +215,71 @@ LinkageBlock::LinkageBlock(QWidget *parent) : QGroupBox(parent)
     addRow(M::Email, "cb_email", nullptr, nullptr);
     addRow(M::Buzzer, "cb_beep", nullptr, "lineEdit_beepLength");
     addRow(M::WhiteLight, "cb_smartLight", nullptr, "lineEdit_smartlightDelay");
+    addRow(M::SmartFill, "cb_SmartFill", nullptr, "lineEdit_SmartFill");
+    m_warmLight = addCombo(M::SmartFill, "cb_warmlightDeterrence", QT_TR_NOOP("K9213_WarmLightDeterrence"));
+    m_whiteDeterrence = addCombo(M::SmartFill, "cb_whiteLightDeterrence", QT_TR_NOOP("K9214_WhiteLightDeterrence"));
+    addRow(M::WarningLight, "cb_WarningLight", nullptr, "lineEdit_WarningLight");
+    m_flicker = addCombo(M::WarningLight, "cb_FlickerFreq", QT_TR_NOOP("K8537_FlickerFreq"));
+    m_warningLightPeriod = addButton(M::WarningLight, "btn_warningLightPeriod");
+    addRow(M::Whistle, "cb_Whistle", nullptr, "lineEdit_Whistle");
+    m_audioFile = addCombo(M::Whistle, "cb_audioFile", QT_TR_NOOP("K8642_Audio_File"));
+    m_audioFile->setMinimumWidth(120);
+    m_audioFile->setMaximumWidth(200);
+    m_whistlePeriod = addButton(M::Whistle, "btn_whistlePeriod");
+    addRow(M::AutoTrack, "cb_autoTrack", nullptr, "lineEdit_autoTrackTime");
     retranslate();
+}
+
+QComboBox *LinkageBlock::addCombo(LinkageModel::Row row, const char *name, const char *labelKey)
+{
+    auto *grid = static_cast<QGridLayout *>(layout());
+    auto *right = static_cast<QHBoxLayout *>(grid->itemAtPosition(row, 1)->layout());
+    auto *label = new QLabel(this);
+    label->setProperty("textKey", QByteArray(labelKey));
+    m_comboLabels << label;
+    auto *combo = new QComboBox(this);
+    combo->setObjectName(QLatin1String(name));
+    // Before the stretch that ends the row.
+    right->insertWidget(right->count() - 1, label);
+    right->insertWidget(right->count() - 1, combo);
+    m_rows[row].extras << label << combo;
+    return combo;
+}
+
+QPushButton *LinkageBlock::addButton(LinkageModel::Row row, const char *name)
+{
+    auto *grid = static_cast<QGridLayout *>(layout());
+    auto *right = static_cast<QHBoxLayout *>(grid->itemAtPosition(row, 1)->layout());
+    auto *button = new QPushButton(this);
+    button->setObjectName(QLatin1String(name));
+    right->insertWidget(right->count() - 1, button);
+    m_rows[row].extras << button;
+    return button;
+}
+
+void LinkageBlock::fillModes()
+{
+    for (QComboBox *combo : {m_warmLight, m_whiteDeterrence, m_flicker}) {
+        const QVariant kept = combo->currentData();
+        const QSignalBlocker block(combo);
+        combo->clear();
+        for (const auto &mode : kDeterrence)
+            if (combo != m_flicker || mode.value > 0)
+                combo->addItem(tr(mode.key), mode.value);
+        combo->setCurrentIndex(combo->findData(kept));
+    }
+}
+
+void LinkageBlock::setLightsEnabled(bool enabled)
+{
+    for (LinkageModel::Row row : {M::SmartFill, M::WhiteLight}) {
+        RowWidgets &w = m_rows[row];
+        w.box->setEnabled(enabled);
+        if (w.number)
+            w.number->setEnabled(enabled);
+        for (QWidget *x : w.extras)
+            x->setEnabled(enabled);
+    }
 }
 
 LinkageBlock::~LinkageBlock() = default;
@@ -223,6 +363,21 @@ void LinkageBlock::showModel(const LinkageModel &model)
             w.rangeLabel->setText(QStringLiteral("(%1~%2)").arg(a.range.min).arg(a.range.max));
         }
     }
+    for (int r = 0; r < M::RowCount; ++r)
+        for (QWidget *x : m_rows[r].extras)
+            x->setVisible(model.actions[r].offered);
+    selectValue(m_warmLight, model.warmLight);
+    selectValue(m_whiteDeterrence, model.whiteDeterrence);
+    selectValue(m_flicker, model.flicker);
+    // The list shows each file's name cut to the combo's width; the item keeps the whole name.
+    m_audioFile->clear();
+    const QFontMetrics metrics(m_audioFile->font());
+    const int room = qMax(40, m_audioFile->maximumWidth() - 20);
+    for (const QString &file : model.audioFiles) {
+        m_audioFile->addItem(metrics.elidedText(file, Qt::ElideRight, room), file);
+        m_audioFile->setItemData(m_audioFile->count() - 1, file, Qt::ToolTipRole);
+    }
+    selectValue(m_audioFile, model.audioFile);
     m_ptzButton->setVisible(model[M::Ptz].offered);
     setVisible(any);
 }
@@ -244,12 +399,26 @@ bool LinkageBlock::readModel(LinkageModel &model, const char **tipKey) const
             }
         }
         int value = a.value;
-        if (w.number && a.hasNumber())
-            PageForm::readNumber(w.number, &value, a.range.min, a.range.max);
+        if (w.number && a.hasNumber() && w.number->isVisibleTo(this)) {
+            bool whole = false;
+            value = w.number->text().trimmed().toInt(&whole);
+            if (!whole || value < a.range.min || value > a.range.max) {
+                *tipKey = numberKey(M::Row(r));
+                return false;
+            }
+        }
         a.on = on;
         a.mask = mask;
         a.value = value;
     }
+    if (model[M::SmartFill].offered) {
+        model.warmLight = selectedValue(m_warmLight, model.warmLight);
+        model.whiteDeterrence = selectedValue(m_whiteDeterrence, model.whiteDeterrence);
+    }
+    if (model[M::WarningLight].offered)
+        model.flicker = selectedValue(m_flicker, model.flicker);
+    if (model[M::Whistle].offered)
+        model.audioFile = selectedValue(m_audioFile, model.audioFile);
     return true;
 }
 
@@ -263,6 +432,11 @@ void LinkageBlock::retranslate()
             w.numberLabel->setText(tr(t.number));
     }
     m_ptzButton->setText(tr("K3551_Set"));
+    m_warningLightPeriod->setText(tr("K6458_TimePeriods"));
+    m_whistlePeriod->setText(tr("K6458_TimePeriods"));
+    for (QLabel *l : m_comboLabels)
+        l->setText(tr(l->property("textKey").toByteArray().constData()));
+    fillModes();
 }
 
 void LinkageBlock::changeEvent(QEvent *event)

@@ -3,12 +3,14 @@
 #include "sdk/config/ZRRange.h"
 
 #include <QGroupBox>
+#include <QStringList>
 
 #include <array>
 
 class CZRAlarmLinkCfg;
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,7 +22,10 @@ class channelsPanel;
 // web interface's linkage records are each turned into this model and back.
 struct LinkageModel
 {
-    enum Row { AlarmOut, Record, Snapshot, Tour, Ptz, Message, Email, Buzzer, WhiteLight, RowCount };
+    enum Row {
+        AlarmOut, Record, Snapshot, Tour, Ptz, Message, Email, Buzzer, WhiteLight,
+        SmartFill, WarningLight, Whistle, AutoTrack, RowCount
+    };
 
     struct Action
     {
@@ -35,6 +40,12 @@ struct LinkageModel
     std::array<Action, RowCount> actions{};
     int recordMax = 0; // how many record channels may be chosen (0: no limit)
     int snapMax = 0;   // how many snapshot channels may be chosen (0: no limit)
+    // The choices some rows carry beside their number.
+    int warmLight = 0;      // smart fill: the warm light's deterrence mode, 0 always on .. 3 high flicker
+    int whiteDeterrence = 0; // smart fill: the white light's deterrence mode, 0..3
+    int flicker = 1;        // warning light: 1 low .. 3 high
+    QStringList audioFiles; // whistle: what it can play, and the file chosen
+    QString audioFile;
 
     Action &operator[](Row r) { return actions[r]; }
     const Action &operator[](Row r) const { return actions[r]; }
@@ -60,11 +71,18 @@ public:
     void setCounts(int alarmOutputs, int channels);
     // Shows the model: only its offered rows, with their values.
     void showModel(const LinkageModel &model);
-    // Reads the shown rows into `model` (hidden rows stay as they are). False, with the tip key
-    // of the row at fault, when a switched-on row has no channel or output chosen.
+    // Reads the shown rows into `model` (hidden rows stay as they are). False, with the text key
+    // of what is at fault, when a switched-on row has no channel or output chosen (the row's
+    // tip) or a number is not a whole number within its range (the number's name).
     bool readModel(LinkageModel &model, const char **tipKey) const;
+    // Enables or disables the rows of the lights that follow the target filters (smart fill and
+    // white light).
+    void setLightsEnabled(bool enabled);
 
     QPushButton *ptzButton() const { return m_ptzButton; }
+    // The schedule buttons of the warning light and the whistle rows; the page connects them.
+    QPushButton *warningLightPeriodButton() const { return m_warningLightPeriod; }
+    QPushButton *whistlePeriodButton() const { return m_whistlePeriod; }
     // The panel of a row, or null (for tests and pages that limit it).
     channelsPanel *panel(LinkageModel::Row row) const { return m_rows[row].panel; }
 
@@ -83,11 +101,23 @@ private:
         QLabel *numberLabel = nullptr;
         QLineEdit *number = nullptr;
         QLabel *rangeLabel = nullptr;
+        QVector<QWidget *> extras; // the row's further widgets, shown with it
     };
     void addRow(LinkageModel::Row row, const char *boxName, const char *panelName, const char *numberName);
+    // A labelled combo or a button at the end of a row.
+    QComboBox *addCombo(LinkageModel::Row row, const char *name, const char *labelKey);
+    QPushButton *addButton(LinkageModel::Row row, const char *name);
     void retranslate();
+    void fillModes();
 
     std::array<RowWidgets, LinkageModel::RowCount> m_rows{};
     QPushButton *m_ptzButton = nullptr;
+    QPushButton *m_warningLightPeriod = nullptr;
+    QPushButton *m_whistlePeriod = nullptr;
+    QComboBox *m_warmLight = nullptr;
+    QComboBox *m_whiteDeterrence = nullptr;
+    QComboBox *m_flicker = nullptr;
+    QComboBox *m_audioFile = nullptr;
+    QVector<QLabel *> m_comboLabels;
     int m_outputs = 0, m_channels = 0;
 };

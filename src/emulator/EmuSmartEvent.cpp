@@ -1,6 +1,7 @@
 #include "emulator/EmuSmartEvent.h"
 
 #include "emulator/EmuChannelModes.h"
+#include "emulator/EmuPtz.h"
 
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRErrors.h"
@@ -12,8 +13,11 @@ namespace Emu {
 
 namespace {
 
-// Linkage limits the device checks (seconds).
-constexpr int DelayMin = 10, DelayMax = 300, BuzzerMin = 1, BuzzerMax = 30;
+using Event = CZRSmartEventBase;
+
+// Linkage limits the device checks (seconds, times).
+constexpr int DelayMin = 10, DelayMax = 300, BuzzerMin = 1, BuzzerMax = 30, SnapMin = 2, SnapMax = 5;
+constexpr int WarningLightMin = 5, WarningLightMax = 30, WhistleMin = 1, WhistleMax = 10, TrackMax = 300;
 
 QJsonObject offer(const Profile &p)
 {
@@ -76,8 +80,29 @@ IZRConfig *defaultCrossLine(const Profile &p, int channel)
     link.SetBuzzerTime(5);
     link.SetSmartLightMode(1);
     link.SetSmartLightDelay(10);
+    link.SetSnapInterval(SnapMin);
+    event.SetLightAbility(o.value(QLatin1String("lights")).toInt(0));
+    QStringList audio;
+    for (const QJsonValue &v : o.value(QLatin1String("audioFiles")).toArray())
+        audio << v.toString();
+    event.SetAudioFiles(audio);
+    if (event.HasLight(Event::SmartFillLight))
+        link.SetSmartFillTime(30);
+    if (event.HasLight(Event::WarningLight)) {
+        link.SetWarningLightTime(10);
+        link.SetFlickerFreq(o.value(QLatin1String("flicker")).toInt(1));
+    }
+    if (event.HasLight(Event::Whistle)) {
+        link.SetWhistleTimes(3);
+        link.SetAudioFile(audio.value(0));
+    }
+    event.SetPresetOffered(o.value(QLatin1String("presets")).toBool());
+    event.SetAutoTrackOffered(o.value(QLatin1String("autoTrack")).toBool());
+    event.SetAutoTrackTime(event.GetAutoTrackOffered() ? 60 : 0);
     event.SetLink(link);
     event.SetSchedule(CZRAlarmScheduleCfg(4));
+    event.SetWarningLightSchedule(CZRAlarmScheduleCfg(4));
+    event.SetWhistleSchedule(CZRAlarmScheduleCfg(4));
     cfg->AddSmartEvent(event);
     return cfg;
 }
@@ -96,6 +121,10 @@ void keepCrossLine(CZRSmartEvent &next, const CZRSmartEvent &held)
         return;
     sent->SetAbility(was->GetAbility());
     sent->SetCommonSensitive(was->GetCommonSensitive());
+    sent->SetLightAbility(was->GetLightAbility());
+    sent->SetAudioFiles(was->GetAudioFiles());
+    sent->SetPresetOffered(was->GetPresetOffered());
+    sent->SetAutoTrackOffered(was->GetAutoTrackOffered());
     if (sent->GetRuleCount() != was->GetRuleCount())
         return; // refused by the check
     for (int i = 0; i < was->GetRuleCount(); ++i) {
@@ -121,6 +150,29 @@ bool linkInRange(const CZRAlarmLinkCfg &l, int channels)
         && in(l.GetSmartLightDelay(), DelayMin, DelayMax) && (l.GetRecordmask() & ~valid) == 0
         && (l.GetSnapmask() & ~valid) == 0 && (l.GetTourmask() & ~valid) == 0
         && l.GetPtzLinkCount() <= CZRAlarmLinkCfg::MaxPtzLinks;
+}
+
+// The lights, the whistle, the preset and auto-tracking, as far as the event has them.
+bool extrasInRange(Device &device, const CZRSmartEventBase &e)
+{
+    const auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    const CZRAlarmLinkCfg &l = e.GetLink();
+    if (!in(l.GetSnapInterval(), SnapMin, SnapMax))
+        return false;
+    if (e.HasLight(Event::SmartFillLight)
+        && (!in(l.GetSmartFillTime(), DelayMin, DelayMax) || !in(l.GetWarmLightMode(), 0, 3)
+            || !in(l.GetWhiteLightDeterMode(), 0, 3)))
+        return false;
+    if (e.HasLight(Event::WarningLight) && l.GetWarningLightOn()
+        && (!in(l.GetWarningLightTime(), WarningLightMin, WarningLightMax) || !in(l.GetFlickerFreq(), 1, 3)))
+        return false;
+    if (e.HasLight(Event::Whistle) && l.GetWhistleOn()
+        && (!in(l.GetWhistleTimes(), WhistleMin, WhistleMax) || !e.GetAudioFiles().contains(l.GetAudioFile())))
+        return false;
+    if (e.GetAutoTrackOffered() && !in(e.GetAutoTrackTime(), 0, TrackMax))
+        return false;
+    // The rules belong to a preset the dome holds.
+    return !e.GetPresetOffered() || e.GetPreset() == 0 || Ptz::hasPreset(device, e.GetChannel(), e.GetPreset());
 }
 
 bool rulesInRange(const CZRSmartEventBase &e, bool lines)
@@ -151,7 +203,7 @@ int checkCrossLine(const CommandContext &ctx, const CZRSmartEvent &cfg)
     const CZRSmartEventBase *was = held.GetSmartEvent(ctx.index);
     if (!e || !was || e->GetKind() != CZRSmartEventBase::CrossLine || e->GetRuleCount() != was->GetRuleCount())
         return ZR_ERR_BAD_ARGUMENT;
-    if (!rulesInRange(*e, true) || !linkInRange(e->GetLink(), p.channelCount()))
+    if (!rulesInRange(*e, true) || !linkInRange(e->GetLink(), p.channelCount()) || !extrasInRange(ctx.device, *e))
         return ZR_ERR_BAD_ARGUMENT;
     if (e->GetInterval() < held.GetIntervalMin() || e->GetInterval() > held.GetIntervalMax())
         return ZR_ERR_BAD_ARGUMENT;

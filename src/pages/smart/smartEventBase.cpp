@@ -3,14 +3,25 @@
 #include "editors/ShowTimePeriod.h"
 #include "infra/DrawGraph.h"
 
+#include "sdk/ZRCommands.h"
+#include "sdk/ZRCore.h"
+#include "sdk/ZRErrors.h"
+#include "sdk/config/CZRPtzPreset.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
 constexpr int kEdgeGap = 30;           // pixels between a default line and the picture's edges
 constexpr int kFilterRuleOption = 187; // a camera's function option: at least one filter
 constexpr int kEmailOption = 4;        // the device sends e-mail
+constexpr int kPresetOption = 189;     // the rules belong to a dome preset
+constexpr int kAutoTrackOption = 190;  // the dome can track what set the event off
+constexpr int kPresetTimeoutMs = 5000;
+constexpr ZRRange kAutoTrackRange{0, 300};
 
 } // namespace
 
@@ -119,14 +130,16 @@ bool smartEventBase::eventEdited() const
     if (!m_linkage || !m_linkage->isVisibleTo(this))
         return false;
     // The linkage block as the operator left it: a row that cannot be read is an edit too.
-    const CZRAlarmLinkCfg &link = m_event->GetLink();
-    LinkageModel model = LinkageModel::fromAlarmLink(link, offeredLinkage(link), whiteLightOn(), whiteLightOff());
+    LinkageModel model = linkageModel(*m_event);
+    // What the block shows for the loaded event (a value it puts right is no edit of the operator).
+    CZRSmartEventBase shownAtLoad = *m_event;
+    putLinkage(model, shownAtLoad);
     const char *tip = nullptr;
     if (!m_linkage->readModel(model, &tip))
         return true;
-    CZRAlarmLinkCfg shown = link;
-    model.toAlarmLink(shown, whiteLightOn(), whiteLightOff());
-    return shown != link;
+    CZRSmartEventBase shown = *m_event;
+    putLinkage(model, shown);
+    return shown != shownAtLoad;
 }
 
 void smartEventBase::storeDrawing()
@@ -262,7 +275,7 @@ void smartEventBase::clearRule()
     updateModified();
 }
 
-unsigned smartEventBase::offeredLinkage(const CZRAlarmLinkCfg &) const
+unsigned smartEventBase::offeredLinkage(const CZRSmartEventBase &event) const
 {
     using M = LinkageModel;
     unsigned offered = (1u << M::Record) | (1u << M::Snapshot) | (1u << M::Tour) | (1u << M::Ptz)
@@ -272,7 +285,37 @@ unsigned smartEventBase::offeredLinkage(const CZRAlarmLinkCfg &) const
     // A device that sends no e-mail, or reports its mail elsewhere, has no e-mail row.
     if (!session().hasAbility(ZRFUNCTION_OPTIONAL, 183) && session().hasAbility(ZRFUNCTION_OPTIONAL, kEmailOption))
         offered |= 1u << M::Email;
+    // The lights and the whistle the device has, as its event says.
+    if (event.HasLight(CZRSmartEventBase::SmartFillLight))
+        offered |= 1u << M::SmartFill;
+    if (event.HasLight(CZRSmartEventBase::WarningLight))
+        offered |= 1u << M::WarningLight;
+    if (event.HasLight(CZRSmartEventBase::Whistle))
+        offered |= 1u << M::Whistle;
+    if (session().hasAbility(ZRFUNCTION_OPTIONAL, kAutoTrackOption) && event.GetAutoTrackOffered())
+        offered |= 1u << M::AutoTrack;
     return offered;
+}
+
+LinkageModel smartEventBase::linkageModel(const CZRSmartEventBase &event) const
+{
+    using M = LinkageModel;
+    LinkageModel model = LinkageModel::fromAlarmLink(event.GetLink(), offeredLinkage(event), whiteLightOn(),
+                                                     whiteLightOff());
+    model.audioFiles = event.GetAudioFiles();
+    model[M::AutoTrack].on = event.GetAutoTrackOn();
+    model[M::AutoTrack].value = event.GetAutoTrackTime();
+    model[M::AutoTrack].range = kAutoTrackRange;
+    return model;
+}
+
+void smartEventBase::putLinkage(const LinkageModel &model, CZRSmartEventBase &event) const
+{
+    model.toAlarmLink(event.Link(), whiteLightOn(), whiteLightOff());
+    if (model[LinkageModel::AutoTrack].offered) {
+        event.SetAutoTrackOn(model[LinkageModel::AutoTrack].on);
+        event.SetAutoTrackTime(model[LinkageModel::AutoTrack].value);
+    }
 }
 
 int smartEventBase::whiteLightOn() const
@@ -289,8 +332,7 @@ void smartEventBase::showLinkage(const CZRSmartEvent &events, const CZRSmartEven
 {
     if (!m_linkage)
         return;
-    LinkageModel model = LinkageModel::fromAlarmLink(event.GetLink(), offeredLinkage(event.GetLink()), whiteLightOn(),
-                                                     whiteLightOff());
+    LinkageModel model = linkageModel(event);
     model.recordMax = events.GetRecordChannelMax();
     model.snapMax = events.GetSnapChannelMax();
     m_linkage->setCounts(session().deviceInfo.GetAlarmOutCount(), session().channelCount());
@@ -301,15 +343,21 @@ bool smartEventBase::readLinkage(CZRSmartEventBase &event)
 {
     if (!m_linkage)
         return true;
-    LinkageModel model = LinkageModel::fromAlarmLink(event.GetLink(), offeredLinkage(event.GetLink()), whiteLightOn(),
-                                                     whiteLightOff());
+    LinkageModel model = linkageModel(event);
     const char *tip = nullptr;
     if (!m_linkage->readModel(model, &tip)) {
         showNote(noteLabel(), QStringLiteral("%1,%2").arg(saveFailedText(), LinkageBlock::tr(tip)));
         return false;
     }
-    model.toAlarmLink(event.Link(), whiteLightOn(), whiteLightOff());
+    putLinkage(model, event);
     return true;
+}
+
+void smartEventBase::updateLightRows(const QCheckBox *peds, const QCheckBox *vehc)
+{
+    // The lights that follow the targets act when a filter picks them, or when no filter can.
+    if (m_linkage)
+        m_linkage->setLightsEnabled(peds->isChecked() || vehc->isChecked() || (!peds->isEnabled() && !vehc->isEnabled()));
 }
 
 bool smartEventBase::filtersPresent(const QCheckBox *peds, const QCheckBox *vehc)
@@ -340,10 +388,119 @@ void smartEventBase::editSchedule(CZRAlarmScheduleCfg &schedule)
 
 void smartEventBase::editRuleSchedule()
 {
+    editEventSchedule(&CZRSmartEventBase::GetSchedule, &CZRSmartEventBase::SetSchedule);
+}
+
+void smartEventBase::editEventSchedule(const CZRAlarmScheduleCfg &(CZRSmartEventBase::*get)() const,
+                                       void (CZRSmartEventBase::*set)(const CZRAlarmScheduleCfg &))
+{
     if (!m_event)
         return;
-    CZRAlarmScheduleCfg schedule = m_event->GetSchedule();
+    CZRAlarmScheduleCfg schedule = (*m_event.*get)();
     editSchedule(schedule);
-    m_event->SetSchedule(schedule);
+    (*m_event.*set)(schedule);
     updateModified();
+}
+
+void smartEventBase::setUpLinkageSchedules()
+{
+    if (!m_linkage)
+        return;
+    connect(m_linkage->warningLightPeriodButton(), &QPushButton::clicked, this, [this] {
+        editEventSchedule(&CZRSmartEventBase::GetWarningLightSchedule, &CZRSmartEventBase::SetWarningLightSchedule);
+    });
+    connect(m_linkage->whistlePeriodButton(), &QPushButton::clicked, this, [this] {
+        editEventSchedule(&CZRSmartEventBase::GetWhistleSchedule, &CZRSmartEventBase::SetWhistleSchedule);
+    });
+}
+
+// --- presets --------------------------------------------------------------------------------
+
+void smartEventBase::setPresetRow(QComboBox *presets, QWidget *label)
+{
+    m_presetCombo = presets;
+    m_presetLabel = label;
+    showPresetRow(false);
+    connect(presets, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        const QVariant number = m_presetCombo->itemData(index);
+        if (number.isValid())
+            goToPreset(number.toInt());
+    });
+}
+
+void smartEventBase::showPresetRow(bool shown)
+{
+    if (m_presetCombo)
+        m_presetCombo->setVisible(shown);
+    if (m_presetLabel)
+        m_presetLabel->setVisible(shown);
+}
+
+bool smartEventBase::presetRowShown() const
+{
+    return m_presetCombo && m_presetCombo->isVisibleTo(this);
+}
+
+int smartEventBase::readFromDevice(IZRConfig &fresh)
+{
+    const int rc = ChannelDrawingPage::readFromDevice(fresh);
+    if (rc != ZR_OK || !m_presetCombo)
+        return rc;
+    const auto &events = static_cast<const CZRSmartEvent &>(fresh);
+    const CZRSmartEventBase *e = events.GetSmartEvent(currentChannel());
+    const bool shown = e && e->GetPresetOffered() && session().hasAbility(ZRFUNCTION_OPTIONAL, kPresetOption);
+    showPresetRow(shown);
+    return shown ? loadPresets() : rc;
+}
+
+int smartEventBase::loadPresets()
+{
+    const int channel = currentChannel();
+    CZRPtzAdvCfg adv(channel);
+    CZRPtzPresetPointCfg points(channel);
+    CZRPTZSmartCurrentPreset current(channel);
+    for (const auto &read : {std::make_pair(ZR_CMD_GET_PTZ_ADV, static_cast<IZRConfig *>(&adv)),
+                             std::make_pair(ZR_CMD_GET_PTZ_PRESETS, static_cast<IZRConfig *>(&points)),
+                             std::make_pair(ZR_CMD_GET_PTZ_CURRENT_PRESET, static_cast<IZRConfig *>(&current))}) {
+        const int rc = ZRDeviceIoControl(deviceHandle(), read.first, nullptr, read.second, kPresetTimeoutMs);
+        if (rc != ZR_OK)
+            return rc;
+    }
+    const QSignalBlocker block(m_presetCombo);
+    m_presetCombo->clear();
+    const int count = qBound(0, points.GetPresetCount(), CZRPtzPresetPointCfg::MaxPresets);
+    for (int i = 0; i < count; ++i) {
+        const CZRPresetPoint p = points.GetPresetPointByIndex(i);
+        m_presetCombo->addItem(p.name.isEmpty() ? tr("K9211_PresetNumber").arg(p.number) : p.name, p.number);
+    }
+    if (m_presetCombo->count() == 0) {
+        m_presetCombo->addItem(tr("K8634_SmartPresetEmpty"));
+        m_presetCombo->setCurrentIndex(0);
+        return ZR_OK;
+    }
+    int at = m_presetCombo->findData(current.GetCurrentPreset());
+    // The rules belong to a preset: a dome standing at none goes to the first.
+    if (current.GetCurrentPreset() == 0 || at < 0) {
+        const int first = m_presetCombo->itemData(0).toInt();
+        at = ZRDevicePTZControl(deviceHandle(), ZR_PTZ_GOTO_PRESET, channel, 0, first, 0, 0) == ZR_OK ? 0 : -1;
+    }
+    m_presetCombo->setCurrentIndex(at);
+    return ZR_OK;
+}
+
+void smartEventBase::goToPreset(int number)
+{
+    const int rc = ZRDevicePTZControl(deviceHandle(), ZR_PTZ_GOTO_PRESET, currentChannel(), 0, number, 0, 0);
+    if (rc != ZR_OK) {
+        showNote(noteLabel(), tr("K6404_OperationFail"));
+        return;
+    }
+    // The rules of the new preset are the device's to show.
+    initData();
+}
+
+void smartEventBase::putPreset(CZRSmartEventBase &event) const
+{
+    if (presetRowShown() && m_presetCombo->currentData().isValid())
+        event.SetPreset(m_presetCombo->currentData().toInt());
 }

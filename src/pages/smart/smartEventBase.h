@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 
 // What every smart event page shares: one smart event per channel over the live picture, its
 // rules drawn in the device's coordinates (0..8192 on both axes), the switch from one rule's
@@ -89,12 +90,30 @@ protected:
     // light's modes for on and off on this device.
     LinkageBlock *linkage() const { return m_linkage; }
     void setLinkageBlock(LinkageBlock *block) { m_linkage = block; }
-    unsigned offeredLinkage(const CZRAlarmLinkCfg &link) const;
+    // Connects the block's warning light and whistle schedule buttons to the event's schedules.
+    void setUpLinkageSchedules();
+    unsigned offeredLinkage(const CZRSmartEventBase &event) const;
+    // The event's linkage as the block shows it, and back into an event.
+    LinkageModel linkageModel(const CZRSmartEventBase &event) const;
+    void putLinkage(const LinkageModel &model, CZRSmartEventBase &event) const;
     int whiteLightOn() const;
     int whiteLightOff() const;
     void showLinkage(const CZRSmartEvent &events, const CZRSmartEventBase &event);
     // False (the note tells the tip) when a switched-on row has no target.
     bool readLinkage(CZRSmartEventBase &event);
+    // The smart fill and white light rows act while a target filter is checked, or while
+    // neither filter can be.
+    void updateLightRows(const QCheckBox *peds, const QCheckBox *vehc);
+
+    // The preset row: shown when the device and the event offer presets; a load then reads the
+    // dome's presets (a failed read fails the load) and a dome at no preset goes to the first.
+    // Picking a preset moves the dome there and loads its rules.
+    void setPresetRow(QComboBox *presets, QWidget *label);
+    bool presetRowShown() const;
+    // The chosen preset into the event about to be written (when the row is shown and a preset
+    // is chosen).
+    void putPreset(CZRSmartEventBase &event) const;
+    int readFromDevice(IZRConfig &fresh) override;
 
     // The rule that at least one target filter is to be checked, when the device demands it:
     // false, with the note saying so, when neither is.
@@ -104,10 +123,15 @@ protected:
     void editSchedule(CZRAlarmScheduleCfg &schedule);
     // The event's rule schedule, edited in the dialog.
     void editRuleSchedule();
+    void editEventSchedule(const CZRAlarmScheduleCfg &(CZRSmartEventBase::*get)() const,
+                           void (CZRSmartEventBase::*set)(const CZRAlarmScheduleCfg &));
 
 
 private:
     void drawRule(int direction);
+    void showPresetRow(bool shown);
+    int loadPresets();
+    void goToPreset(int number);
 
     int m_shapeKind;
     bool m_switching = false; // the drawing changes because a rule is being shown
@@ -117,4 +141,6 @@ private:
     std::optional<CZRSmartEventBase> m_event;
     std::optional<CZRSmartEventBase> m_loadedEvent;
     LinkageBlock *m_linkage = nullptr;
+    QComboBox *m_presetCombo = nullptr;
+    QWidget *m_presetLabel = nullptr;
 };

@@ -99,8 +99,13 @@ void smartEventCrossLine::buildForm()
     m_preview = named(new QWidget(this), "labelPreview");
     m_preview->setMinimumSize(352, 288);
     m_preview->setStyleSheet(QStringLiteral("background-color: black;"));
+    m_presets = static_cast<QComboBox *>(named(new QComboBox(this), "cb_preset"));
+    m_presets->setMinimumWidth(120);
+    auto *presetLabel = label(QT_TR_NOOP("K8631_SmartPreset"));
     auto *link = new LinkageBlock(this);
     setLinkageBlock(link);
+    setUpLinkageSchedules();
+    setPresetRow(m_presets, presetLabel);
 
     auto *page = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
@@ -126,6 +131,8 @@ void smartEventCrossLine::buildForm()
     auto *filters = new QHBoxLayout;
     filters->addWidget(m_peds);
     filters->addWidget(m_vehc);
+    filters->addWidget(presetLabel);
+    filters->addWidget(m_presets);
     filters->addStretch();
     form->addLayout(filters, row++, 0, 1, 3);
     form->addWidget(label(QT_TR_NOOP("K6492_WarningSurfaces")), row, 0);
@@ -255,7 +262,7 @@ void smartEventCrossLine::setEditing(bool enabled)
 {
     smartEventBase::setEditing(enabled);
     for (QWidget *w : std::initializer_list<QWidget *>{m_rules, m_directions, m_sensitivity, m_sensitivityEdit, m_draw,
-                                                       m_clear, m_period, m_copy, linkage()})
+                                                       m_clear, m_period, m_copy, m_presets, linkage()})
         w->setEnabled(enabled);
     if (enabled)
         updateFilterState();
@@ -266,12 +273,13 @@ void smartEventCrossLine::updateFilterState()
     // The filters act only while the rule set is on; a recorder that shows analog and digital
     // channels apart also clears them when it is switched off.
     const bool on = m_enable->isChecked() && m_enable->isEnabled();
-    m_peds->setEnabled(on);
-    m_vehc->setEnabled(on);
+    m_peds->setEnabled(on && m_peds->isVisibleTo(this));
+    m_vehc->setEnabled(on && m_vehc->isVisibleTo(this));
     if (!m_enable->isChecked() && session().deviceInfo.bIsUvr()) {
         m_peds->setChecked(false);
         m_vehc->setChecked(false);
     }
+    updateLightRows(m_peds, m_vehc);
 }
 
 void smartEventCrossLine::on_cb_enable_stateChanged(int)
@@ -343,6 +351,7 @@ void smartEventCrossLine::on_hs_sensitive_sliderReleased()
 
 void smartEventCrossLine::OnPedsVehcChecked(int state)
 {
+    updateLightRows(m_peds, m_vehc);
     Event *e = editedEvent();
     if (!e || state != Qt::Checked || e->GetCommonSensitive() <= 0)
         return;
@@ -405,7 +414,10 @@ bool smartEventCrossLine::collectExtra(IZRConfig &cfg)
     }
     putEdits(events);
     Event *e = events.GetSmartEvent(currentChannel());
-    return e && readLinkage(*e);
+    if (!e)
+        return false;
+    putPreset(*e);
+    return readLinkage(*e);
 }
 
 bool smartEventCrossLine::confirmSave(const IZRConfig &, const IZRConfig &edited, bool *)

@@ -53,7 +53,7 @@ private:
     void fillDirections(int rule);
     void updateFilterState();
 
-    QComboBox *m_channels, *m_rules, *m_directions;
+    QComboBox *m_channels, *m_rules, *m_directions, *m_presets;
     QCheckBox *m_enable, *m_track, *m_peds, *m_vehc;
     ZRSliderWithEdit *m_sensitivity;
     QLineEdit *m_sensitivityEdit, *m_interval;

@@ -156,6 +156,9 @@ enum ZRCommand : int {
     // Smart analytics events
     ZR_CMD_GET_SMART_CROSSLINE = 59,   // out: CZRSmartEvent of line crossing (channel set first)
     ZR_CMD_SET_SMART_CROSSLINE = 60,   // in: CZRSmartEvent (its channel field: the channel written)
+    ZR_CMD_GET_PTZ_ADV = 174,            // out: CZRPtzAdvCfg (channel set first)
+    ZR_CMD_GET_PTZ_PRESETS = 125,        // out: CZRPtzPresetPointCfg (channel set first)
+    ZR_CMD_GET_PTZ_CURRENT_PRESET = 193, // out: CZRPTZSmartCurrentPreset (channel set first)
     // PTZ
     ZR_CMD_GET_PTZ_CLEAR_ABILITY = 144, // out: CZRPTZCfgClearAbility
     ZR_CMD_PTZ_CLEAR = 145,             // out (the record goes as the output argument): CZRPTZCfgClear
@@ -206,3 +209,9 @@ enum ZRCommand : int {
     ZR_CMD_SET_HTTPSCFG = 122,   // in: CZRHttpsCfg (the enabled state)
     ZR_CMD_HTTPS_CERT = 123,     // out: CZRHttpsCtfInfo, its operation set (the answer in the same record)
 };
+
+// Commands of ZRDevicePTZControl beyond the movements the PTZ pages send.
+enum ZRPtzCommand : int {
+    ZR_PTZ_GOTO_PRESET = 10, // the preset number goes in the speed argument
+};
+

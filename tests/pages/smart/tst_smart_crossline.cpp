@@ -6,12 +6,14 @@
 #include "editors/selectCopyChannelDlg.h"
 #include "editors/setTimePeriod2.h"
 #include "editors/PeriodRowsEditor.h"
+#include "emulator/EmuPtz.h"
 #include "emulator/Emulator.h"
 #include "infra/ChannelsButton.h"
 #include "infra/DrawGraph.h"
 #include "infra/channelsPanel.h"
 #include "pages/smart/smartEventCrossLine.h"
 #include "sdk/ZRCommands.h"
+#include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/cgi/ZRCgiCodes.h"
 #include "sdk/config/CZRChnModeCfgEx.h"
@@ -26,6 +28,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,13 +66,24 @@ private slots:
     void failedReadAndWrite_data();
     void failedReadAndWrite();
     void sensitivity();
+    void scheduleThroughItsDialog_data();
     void scheduleThroughItsDialog();
     void copyToChannelsOfTheSameKind();
     void channelsWithoutAnalytics();
     void recorderClearsFiltersWithTheSwitch();
+    void presetsOfTheDome();
+    void noPresets();
+    void lightsAndWhistle();
+    void lightRowsFollowTheFilters();
 
 private:
-    void open(const QString &device, int channel = 0);
+    void open(const QString &device, int channel = 0, const QJsonObject &changes = QJsonObject());
+    int domePreset() const
+    {
+        int at = -1;
+        Emu::Emulator::instance().withDevice(m_device->key(), [&](Emu::Device &d) { at = Emu::Ptz::presetAt(d, 0); });
+        return at;
+    }
     template<typename T> T *child(const char *name) const { return PageFixture::child<T>(*m_page, name); }
     QString note() const { return PageFixture::note(*m_page); }
     void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
@@ -102,11 +117,11 @@ void tst_smart_crossline::cleanup()
     m_device.reset();
 }
 
-void tst_smart_crossline::open(const QString &device, int channel)
+void tst_smart_crossline::open(const QString &device, int channel, const QJsonObject &changes)
 {
     m_page.reset();
     m_device = std::make_unique<PageFixture>();
-    QVERIFY(m_device->open(device));
+    QVERIFY(m_device->open(device, changes));
     m_page = m_device->load<smartEventCrossLine>();
     m_page->resize(1000, 800);
     QCoreApplication::processEvents();
@@ -212,6 +227,12 @@ void tst_smart_crossline::saveRefusals_data()
     QTest::newRow("device rejects the filter") << "nvr" << "rejected" << "";
     QTest::newRow("device cannot say whether it takes the filter") << "nvr" << "unanswered" << "K0645_SaveFailed";
     QTest::newRow("more filtering channels than the device can") << "nvr" << "busy" << "K8607_ExceedSmartFilterAbility";
+    // A number outside its range stops the save and names the field.
+    QTest::newRow("snapshot interval beyond 5") << "nvr" << "lineEdit_SnapIntervalTime=6"
+                                                << "K0645_SaveFailed,K6781_SnapIntervalTime";
+    QTest::newRow("whistle times beyond 10") << "ipc" << "lineEdit_Whistle=11" << "K0645_SaveFailed,K8595_NumTimes";
+    QTest::newRow("warning light for 4 seconds") << "ipc" << "lineEdit_WarningLight=4" << "K0645_SaveFailed,K9212_Duration";
+    QTest::newRow("auto-tracking time emptied") << "ipc" << "lineEdit_autoTrackTime=" << "K0645_SaveFailed,K8633_SmartAutoTrackTime";
 }
 
 void tst_smart_crossline::saveRefusals()
@@ -232,6 +253,8 @@ void tst_smart_crossline::saveRefusals()
         child<QCheckBox>("cb_enable")->click();
         QVERIFY(child<QCheckBox>("cb_peds")->isChecked());
         child<QCheckBox>("cb_peds")->click();
+    } else if (change.contains(QLatin1Char('='))) {
+        child<QLineEdit>(qPrintable(change.section(QLatin1Char('='), 0, 0)))->setText(change.section(QLatin1Char('='), 1));
     } else if (change == QLatin1String("busy")) {
         // The recorder runs filters on two channels at a time, and two run already.
         for (int c : {3, 4}) {
@@ -269,16 +292,22 @@ void tst_smart_crossline::saveRefusals()
 void tst_smart_crossline::failedReadAndWrite_data()
 {
     QTest::addColumn<int>("code");
-    QTest::newRow("read") << int(ZR_CMD_GET_SMART_CROSSLINE);
-    QTest::newRow("write") << int(ZR_CMD_SET_SMART_CROSSLINE);
+    QTest::addColumn<QString>("device");
+    QTest::newRow("read") << int(ZR_CMD_GET_SMART_CROSSLINE) << "nvr";
+    QTest::newRow("write") << int(ZR_CMD_SET_SMART_CROSSLINE) << "nvr";
+    // The dome's presets are part of the load where the rules belong to a preset.
+    QTest::newRow("dome record") << int(ZR_CMD_GET_PTZ_ADV) << "ipc";
+    QTest::newRow("preset list") << int(ZR_CMD_GET_PTZ_PRESETS) << "ipc";
+    QTest::newRow("current preset") << int(ZR_CMD_GET_PTZ_CURRENT_PRESET) << "ipc";
 }
 
 void tst_smart_crossline::failedReadAndWrite()
 {
     QFETCH(int, code);
-    if (code == ZR_CMD_GET_SMART_CROSSLINE) {
+    QFETCH(QString, device);
+    if (code != ZR_CMD_SET_SMART_CROSSLINE) {
         m_device = std::make_unique<PageFixture>();
-        QVERIFY(m_device->open(QStringLiteral("nvr")));
+        QVERIFY(m_device->open(device));
         Emu::Emulator::instance().failNext(code, ZR_ERR_TIMEOUT);
         m_page = m_device->load<smartEventCrossLine>();
         QVERIFY(!m_page->object());
@@ -326,15 +355,31 @@ void tst_smart_crossline::sensitivity()
     QVERIFY(e.GetVehicleFilter());
 }
 
+void tst_smart_crossline::scheduleThroughItsDialog_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("which");
+    QTest::newRow("rules") << "nvr" << "btn_period" << 0;
+    QTest::newRow("warning light") << "ipc" << "btn_warningLightPeriod" << 1;
+    QTest::newRow("whistle") << "ipc" << "btn_whistlePeriod" << 2;
+}
+
 void tst_smart_crossline::scheduleThroughItsDialog()
 {
-    open(QStringLiteral("nvr"));
-    const CZRAlarmScheduleCfg before = held().GetSchedule();
+    QFETCH(QString, device);
+    QFETCH(QString, button);
+    QFETCH(int, which);
+    const auto schedule = [which](const Event &e) {
+        return which == 0 ? e.GetSchedule() : which == 1 ? e.GetWarningLightSchedule() : e.GetWhistleSchedule();
+    };
+    open(device);
+    const CZRAlarmScheduleCfg before = schedule(held());
     DialogResponder dialogs;
     dialogs.expect<ShowTimePeriod>([](ShowTimePeriod *week) {
         QTest::mouseClick(week->findChild<QPushButton *>(QStringLiteral("btn_cancel")), Qt::LeftButton);
     });
-    click("btn_period");
+    click(qPrintable(button));
     QVERIFY(!m_page->hasUnsavedChanges());
 
     dialogs.expect<ShowTimePeriod>([](ShowTimePeriod *week) {
@@ -348,13 +393,14 @@ void tst_smart_crossline::scheduleThroughItsDialog()
         ui->checkBox_alarm1->setChecked(true);
         QTest::mouseClick(ui->btn_ok, Qt::LeftButton);
     });
-    click("btn_period");
+    click(qPrintable(button));
     QCOMPARE(dialogs.pending(), 0);
     // Nothing reaches the device before Save.
-    QVERIFY(held().GetSchedule() == before);
+    QVERIFY(schedule(held()) == before);
     click("btn_save");
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
-    const CZRTimePeriod &monday = *held().GetSchedule().GetPeriod(ZRWEEKDAY_MONDAY, 0);
+    const CZRAlarmScheduleCfg after = schedule(held());
+    const CZRTimePeriod &monday = *after.GetPeriod(ZRWEEKDAY_MONDAY, 0);
     QCOMPARE(monday.GetStartTime().GetHour(), 8);
     QCOMPARE(monday.GetEndTime().GetHour(), 18);
     QVERIFY(monday.IsEnabled(ZRDEFENSE_ALARM));
@@ -432,6 +478,107 @@ void tst_smart_crossline::recorderClearsFiltersWithTheSwitch()
     child<QCheckBox>("cb_enable")->click();
     QVERIFY(!peds->isChecked());
     QVERIFY(!peds->isEnabled());
+}
+
+void tst_smart_crossline::presetsOfTheDome()
+{
+    // The camera's dome stands at no preset: opening the page takes it to the first.
+    PageFixture::clearSent();
+    open(QStringLiteral("ipc"));
+    QCOMPARE(items("cb_preset"), QStringList({"Gate", "K9211_PresetNumber", "Yard"}));
+    QCOMPARE(child<QComboBox>("cb_preset")->currentIndex(), 0);
+    QCOMPARE(domePreset(), 1);
+    const QVector<Emu::PtzAction> moves = Emu::Emulator::instance().ptzLog();
+    QVERIFY(!moves.isEmpty());
+    QCOMPARE(moves.last().command, int(ZR_PTZ_GOTO_PRESET));
+    QCOMPARE(moves.last().speed, 1); // the preset travels in the fifth argument
+
+    // Picking a preset moves the dome and shows its rules; Save ties the rules to it.
+    child<QComboBox>("cb_preset")->setCurrentIndex(2);
+    QCOMPARE(domePreset(), 4);
+    QCOMPARE(Emu::Emulator::instance().ptzLog().last().speed, 4);
+    click("btn_save");
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    QCOMPARE(held().GetPreset(), 4);
+
+    // A dome at a preset stays there; a preset it does not hold is refused.
+    const int sentMoves = Emu::Emulator::instance().ptzLog().size();
+    click("btn_refresh");
+    QCOMPARE(Emu::Emulator::instance().ptzLog().size(), sentMoves);
+    QCOMPARE(child<QComboBox>("cb_preset")->currentText(), QStringLiteral("Yard"));
+    QCOMPARE(ZRDevicePTZControl(m_device->handle(), ZR_PTZ_GOTO_PRESET, 0, 0, 3, 0, 0), int(ZR_ERR_BAD_ARGUMENT));
+    QCOMPARE(domePreset(), 4);
+}
+
+void tst_smart_crossline::noPresets()
+{
+    const QJsonObject noList{{"ptz", QJsonObject{{"presetList", QJsonArray()}}}};
+    open(QStringLiteral("ipc"), 0, noList);
+    QCOMPARE(items("cb_preset"), QStringList({"K8634_SmartPresetEmpty"}));
+    QCOMPARE(domePreset(), 0);
+    QVERIFY(child<QPushButton>("btn_save")->isEnabled());
+    child<QCheckBox>("cb_beep")->click();
+    click("btn_save");
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    QCOMPARE(held().GetPreset(), 0);
+}
+
+void tst_smart_crossline::lightsAndWhistle()
+{
+    open(QStringLiteral("ipc"));
+    // The camera stores no flicker frequency yet: the lowest is shown and saved.
+    QCOMPARE(held().GetLink().GetFlickerFreq(), 0);
+    QCOMPARE(child<QComboBox>("cb_FlickerFreq")->currentText(), QStringLiteral("K7061_LowFlicker"));
+    QVERIFY(!m_page->hasUnsavedChanges());
+    // A long audio file name is cut to the list's width, and saved whole.
+    auto *audio = child<QComboBox>("cb_audioFile");
+    const QString longName = QStringLiteral("Please leave the area, you are being recorded on camera.wav");
+    QVERIFY(audio->itemText(1) != longName);
+    audio->setCurrentIndex(1);
+    child<QCheckBox>("cb_Whistle")->setChecked(true);
+    child<QLineEdit>("lineEdit_Whistle")->setText(QStringLiteral("4"));
+    child<QCheckBox>("cb_WarningLight")->setChecked(true);
+    child<QComboBox>("cb_FlickerFreq")->setCurrentIndex(2);
+    child<QCheckBox>("cb_SmartFill")->setChecked(true);
+    child<QComboBox>("cb_warmlightDeterrence")->setCurrentIndex(child<QComboBox>("cb_warmlightDeterrence")->findData(2));
+    child<QLineEdit>("lineEdit_SnapIntervalTime")->setText(QStringLiteral("3"));
+    child<QCheckBox>("cb_autoTrack")->setChecked(true);
+    child<QLineEdit>("lineEdit_autoTrackTime")->setText(QStringLiteral("120"));
+    click("btn_save");
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    const Event e = held();
+    const CZRAlarmLinkCfg link = e.GetLink();
+    QCOMPARE(link.GetAudioFile(), longName);
+    QVERIFY(link.GetWhistleOn());
+    QCOMPARE(link.GetWhistleTimes(), 4);
+    QVERIFY(link.GetWarningLightOn());
+    QCOMPARE(link.GetFlickerFreq(), 3);
+    QVERIFY(link.GetSmartFillOn());
+    QCOMPARE(link.GetWarmLightMode(), 2);
+    QCOMPARE(link.GetSnapInterval(), 3);
+    QVERIFY(e.GetAutoTrackOn());
+    QCOMPARE(e.GetAutoTrackTime(), 120);
+
+    // A recorder without these lights shows none of their rows.
+    open(QStringLiteral("nvr"));
+    for (const char *box : {"cb_SmartFill", "cb_WarningLight", "cb_Whistle", "cb_autoTrack", "cb_preset"})
+        QVERIFY2(!child<QWidget>(box)->isVisibleTo(m_page.get()), box);
+}
+
+void tst_smart_crossline::lightRowsFollowTheFilters()
+{
+    open(QStringLiteral("ipc"));
+    auto *fill = child<QCheckBox>("cb_SmartFill");
+    // The camera demands a filter and starts with the pedestrian one.
+    QVERIFY(child<QCheckBox>("cb_peds")->isChecked());
+    QVERIFY(fill->isEnabled());
+    child<QCheckBox>("cb_enable")->click();
+    child<QCheckBox>("cb_peds")->click();
+    QVERIFY(!fill->isEnabled());
+    QVERIFY(!child<QComboBox>("cb_warmlightDeterrence")->isEnabled());
+    QVERIFY(child<QCheckBox>("cb_WarningLight")->isEnabled());
+    child<QCheckBox>("cb_vehc")->click();
+    QVERIFY(fill->isEnabled());
 }
 
 QTEST_MAIN(tst_smart_crossline)

@@ -82,18 +82,24 @@ void tst_smart_shared::hiddenRowsAreNotRead()
     link.SetRecordmask(0x4);
     link.SetRecordDelay(30);
     link.SetBuzzerTime(3);
+    link.SetAlarmOutDelay(10);
     LinkageBlock block;
     block.setCounts(2, 8);
     const unsigned offered = (1u << LinkageModel::Buzzer) | (1u << LinkageModel::AlarmOut);
     LinkageModel m = LinkageModel::fromAlarmLink(link, offered, 2, 1);
     block.showModel(m);
     block.findChild<QCheckBox *>(QStringLiteral("cb_beep"))->setChecked(true);
-    block.findChild<QLineEdit *>(QStringLiteral("lineEdit_beepLength"))->setText(QStringLiteral("99"));
+    // A number outside its range is refused with the number's name, not brought into range.
+    auto *length = block.findChild<QLineEdit *>(QStringLiteral("lineEdit_beepLength"));
+    length->setText(QStringLiteral("99"));
     const char *tip = nullptr;
+    QVERIFY(!block.readModel(m, &tip));
+    QCOMPARE(QByteArray(tip), QByteArray("K6716_BuzzerAlarmTime"));
+    length->setText(QStringLiteral("30"));
     QVERIFY(block.readModel(m, &tip));
     m.toAlarmLink(link, 2, 1);
     QVERIFY(link.GetBuzzerOn());
-    QCOMPARE(link.GetBuzzerTime(), 30); // brought into 1..30
+    QCOMPARE(link.GetBuzzerTime(), 30);
     QCOMPARE(link.GetRecordmask(), quint64(0x4));
     QCOMPARE(link.GetRecordDelay(), 30);
     // An output switched on with none chosen is refused with the row's tip.

@@ -73,7 +73,11 @@ bool CZRSmartEventBase::operator==(const CZRSmartEventBase &o) const
     return m_kind == o.m_kind && m_channel == o.m_channel && m_enable == o.m_enable && m_track == o.m_track
         && m_multiSegment == o.m_multiSegment && m_peds == o.m_peds && m_vehc == o.m_vehc && m_rules == o.m_rules
         && m_schedule == o.m_schedule && m_link == o.m_link && m_commonSensitive == o.m_commonSensitive
-        && m_ability == o.m_ability && m_interval == o.m_interval;
+        && m_ability == o.m_ability && m_interval == o.m_interval && m_lightAbility == o.m_lightAbility
+        && m_warningLightSchedule == o.m_warningLightSchedule && m_whistleSchedule == o.m_whistleSchedule
+        && m_audioFiles == o.m_audioFiles && m_presetOffered == o.m_presetOffered && m_preset == o.m_preset
+        && m_autoTrackOffered == o.m_autoTrackOffered && m_autoTrackOn == o.m_autoTrackOn
+        && m_autoTrackTime == o.m_autoTrackTime;
 }
 
 IZRConfig::FieldList CZRSmartEventBase::Fields() const
@@ -84,7 +88,12 @@ IZRConfig::FieldList CZRSmartEventBase::Fields() const
                               {QStringLiteral("peds"), QString::number(m_peds)},
                               {QStringLiteral("vehc"), QString::number(m_vehc)},
                               {QStringLiteral("ability"), QString::number(m_ability)},
-                              {QStringLiteral("interval"), QString::number(m_interval)}};
+                              {QStringLiteral("interval"), QString::number(m_interval)},
+                              {QStringLiteral("lights"), QString::number(m_lightAbility)},
+                              {QStringLiteral("audioFiles"), m_audioFiles.join(QLatin1Char('|'))},
+                              {QStringLiteral("preset"), QStringLiteral("%1/%2").arg(m_preset).arg(m_presetOffered)},
+                              {QStringLiteral("autoTrack"),
+                               QStringLiteral("%1/%2/%3").arg(m_autoTrackOn).arg(m_autoTrackTime).arg(m_autoTrackOffered)}};
     for (int i = 0; i < m_rules.size(); ++i) {
         const CZRSmartEventRule &r = m_rules[i];
         const QPoint s = r.sub.GetStartPoint(), e = r.sub.GetEndPoint();

@@ -124,6 +124,32 @@ public:
     void SetAbility(int bits) { m_ability = bits & 0xFF; }
     bool HasAbility(Ability a) const { return (m_ability & a) != 0; }
 
+    // ---- the devices the event can drive besides the linkage record's own ----
+    // Bits of the light and sound ability: which of these the device has.
+    enum LightAbility { SmartFillLight = 0x1, WarningLight = 0x2, Whistle = 0x4 };
+    int GetLightAbility() const { return m_lightAbility; }
+    void SetLightAbility(int bits) { m_lightAbility = bits & 0x7; }
+    bool HasLight(LightAbility a) const { return (m_lightAbility & a) != 0; }
+    const CZRAlarmScheduleCfg &GetWarningLightSchedule() const { return m_warningLightSchedule; }
+    void SetWarningLightSchedule(const CZRAlarmScheduleCfg &s) { m_warningLightSchedule = s; }
+    const CZRAlarmScheduleCfg &GetWhistleSchedule() const { return m_whistleSchedule; }
+    void SetWhistleSchedule(const CZRAlarmScheduleCfg &s) { m_whistleSchedule = s; }
+    // The audio files the whistle may play; the linkage record names the chosen one.
+    QStringList GetAudioFiles() const { return m_audioFiles; }
+    void SetAudioFiles(const QStringList &files) { m_audioFiles = files; }
+
+    // ---- PTZ: the preset the rules belong to, auto-tracking ----
+    bool GetPresetOffered() const { return m_presetOffered; }
+    void SetPresetOffered(bool on) { m_presetOffered = on; }
+    int GetPreset() const { return m_preset; }
+    void SetPreset(int number) { m_preset = number; }
+    bool GetAutoTrackOffered() const { return m_autoTrackOffered; }
+    void SetAutoTrackOffered(bool on) { m_autoTrackOffered = on; }
+    bool GetAutoTrackOn() const { return m_autoTrackOn; }
+    void SetAutoTrackOn(bool on) { m_autoTrackOn = on; }
+    int GetAutoTrackTime() const { return m_autoTrackTime; }
+    void SetAutoTrackTime(int seconds) { m_autoTrackTime = seconds; }
+
     // ---- alarm interval (seconds) ----
     int GetInterval() const { return m_interval; }
     void SetInterval(int s) { m_interval = s; }
@@ -140,6 +166,11 @@ protected:
     CZRAlarmScheduleCfg m_schedule;
     CZRAlarmLinkCfg m_link;
     int m_commonSensitive = 0, m_ability = 0, m_interval = 10;
+    int m_lightAbility = 0;
+    CZRAlarmScheduleCfg m_warningLightSchedule, m_whistleSchedule;
+    QStringList m_audioFiles;
+    bool m_presetOffered = false, m_autoTrackOffered = false, m_autoTrackOn = false;
+    int m_preset = 0, m_autoTrackTime = 0;
 };
 
 // Line crossing: each rule is one line (or a multi-segment line) with a crossing direction.

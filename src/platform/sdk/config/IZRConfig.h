@@ -135,6 +135,10 @@ enum ZRConfigType : int {
     ZR_CFG_HD_SMART = 604,
     // Smart analytics events
     ZR_CFG_SMART_EVENT = 680,
+    // Presets of a dome, as the smart event pages read them
+    ZR_CFG_PTZ_ADV = 682,
+    ZR_CFG_PTZ_PRESET_POINTS = 683,
+    ZR_CFG_PTZ_CURRENT_PRESET = 684,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -45,6 +45,7 @@ smartEventCrossLine::smartEventCrossLine(QWidget *parent) : smartEventBase(Shape
     buildForm();
     setObject<CZRSmartEvent>(ZR_CMD_GET_SMART_CROSSLINE, ZR_CMD_SET_SMART_CROSSLINE);
     bindCheck(m_enable, eventAccess(&Event::GetEnable, &Event::SetEnable));
+    bindCheck(m_track, eventAccess(&Event::GetTrack, &Event::SetTrack));
     bindCheck(m_peds, eventAccess(&Event::GetPedestrianFilter, &Event::SetPedestrianFilter));
     bindCheck(m_vehc, eventAccess(&Event::GetVehicleFilter, &Event::SetVehicleFilter));
     m_intervalField = bindNumber(m_interval, eventAccess(&Event::GetInterval, &Event::SetInterval), ZRRange{0, 600},

@@ -2913,6 +2913,149 @@
         </message>
     </context>
     <context>
+        <name>LinkageBlock</name>
+        <message>
+            <source>K6063_AlarmOut</source>
+            <translation>Alarm Output</translation>
+        </message>
+        <message>
+            <source>K6231_AlarmDelay</source>
+            <translation>Alarm Delay</translation>
+        </message>
+        <message>
+            <source>K6201_RecordChannel</source>
+            <translation>Record Channels</translation>
+        </message>
+        <message>
+            <source>K6247_RecordDelay</source>
+            <translation>Post-Record</translation>
+        </message>
+        <message>
+            <source>K3540_Snapshot</source>
+            <translation>Snapshot</translation>
+        </message>
+        <message>
+            <source>K6781_SnapIntervalTime</source>
+            <translation>Snapshot Interval Time</translation>
+        </message>
+        <message>
+            <source>K6445_Tour</source>
+            <translation>Tour</translation>
+        </message>
+        <message>
+            <source>K6211_PTZAct</source>
+            <translation>PTZ Action</translation>
+        </message>
+        <message>
+            <source>K6241_ShowMessage</source>
+            <translation>Show Message</translation>
+        </message>
+        <message>
+            <source>K6263_SendEmail</source>
+            <translation>Send Email</translation>
+        </message>
+        <message>
+            <source>K6260_Buzzer</source>
+            <translation>Buzzer</translation>
+        </message>
+        <message>
+            <source>K6716_BuzzerAlarmTime</source>
+            <translation>Buzzer Alarm Time</translation>
+        </message>
+        <message>
+            <source>K8652_WhiteLight</source>
+            <translation>White Light</translation>
+        </message>
+        <message>
+            <source>K8536_SmartFill</source>
+            <translation>Smart Fill Light</translation>
+        </message>
+        <message>
+            <source>K9212_Duration</source>
+            <translation>Duration</translation>
+        </message>
+        <message>
+            <source>K8539_WarningLight</source>
+            <translation>Warning Light</translation>
+        </message>
+        <message>
+            <source>K8538_Whistle</source>
+            <translation>Audible Warning</translation>
+        </message>
+        <message>
+            <source>K8595_NumTimes</source>
+            <translation>Number of Times</translation>
+        </message>
+        <message>
+            <source>K8632_SmartAutoTrack</source>
+            <translation>Smart Auto Tracking</translation>
+        </message>
+        <message>
+            <source>K8633_SmartAutoTrackTime</source>
+            <translation>Smart Auto Tracking Time</translation>
+        </message>
+        <message>
+            <source>K7060_NormallyOn</source>
+            <translation>Always On</translation>
+        </message>
+        <message>
+            <source>K7061_LowFlicker</source>
+            <translation>Low Flicker</translation>
+        </message>
+        <message>
+            <source>K7062_MidFlicker</source>
+            <translation>Medium Flicker</translation>
+        </message>
+        <message>
+            <source>K7063_HighFlicker</source>
+            <translation>High Flicker</translation>
+        </message>
+        <message>
+            <source>K6392_ActionAlarmTip</source>
+            <translation>Select at least one alarm output.</translation>
+        </message>
+        <message>
+            <source>K6389_ActionRecordTip</source>
+            <translation>Select at least one recording channel.</translation>
+        </message>
+        <message>
+            <source>K6391_ActionTourTip</source>
+            <translation>Select at least one tour channel.</translation>
+        </message>
+        <message>
+            <source>K6390_ActionSnapTip</source>
+            <translation>Select at least one snapshot channel.</translation>
+        </message>
+        <message>
+            <source>K9213_WarmLightDeterrence</source>
+            <translation>Warm Light</translation>
+        </message>
+        <message>
+            <source>K9214_WhiteLightDeterrence</source>
+            <translation>White Light Deterrence</translation>
+        </message>
+        <message>
+            <source>K8537_FlickerFreq</source>
+            <translation>Flicker Frequency</translation>
+        </message>
+        <message>
+            <source>K8642_Audio_File</source>
+            <translation>Audio File</translation>
+        </message>
+        <message>
+            <source>K6326_Action</source>
+            <translation>Action</translation>
+        </message>
+        <message>
+            <source>K3551_Set</source>
+            <translation>Set</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+    </context>
+    <context>
         <name>LogFilterCfg</name>
         <message>
             <source>info_log.logFilterTip</source>
@@ -5251,6 +5394,10 @@
         <message>
             <source>K6084_SnapshotSetting</source>
             <translation>Snapshot Settings</translation>
+        </message>
+        <message>
+            <source>K3565_LineCrossing</source>
+            <translation>Line Crossing</translation>
         </message>
         <message>
             <source>CMS</source>
@@ -22649,6 +22796,96 @@
         <message>
             <source>K9033_SmartReadFailed</source>
             <translation>Reading the self-test state failed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>smartEventBase</name>
+        <message>
+            <source>K8627_PedsVehiAtLeastOnce</source>
+            <translation>Check at least one of %1 and %2.</translation>
+        </message>
+        <message>
+            <source>K9211_PresetNumber</source>
+            <translation>Preset%1</translation>
+        </message>
+        <message>
+            <source>K8634_SmartPresetEmpty</source>
+            <translation>No Presets</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>smartEventCrossLine</name>
+        <message>
+            <source>K8631_SmartPreset</source>
+            <translation>Smart Preset</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K6492_WarningSurfaces</source>
+            <translation>Warning Area</translation>
+        </message>
+        <message>
+            <source>K6493_Direction</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>K6249_Sensitivity</source>
+            <translation>Sensitivity</translation>
+        </message>
+        <message>
+            <source>K6253_Interval</source>
+            <translation>Interval</translation>
+        </message>
+        <message>
+            <source>K6235_Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>K8500_HumanBodyFilter</source>
+            <translation>Human Filter</translation>
+        </message>
+        <message>
+            <source>K8501_VehcFilter</source>
+            <translation>Vehicle Filter</translation>
+        </message>
+        <message>
+            <source>K6491_PlotArea</source>
+            <translation>Drawing Area</translation>
+        </message>
+        <message>
+            <source>K3550_Clear</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>K6458_TimePeriods</source>
+            <translation>Time Periods</translation>
+        </message>
+        <message>
+            <source>K6257_Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K8607_ExceedSmartFilterAbility</source>
+            <translation>The filter settings exceed what the device can analyze.</translation>
+        </message>
+        <message>
+            <source>K9210_CopyHeldSettings</source>
+            <translation>Copied the settings this channel holds on the device; your unsaved changes were not copied.</translation>
         </message>
     </context>
     <context>

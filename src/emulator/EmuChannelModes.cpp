@@ -382,6 +382,20 @@ Stored<CZRSmartChannel> smartPair(int write)
 
 } // namespace
 
+bool hasSmartChannels(const Profile &profile)
+{
+    return hasAbility(profile, SmartChannelAbility);
+}
+
+bool isSmartAnalysisChannel(Device &device, int channel)
+{
+    if (!hasSmartChannels(device.profile()))
+        return false;
+    const auto &cfg = static_cast<const CZRSmartChannel &>(
+        device.object(ZR_CMD_GET_SMARTCHANNEL, 0, defaultSmartChannels<ZR_CMD_GET_SMARTCHANNEL>));
+    return cfg.IsSmartChannel(channel);
+}
+
 QVector<CommandRow> channelModeRows()
 {
     RowList list;

@@ -20,4 +20,9 @@ namespace Emu {
 
 QVector<CommandRow> channelModeRows();
 
+// Whether the device's smart analysis record (161) holds a smart channel: false on a device
+// without smart channels (ability 168).
+bool isSmartAnalysisChannel(Device &device, int channel);
+bool hasSmartChannels(const Profile &profile);
+
 } // namespace Emu

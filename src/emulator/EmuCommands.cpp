@@ -22,6 +22,7 @@
 #include "emulator/EmuPtz.h"
 #include "emulator/EmuCrop.h"
 #include "emulator/EmuSmartChoice.h"
+#include "emulator/EmuSmartEvent.h"
 #include "emulator/EmuRaid.h"
 
 #include "emulator/EmuSystemInfo.h"
@@ -177,7 +178,8 @@ const QVector<CommandRow> &builtInRows()
                                                  + channelModeRows()
                                                  + raidRows() + diskHealthRows()
                                                  + audioRoiRows()
-                                                 + faceLibraryRows();
+                                                 + faceLibraryRows()
+                                                 + smartEventRows();
     return rows;
 }
 
@@ -210,6 +212,18 @@ int readStored(CommandContext &ctx)
         return ZR_ERR_NOT_FOUND;
     return target->assignFrom(ctx.device.object(ctx.row.storeKey, ctx.index, ctx.row.factory)) ? ZR_OK
                                                                                                   : ZR_ERR_BAD_ARGUMENT;
+}
+
+CommandRow offeredByProfile(CommandRow row, const char *key)
+{
+    CommandHandler inner = row.handler;
+    const QLatin1String name(key);
+    row.handler = [inner, name](CommandContext &ctx) {
+        if (ctx.device.profile().json.value(name).toObject().isEmpty())
+            return int(ZR_ERR_NOT_SUPPORTED);
+        return inner(ctx);
+    };
+    return row;
 }
 
 int writeStored(CommandContext &ctx)

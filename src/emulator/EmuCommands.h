@@ -84,6 +84,9 @@ struct CommandRow
 int readStored(CommandContext &ctx);
 int writeStored(CommandContext &ctx);
 
+// The row answers only on a device whose profile has the object `key`; others do not support it.
+CommandRow offeredByProfile(CommandRow row, const char *key);
+
 template<typename T>
 IZRConfig *defaultValue(const Profile &, int)
 {

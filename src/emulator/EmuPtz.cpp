@@ -35,6 +35,7 @@ class EmuPtzMotion final : public ZRConfigValue<EmuPtzMotion, ZR_CFG_EMU_PTZ_MOT
 public:
     SceneView view;
     int moving = -1; // command of the running movement, -1 none
+    int preset = 0;  // the preset the dome stands at, 0 none
     int speed = 0;
     qint64 since = 0;
     QVector<int> data; // per clear flag 0..5: how many entries are stored
@@ -45,7 +46,8 @@ public:
         return {{QStringLiteral("pan"), QString::number(view.pan)},
                 {QStringLiteral("tilt"), QString::number(view.tilt)},
                 {QStringLiteral("zoom"), QString::number(view.zoom)},
-                {QStringLiteral("moving"), QString::number(moving)}};
+                {QStringLiteral("moving"), QString::number(moving)},
+                {QStringLiteral("preset"), QString::number(preset)}};
     }
 };
 
@@ -80,6 +82,7 @@ IZRConfig *defaultMotion(const Profile &p, int)
     auto *m = new EmuPtzMotion;
     // Presets, patrol routes, patterns, privacy blocks, limits, position tasks.
     m->data = {presetCount(p), 4, 2, 1, 1, 1};
+    m->preset = profileInt(p, "atPreset", 0, 0, 255);
     return m;
 }
 
@@ -109,6 +112,68 @@ SceneView settled(const EmuPtzMotion &m, qint64 nowMs)
     v.tilt = qBound(0.0, v.tilt, 90.0);
     v.zoom = qBound(1.0, v.zoom, MaxZoom);
     return v;
+}
+
+// --- presets --------------------------------------------------------------------------------
+
+// The presets the dome holds: the profile's "presetList" ([{"number", "name"}, ...]) until the
+// presets are cleared.
+CZRPtzPresetPointCfg presetsOf(Device &device, int channel)
+{
+    CZRPtzPresetPointCfg cfg(channel);
+    if (motionOf(device, channel).data.value(0) == 0)
+        return cfg;
+    for (const QJsonValue &v : ptzProfile(device.profile()).value(QStringLiteral("presetList")).toArray()) {
+        const QJsonObject o = v.toObject();
+        const int number = o.value(QStringLiteral("number")).toInt();
+        if (number >= 1 && number <= presetCount(device.profile()))
+            cfg.AddPresetPoint({number, o.value(QStringLiteral("name")).toString().left(CZRPtzPresetPointCfg::MaxNameBytes)});
+    }
+    return cfg;
+}
+
+// Where a preset looks: each number its own view.
+SceneView presetView(int number)
+{
+    SceneView v;
+    v.pan = (number * 37) % 360;
+    v.tilt = 10 + (number * 7) % 60;
+    v.zoom = 1.0 + (number % 4);
+    return v;
+}
+
+int readPtzAdv(CommandContext &ctx)
+{
+    auto &cfg = static_cast<CZRPtzAdvCfg &>(*ctx.out);
+    cfg.SetPresetMax(presetCount(ctx.device.profile()));
+    cfg.SetTourCount(motionOf(ctx.device, ctx.index).data.value(1));
+    return ZR_OK;
+}
+
+int readPresets(CommandContext &ctx)
+{
+    static_cast<CZRPtzPresetPointCfg &>(*ctx.out) = presetsOf(ctx.device, ctx.index);
+    return ZR_OK;
+}
+
+int readCurrentPreset(CommandContext &ctx)
+{
+    const int preset = motionOf(ctx.device, ctx.index).preset;
+    auto &cfg = static_cast<CZRPTZSmartCurrentPreset &>(*ctx.out);
+    cfg.SetCurrentIndex(preset > 0 && presetsOf(ctx.device, ctx.index).IndexOf(preset) >= 0
+                            ? preset - 1
+                            : CZRPTZSmartCurrentPreset::NoPreset);
+    return ZR_OK;
+}
+
+// A read of one channel's dome.
+CommandRow channelRead(int code, int type, CommandHandler handler)
+{
+    return command(code, ArgPos::Out, type, [handler](CommandContext &ctx) {
+        if (ctx.index < 0 || ctx.index >= ctx.device.profile().channelCount())
+            return int(ZR_ERR_NOT_FOUND);
+        return handler(ctx);
+    }, PtzRight);
 }
 
 // --- clear ----------------------------------------------------------------------------------
@@ -337,12 +402,36 @@ void applyAction(Device &device, int channel, int command, int speed, bool stop,
     if (command < 0 || command > 5)
         return;
     EmuPtzMotion &m = motionOf(device, channel);
+    if (!stop)
+        m.preset = 0; // the dome leaves its preset
     if (stop && m.moving != command)
         return; // the end of a movement that is not running
     m.view = settled(m, nowMs);
     m.moving = stop ? -1 : command;
     m.speed = speed;
     m.since = nowMs;
+}
+
+int goToPreset(Device &device, int channel, int number, qint64 nowMs)
+{
+    if (presetsOf(device, channel).IndexOf(number) < 0)
+        return ZR_ERR_BAD_ARGUMENT;
+    EmuPtzMotion &m = motionOf(device, channel);
+    m.view = presetView(number);
+    m.moving = -1;
+    m.since = nowMs;
+    m.preset = number;
+    return ZR_OK;
+}
+
+int presetAt(Device &device, int channel)
+{
+    return motionOf(device, channel).preset;
+}
+
+bool hasPreset(Device &device, int channel, int number)
+{
+    return presetsOf(device, channel).IndexOf(number) >= 0;
 }
 
 SceneView viewAt(Device &device, int channel, qint64 nowMs)
@@ -388,7 +477,10 @@ QVector<CommandRow> rows()
                             .defaults(defaultTimingTask)
                             .keep(keepTimingTask)
                             .validate(checkTimingTask);
-    for (const CommandRow &row : {track.readRow(), track.writeRow(), timing.readRow(), timing.writeRow()})
+    for (const CommandRow &row : {track.readRow(), track.writeRow(), timing.readRow(), timing.writeRow(),
+                                  channelRead(ZR_CMD_GET_PTZ_ADV, ZR_CFG_PTZ_ADV, readPtzAdv),
+                                  channelRead(ZR_CMD_GET_PTZ_PRESETS, ZR_CFG_PTZ_PRESET_POINTS, readPresets),
+                                  channelRead(ZR_CMD_GET_PTZ_CURRENT_PRESET, ZR_CFG_PTZ_CURRENT_PRESET, readCurrentPreset)})
         list << domeOnly(row);
     // The serial link of a channel is set before any dome answers on it.
     return list.rows() + linkRows();

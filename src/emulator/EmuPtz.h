@@ -6,7 +6,9 @@
 namespace Emu {
 
 // The PTZ side of the emulated device: the dome settings of the PTZ pages (clear, watch, caption
-// display, smart tracking, the timed program of the web interface) and each channel's motion.
+// display, smart tracking, the timed program of the web interface), each channel's motion and
+// its presets (174, 125, 193; the profile's "ptz" object lists them as "presetList":
+// [{"number", "name"}, ...] and the one the dome starts at as "atPreset").
 namespace Ptz {
 
 // The right every PTZ command needs.
@@ -20,6 +22,12 @@ bool hasDome(const Profile &p, int channel);
 // zoom in; the others move nothing the picture shows). `stop` ends the movement that
 // `command` started. Called under the emulator's lock.
 void applyAction(Device &device, int channel, int command, int speed, bool stop, qint64 nowMs);
+// Moves the channel's dome to preset `number` (the go-to-preset command); ZR_ERR_BAD_ARGUMENT
+// when the dome holds no such preset. Any movement leaves the preset again.
+int goToPreset(Device &device, int channel, int number, qint64 nowMs);
+// The preset the dome stands at, 0 none; whether it holds preset `number`.
+int presetAt(Device &device, int channel);
+bool hasPreset(Device &device, int channel, int number);
 // Where the channel's camera looks at `nowMs`, its running movement included.
 SceneView viewAt(Device &device, int channel, qint64 nowMs);
 // What the dome still holds of its stored PTZ data (presets, patrols, patterns, privacy blocks,

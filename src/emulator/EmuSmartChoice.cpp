@@ -62,18 +62,6 @@ void hostileSmartChoice(IZRConfig &out)
     cfg.SetChoice(0x7FFFFFFF);
 }
 
-// Only a device whose profile offers the record has it.
-CommandRow offeredOnly(CommandRow row)
-{
-    CommandHandler inner = row.handler;
-    row.handler = [inner](CommandContext &ctx) {
-        if (choiceOffer(ctx.device.profile()).isEmpty())
-            return int(ZR_ERR_NOT_SUPPORTED);
-        return inner(ctx);
-    };
-    return row;
-}
-
 } // namespace
 
 QVector<CommandRow> smartChoiceRows()
@@ -88,7 +76,7 @@ QVector<CommandRow> smartChoiceRows()
     CommandRow write = choice.writeRow();
     write.handler = writeSmartChoice;
     RowList list;
-    list << offeredOnly(choice.readRow()) << offeredOnly(write);
+    list << offeredByProfile(choice.readRow(), "smartChoice") << offeredByProfile(write, "smartChoice");
     return list.rows();
 }
 

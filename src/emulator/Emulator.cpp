@@ -11,6 +11,7 @@
 #include "emulator/EmuScene.h"
 #include "sdk/config/CZRUserAccount.h"
 #include "sdk/config/ZRUserRights.h"
+#include "sdk/ZRCommands.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/base/CZRUrl.h"
 #include "sdk/base/ZRUtil.h"
@@ -526,6 +527,13 @@ int Emulator::ptzControl(ZRHandle handle, int command, int channel, int param, i
         return ZR_ERR_NOT_SUPPORTED; // a fixed camera does not move
     if (m_ptz.size() >= MaxLogEntries)
         m_ptz.removeFirst();
+    // A preset the dome does not hold is refused.
+    if (command == ZR_PTZ_GOTO_PRESET) {
+        const int rc = Ptz::goToPreset(*findDevice(it->session.deviceKey), channel, speed, m_clock.nowMs());
+        if (rc == ZR_OK)
+            m_ptz.append({handle, command, channel, param, speed, x, y});
+        return rc;
+    }
     m_ptz.append({handle, command, channel, param, speed, x, y});
     Ptz::applyAction(*findDevice(it->session.deviceKey), channel, command, speed, y != 0, m_clock.nowMs());
     return ZR_OK;

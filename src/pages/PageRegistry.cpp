@@ -9,6 +9,7 @@
 #include "pages/channel/areaCover.h"
 #include "pages/channel/audioConfig.h"
 #include "pages/channel/ROIConfig.h"
+#include "pages/smart/smartEventCrossLine.h"
 #include "pages/channel/Illumination.h"
 #include "pages/alarm/alarmOutEvent.h"
 #include "pages/alarm/exceptionHandle.h"
@@ -178,6 +179,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::ROIConfig, page<ROIConfig>()},
             // Recognition: the face libraries
             {PageId::FaceDatabase, page<FaceDatabase>()},
+            // Smart events (tabs of the smart configuration page)
+            {PageId::SmartEventCrossLine, page<smartEventCrossLine>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

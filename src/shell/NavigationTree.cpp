@@ -205,6 +205,14 @@ QString rowText(const TreeRow &row, const TreeContext &context)
 
 } // namespace
 
+const QVector<HostedPage> &hostedPages()
+{
+    static const QVector<HostedPage> pages = {
+        {PageId::SmartEventCrossLine, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K3565_LineCrossing"), 1},
+    };
+    return pages;
+}
+
 const QVector<TreeRow> &navigationTreeRows()
 {
     return kRows;

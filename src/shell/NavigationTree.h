@@ -67,6 +67,17 @@ struct TreeRow
 // The navigation tree, in display order.
 const QVector<TreeRow> &navigationTreeRows();
 
+// Pages that have no entry of their own and open as a tab of another page: the host, the text
+// key of the tab, and the smart ability (family ZRFUNCTION_OPTIONAL_SMART) that offers it.
+struct HostedPage
+{
+    PageId id;
+    PageId host;
+    const char *key;
+    int smartAbility;
+};
+const QVector<HostedPage> &hostedPages();
+
 // Group ids: a click toggles them and never opens a page.
 bool isTreeGroupId(int id);
 

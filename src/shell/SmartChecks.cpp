@@ -118,8 +118,10 @@ int SmartExclusionCheck(QWidget *parent, ZRHandle webHandle, const QString &feat
     return button == INFRA::MessageBox::Ok ? 0 : -3;
 }
 
-int SmartRejectCheck(CommonWidget *page, int mode, int channel, SmartRejectVariant variant)
+int SmartRejectCheck(CommonWidget *page, int mode, int channel, SmartRejectVariant variant, bool *answered)
 {
+    if (answered)
+        *answered = true;
     if (mode < 0)
         return 1;
     ZRHandle cgi = 0;
@@ -132,6 +134,8 @@ int SmartRejectCheck(CommonWidget *page, int mode, int channel, SmartRejectVaria
 
     CZRSmartReject::Reason reason = read ? flags.GetReason(mode) : CZRSmartReject::Allowed;
     const SessionFacts &facts = page->session();
+    if (answered)
+        *answered = read || facts.deviceType() == toInt(DeviceType::Camera);
     if (facts.deviceType() == toInt(DeviceType::Camera)) {
         // Cameras answer through their abilities instead of the flags; the smart event needs
         // both of its two.

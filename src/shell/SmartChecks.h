@@ -18,5 +18,7 @@ int SmartExclusionCheck(QWidget *parent, ZRHandle webHandle, const QString &feat
 // SmartEvent (mode 0 the event itself). A negative mode checks nothing. Returns 1 when the page
 // may go on, 0 when the device rejects the feature (the operator has been told why).
 enum class SmartRejectVariant { TargetFilter, SmartEvent };
+// *answered (when given) tells whether the device could be asked at all: a recorder whose flags
+// cannot be read lets the page go on, and a page that must not may stop on it.
 int SmartRejectCheck(CommonWidget *page, int mode, int channel,
-                     SmartRejectVariant variant = SmartRejectVariant::TargetFilter);
+                     SmartRejectVariant variant = SmartRejectVariant::TargetFilter, bool *answered = nullptr);

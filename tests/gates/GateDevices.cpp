@@ -3,6 +3,7 @@
 #include "emulator/EmuProfiles.h"
 #include "emulator/Emulator.h"
 #include "shell/NavigationTree.h"
+#include "shell/SessionFacts.h"
 #include "shell/RemoteConfigContainer.h"
 
 #include <QCoreApplication>
@@ -84,8 +85,14 @@ QMap<int, QVector<Device>> devicesShowing(RemoteConfigContainer *container)
         Emu::Emulator::instance().resetAll();
         if (openSession(container, loginRecord(d.address), true) != 1)
             qFatal("the session on %s did not open", d.address.constData());
-        for (int id : treePageIds(container))
+        const QVector<int> ids = treePageIds(container);
+        for (int id : ids)
             shown[id].append(d);
+        // A page that opens as a tab of a shown page, when the device offers it.
+        const SessionFacts facts = SessionFacts::current();
+        for (const HostedPage &hosted : hostedPages())
+            if (ids.contains(toInt(hosted.host)) && facts.hasAbility(ZRFUNCTION_OPTIONAL_SMART, hosted.smartAbility))
+                shown[toInt(hosted.id)].append(d);
         container->closeDevice();
     }
     return shown;

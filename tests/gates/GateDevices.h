@@ -47,7 +47,8 @@ public:
 // Every tree entry that opens a page (groups left out), in tree order.
 QVector<int> treePageIds(const QWidget *container);
 
-// For each page id, the devices whose tree shows its entry, in the order of devices(). Opens a
+// For each page id, the devices whose tree shows its entry (or, for a page that opens as a tab
+// of another, the entry of its host on a device that offers the tab), in the order of devices(). Opens a
 // session on each device in turn (the emulator is reset before each) and closes it again.
 QMap<int, QVector<Device>> devicesShowing(RemoteConfigContainer *container);
 

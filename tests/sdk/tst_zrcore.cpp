@@ -359,7 +359,8 @@ private slots:
         QTest::addColumn<QVector<int>>("args"); // command, channel, param, speed, x, y
         QTest::addColumn<int>("expected");
         QTest::newRow("left press") << QVector<int>{2, 0, 0, 5, 0, 0} << int(ZR_OK);
-        QTest::newRow("preset in speed") << QVector<int>{10, 3, 0, 255, 0, 0} << int(ZR_OK);
+        QTest::newRow("preset in speed") << QVector<int>{10, 3, 0, 2, 0, 0} << int(ZR_OK);
+        QTest::newRow("preset the dome lacks") << QVector<int>{10, 3, 0, 255, 0, 0} << int(ZR_ERR_BAD_ARGUMENT);
         QTest::newRow("channel without a dome") << QVector<int>{2, 15, 0, 5, 0, 0} << int(ZR_ERR_NOT_SUPPORTED);
         QTest::newRow("release") << QVector<int>{2, 3, 0, 5, 0, 1} << int(ZR_OK);
         QTest::newRow("channel past the end") << QVector<int>{2, 16, 0, 5, 0, 0} << int(ZR_ERR_BAD_ARGUMENT);

@@ -4,6 +4,7 @@
 #include "ui_AlarmEventPage.h"
 
 #include "editors/EditorLimits.h"
+#include "editors/LinkageBlock.h"
 #include "editors/ShowTimePeriod.h"
 #include "editors/copyLinkage.h"
 #include "editors/ptzLinkDlg.h"
@@ -38,25 +39,6 @@ void showAll(std::initializer_list<QWidget *> widgets, bool visible)
 {
     for (QWidget *w : widgets)
         w->setVisible(visible);
-}
-
-// Shows a mask on a panel of `count` buttons (at most the 64 bits a mask has).
-void showMask(channelsPanel *panel, int count, quint64 mask)
-{
-    count = qBound(0, count, CZRAlarmLinkCfg::MaxChannels);
-    panel->setMaxBtnCheckNum(0);
-    panel->setChannelCount(count);
-    for (int c = 0; c < count; ++c)
-        panel->setBtnCheck(c, (mask >> c) & 1u);
-}
-
-quint64 panelMask(const channelsPanel *panel)
-{
-    quint64 mask = 0;
-    for (int c : panel->checkedChannels())
-        if (c >= 0 && c < CZRAlarmLinkCfg::MaxChannels)
-            mask |= quint64(1) << c;
-    return mask;
 }
 
 bool videoEvent(int type)
@@ -405,7 +387,7 @@ void AlarmEventPage::showLinkage(const CZRAlarmCfg &cfg, const CZRAlarmInfo &ent
             alarmOut);
     if (alarmOut) {
         m_ui->cb_alarmout->setChecked(link.GetAlarmOutOn());
-        showMask(m_ui->widgetAlarmout, deviceInfo().GetAlarmOutCount(), link.GetAlarmOutmask());
+        LinkageBlock::showMask(m_ui->widgetAlarmout, deviceInfo().GetAlarmOutCount(), link.GetAlarmOutmask());
     }
 
     const bool record = cfg.HasCapability(CZRAlarmCfg::LinkRecord);
@@ -414,7 +396,7 @@ void AlarmEventPage::showLinkage(const CZRAlarmCfg &cfg, const CZRAlarmInfo &ent
             record);
     if (record) {
         m_ui->cb_record->setChecked(link.GetRecordOn());
-        showMask(m_ui->widget_record, channels, link.GetRecordmask());
+        LinkageBlock::showMask(m_ui->widget_record, channels, link.GetRecordmask());
         m_ui->widget_record->setMaxBtnCheckNum(cfg.GetRecordChannelCount());
     }
 
@@ -424,7 +406,7 @@ void AlarmEventPage::showLinkage(const CZRAlarmCfg &cfg, const CZRAlarmInfo &ent
     showAll({m_ui->cb_patrol, m_ui->widget_patrol}, tour);
     if (tour) {
         m_ui->cb_patrol->setChecked(link.GetTourOn());
-        showMask(m_ui->widget_patrol, channels, link.GetTourmask());
+        LinkageBlock::showMask(m_ui->widget_patrol, channels, link.GetTourmask());
     }
 
     const bool buzzer = cfg.HasCapability(CZRAlarmCfg::LinkBuzzer);
@@ -438,7 +420,7 @@ void AlarmEventPage::showLinkage(const CZRAlarmCfg &cfg, const CZRAlarmInfo &ent
     if (snap) {
         m_ui->cb_captrue->setChecked(link.GetSnapOn());
         if (cfg.GetSnapChannelCount() != 0) {
-            showMask(m_ui->widget_captrue, channels, link.GetSnapmask());
+            LinkageBlock::showMask(m_ui->widget_captrue, channels, link.GetSnapmask());
             m_ui->widget_captrue->setMaxBtnCheckNum(cfg.GetSnapChannelCount());
         }
     }
@@ -515,7 +497,7 @@ bool AlarmEventPage::readSection(QCheckBox *box, channelsPanel *panel, bool *on,
 {
     *on = box->isChecked();
     if (panel && panel->isVisibleTo(this)) {
-        *mask = panelMask(panel);
+        *mask = LinkageBlock::panelMask(panel);
         if (*on && *mask == 0)
             return false;
     }

@@ -153,6 +153,12 @@ enum ZRCommand : int {
     ZR_CMD_SET_HUMANCHANNEL = 189,  // in: CZRSmartChannel (a change restarts the recorder)
     ZR_CMD_GET_CROPCFG = 115,       // out: CZRCropCfg (its channel field set first: an analog channel, -1 all)
     ZR_CMD_SET_CROPCFG = 116,       // in: CZRCropCfg (its channel field: the channel, -1 every analog channel)
+    // Smart analytics events
+    ZR_CMD_GET_SMART_CROSSLINE = 59,   // out: CZRSmartEvent of line crossing (channel set first)
+    ZR_CMD_SET_SMART_CROSSLINE = 60,   // in: CZRSmartEvent (its channel field: the channel written)
+    ZR_CMD_GET_PTZ_ADV = 174,            // out: CZRPtzAdvCfg (channel set first)
+    ZR_CMD_GET_PTZ_PRESETS = 125,        // out: CZRPtzPresetPointCfg (channel set first)
+    ZR_CMD_GET_PTZ_CURRENT_PRESET = 193, // out: CZRPTZSmartCurrentPreset (channel set first)
     // PTZ
     ZR_CMD_GET_PTZ_CLEAR_ABILITY = 144, // out: CZRPTZCfgClearAbility
     ZR_CMD_PTZ_CLEAR = 145,             // out (the record goes as the output argument): CZRPTZCfgClear
@@ -208,3 +214,9 @@ enum ZRCommand : int {
     ZR_CMD_GET_ROICFG = 113,     // out: CZRChannelROICfg (channel set first)
     ZR_CMD_SET_ROICFG = 114,     // in: CZRChannelROICfg
 };
+
+// Commands of ZRDevicePTZControl beyond the movements the PTZ pages send.
+enum ZRPtzCommand : int {
+    ZR_PTZ_GOTO_PRESET = 10, // the preset number goes in the speed argument
+};
+

@@ -35,6 +35,7 @@
 #include "sdk/config/CZRPTZOSDCfg.h"
 #include "sdk/config/CZRPTZTimingTask.h"
 #include "sdk/config/CZRPTZWatchCfg.h"
+#include "sdk/config/CZRPtzPreset.h"
 #include "sdk/config/CZRPtzSmartObjectTrack.h"
 #include "sdk/config/CZROnlineUserCfg.h"
 #include "sdk/config/CZRRecordStatusCfg.h"

@@ -42,6 +42,11 @@ bool CZRAlarmLinkCfg::operator==(const CZRAlarmLinkCfg &o) const
         && m_emailOn == o.m_emailOn && m_buzzerOn == o.m_buzzerOn && m_alarmOutDelay == o.m_alarmOutDelay
         && m_recordDelay == o.m_recordDelay && m_buzzerTime == o.m_buzzerTime
         && m_smartLightMode == o.m_smartLightMode && m_smartLightDelay == o.m_smartLightDelay
+        && m_snapInterval == o.m_snapInterval && m_smartFillOn == o.m_smartFillOn
+        && m_smartFillTime == o.m_smartFillTime && m_warmLightMode == o.m_warmLightMode
+        && m_whiteLightDeterMode == o.m_whiteLightDeterMode && m_warningLightOn == o.m_warningLightOn
+        && m_warningLightTime == o.m_warningLightTime && m_flickerFreq == o.m_flickerFreq
+        && m_whistleOn == o.m_whistleOn && m_whistleTimes == o.m_whistleTimes && m_audioFile == o.m_audioFile
         && m_ptzLinks == o.m_ptzLinks;
 }
 
@@ -69,5 +74,16 @@ IZRConfig::FieldList CZRAlarmLinkCfg::Fields() const
             {QStringLiteral("buzzerTime"), QString::number(m_buzzerTime)},
             {QStringLiteral("smartLightMode"), QString::number(m_smartLightMode)},
             {QStringLiteral("smartLightDelay"), QString::number(m_smartLightDelay)},
+            {QStringLiteral("snapInterval"), QString::number(m_snapInterval)},
+            {QStringLiteral("smartFillOn"), flag(m_smartFillOn)},
+            {QStringLiteral("smartFillTime"), QString::number(m_smartFillTime)},
+            {QStringLiteral("warmLightMode"), QString::number(m_warmLightMode)},
+            {QStringLiteral("whiteLightDeterMode"), QString::number(m_whiteLightDeterMode)},
+            {QStringLiteral("warningLightOn"), flag(m_warningLightOn)},
+            {QStringLiteral("warningLightTime"), QString::number(m_warningLightTime)},
+            {QStringLiteral("flickerFreq"), QString::number(m_flickerFreq)},
+            {QStringLiteral("whistleOn"), flag(m_whistleOn)},
+            {QStringLiteral("whistleTimes"), QString::number(m_whistleTimes)},
+            {QStringLiteral("audioFile"), m_audioFile},
             {QStringLiteral("ptzLinks"), links.join(QLatin1Char(' '))}};
 }

@@ -3,6 +3,7 @@
 #include "sdk/config/CZRPTZLink.h"
 #include "sdk/config/IZRConfig.h"
 
+#include <QString>
 #include <QVector>
 
 // What the device does when an alarm event fires: channels that record, start their tour or take
@@ -65,6 +66,32 @@ public:
     int GetSmartLightDelay() const { return m_smartLightDelay; }
     void SetSmartLightDelay(int seconds) { m_smartLightDelay = seconds; }
 
+    // ---- snapshot interval, lights and whistle of the smart events ----
+    int GetSnapInterval() const { return m_snapInterval; }
+    void SetSnapInterval(int seconds) { m_snapInterval = seconds; }
+    bool GetSmartFillOn() const { return m_smartFillOn; }
+    void SetSmartFillOn(bool on) { m_smartFillOn = on; }
+    int GetSmartFillTime() const { return m_smartFillTime; }
+    void SetSmartFillTime(int seconds) { m_smartFillTime = seconds; }
+    // Deterrence modes: 0 always on, 1 low, 2 medium, 3 high flicker.
+    int GetWarmLightMode() const { return m_warmLightMode; }
+    void SetWarmLightMode(int mode) { m_warmLightMode = mode; }
+    int GetWhiteLightDeterMode() const { return m_whiteLightDeterMode; }
+    void SetWhiteLightDeterMode(int mode) { m_whiteLightDeterMode = mode; }
+    bool GetWarningLightOn() const { return m_warningLightOn; }
+    void SetWarningLightOn(bool on) { m_warningLightOn = on; }
+    int GetWarningLightTime() const { return m_warningLightTime; }
+    void SetWarningLightTime(int seconds) { m_warningLightTime = seconds; }
+    // 1 low, 2 medium, 3 high.
+    int GetFlickerFreq() const { return m_flickerFreq; }
+    void SetFlickerFreq(int freq) { m_flickerFreq = freq; }
+    bool GetWhistleOn() const { return m_whistleOn; }
+    void SetWhistleOn(bool on) { m_whistleOn = on; }
+    int GetWhistleTimes() const { return m_whistleTimes; }
+    void SetWhistleTimes(int times) { m_whistleTimes = times; }
+    QString GetAudioFile() const { return m_audioFile; }
+    void SetAudioFile(const QString &name) { m_audioFile = name; }
+
     // ---- PTZ actions ----
     int GetPtzLinkCount() const { return m_ptzLinks.size(); }
     // nullptr outside 0 .. count - 1.
@@ -89,5 +116,10 @@ private:
     bool m_alarmOutOn = false, m_recordOn = false, m_tourOn = false, m_snapOn = false, m_ptzOn = false;
     bool m_messageOn = false, m_emailOn = false, m_buzzerOn = false;
     int m_alarmOutDelay = 0, m_recordDelay = 0, m_buzzerTime = 0, m_smartLightMode = 0, m_smartLightDelay = 0;
+    int m_snapInterval = 0;
+    bool m_smartFillOn = false, m_warningLightOn = false, m_whistleOn = false;
+    int m_smartFillTime = 0, m_warmLightMode = 0, m_whiteLightDeterMode = 0, m_warningLightTime = 0, m_flickerFreq = 0;
+    int m_whistleTimes = 0;
+    QString m_audioFile;
     QVector<CZRPTZLink> m_ptzLinks;
 };

@@ -144,6 +144,12 @@ enum ZRConfigType : int {
     ZR_CFG_FACE_PICTURE_SET = 704,
     ZR_CFG_FACE_MODELING = 705,
     ZR_CFG_EMU_FACE_STORE = 706, // the emulated device's own record, never sent
+    // Smart analytics events
+    ZR_CFG_SMART_EVENT = 680,
+    // Presets of a dome, as the smart event pages read them
+    ZR_CFG_PTZ_ADV = 682,
+    ZR_CFG_PTZ_PRESET_POINTS = 683,
+    ZR_CFG_PTZ_CURRENT_PRESET = 684,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

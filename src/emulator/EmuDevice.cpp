@@ -1,12 +1,19 @@
 #include "emulator/EmuDevice.h"
 
+#include "emulator/Emulator.h"
+#include "sdk/config/ZRFields.h"
+
 namespace Emu {
 
 IZRConfig &Device::object(int key, int index, DefaultFactory factory)
 {
     auto &slot = m_objects[qMakePair(key, index)];
-    if (!slot)
+    if (!slot) {
         slot.reset(factory(m_profile, index));
+        const QString canary = Emulator::instance().secretCanary();
+        if (!canary.isEmpty())
+            slot->VisitSecrets([&canary](ZRSecret &secret) { secret = ZRSecret(canary); });
+    }
     return *slot;
 }
 

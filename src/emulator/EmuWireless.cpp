@@ -3,6 +3,7 @@
 #include "emulator/EmuAlarm.h"
 #include "emulator/EmuNetwork.h"
 #include "emulator/EmuProfile.h"
+#include "emulator/Emulator.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/config/CZRWireless.h"
@@ -45,6 +46,12 @@ QVector<InReach> networksInReach(const Profile &p)
               << InReach{{QStringLiteral("Guest"), CZRWifiInfo::Open, CZRWifiInfo::Low}, QString()}
               << InReach{{QStringLiteral("Old-Lobby"), CZRWifiInfo::Wep, CZRWifiInfo::Lowest}, QStringLiteral("12345")};
     }
+    // The networks' passwords are secrets of the device too: with the canary on they are the canary,
+    // so that the stored password still joins.
+    const QString canary = Emulator::instance().secretCanary();
+    for (InReach &n : found)
+        if (!canary.isEmpty() && !n.password.isEmpty())
+            n.password = canary;
     return found;
 }
 

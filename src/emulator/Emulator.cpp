@@ -139,6 +139,18 @@ void Emulator::setHostile(bool hostile)
     m_hostile = hostile;
 }
 
+void Emulator::setSecretCanary(const QString &canary)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_secretCanary = canary;
+}
+
+QString Emulator::secretCanary() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_secretCanary;
+}
+
 void Emulator::failOpen(int error, int times)
 {
     std::lock_guard<std::recursive_mutex> lock(m_lock);

@@ -78,6 +78,11 @@ public:
     bool isOffline() const;
     // Hostile: answers carry over-long texts and counts at their maximum.
     void setHostile(bool hostile);
+    // Every secret of a stored object (passwords, keys, community strings) starts as `canary`
+    // when the object is first created, so that a test can look for it where no secret may
+    // show. Empty turns it off. Kept across resetAll().
+    void setSecretCanary(const QString &canary);
+    QString secretCanary() const;
     // The next accepted call of write command `code` stores its object as `adjust` leaves it,
     // the way a device clamps or drops a value it cannot keep. The caller is not told.
     void adjustNextWrite(int code, std::function<void(IZRConfig &)> adjust);
@@ -190,6 +195,7 @@ private:
     QHash<int, std::function<void(IZRConfig &)>> m_adjust;
     bool m_offline = false;
     bool m_hostile = false;
+    QString m_secretCanary;
     CodeFault m_openFault;
     int m_openNull = 0;
     QString m_lastOpenError;

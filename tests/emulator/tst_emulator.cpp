@@ -390,6 +390,34 @@ private slots:
         QCOMPARE(ZRErrorName(rc), "ZR_ERR_BAD_DATA");
         QVERIFY2(emu().lastOpenError().contains(reason), qPrintable(emu().lastOpenError()));
     }
+
+    // The gates' canary: every secret a stored object holds starts as it, nested ones included.
+    void secretsStartAsTheCanary()
+    {
+        emu().setSecretCanary(QStringLiteral("canary-1"));
+        const ZRHandle h = openDevice(QStringLiteral("emu://admin:admin@nvr/"));
+        QVERIFY(h);
+        QStringList found;
+        const auto collect = [&](int code, IZRConfig &cfg) {
+            QCOMPARE(ZRDeviceIoControl(h, code, nullptr, &cfg, 5000), int(ZR_OK));
+            cfg.VisitSecrets([&](ZRSecret &s) { found << s.text(); });
+        };
+        CZRPppoeCfg pppoe;
+        collect(ZR_CMD_GET_PPPOE, pppoe);
+        CZRSnmpCfg snmp;
+        collect(ZR_CMD_GET_SNMP, snmp);
+        CZREmailCfg mail;
+        collect(ZR_CMD_GET_EMAIL, mail);
+        CZRFtpCfg ftp;
+        collect(ZR_CMD_GET_FTP, ftp);
+        CZRNasCfg nas;
+        collect(ZR_CMD_GET_NASCFG, nas);
+        emu().setSecretCanary(QString());
+        ZRDeviceClose(h);
+        QVERIFY(found.size() >= 8); // PPPoE 1, SNMP 5, e-mail 1, FTP and NAS one per entry
+        QCOMPARE(QSet<QString>(found.begin(), found.end()), QSet<QString>{QStringLiteral("canary-1")});
+        QCOMPARE(pppoe.GetPassword().text(), QStringLiteral("canary-1"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEmulator)

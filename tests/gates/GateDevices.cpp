@@ -2,11 +2,13 @@
 
 #include "emulator/EmuProfiles.h"
 #include "emulator/Emulator.h"
+#include "gates/PageProbe.h"
 #include "shell/NavigationTree.h"
 #include "shell/SessionFacts.h"
 #include "shell/RemoteConfigContainer.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QTest>
 #include <QTreeWidget>
@@ -113,10 +115,33 @@ QVector<int> treePageIds(const QWidget *container)
     return ids;
 }
 
+QString secretCanary()
+{
+    return QStringLiteral("cAn4ry-s3cr3t");
+}
+
+QStringList secretLeaks(const QWidget *page, const QStringList &boxTexts, const QString &device)
+{
+    const QString canary = secretCanary();
+    QStringList leaks;
+    if (page)
+        for (const QString &where : secretSightings(page, canary))
+            leaks << QStringLiteral("the secret shows in ") + where;
+    for (const QString &t : boxTexts)
+        if (t.contains(canary))
+            leaks << QStringLiteral("the secret shows in a message box: ") + t.left(80);
+    for (const Emu::WriteRecord &w : Emu::Emulator::instance().writeLog(device))
+        if (w.object && (w.object->Dump().contains(canary) || w.object->ToXml().contains(canary)))
+            leaks << QStringLiteral("the secret is in the text of write %1").arg(w.code);
+    return leaks;
+}
+
 namespace {
 
 QMutex g_warningsLock;
 QStringList g_warnings;
+QString g_watched;
+QStringList g_sightings;
 QtMessageHandler g_previous = nullptr;
 
 // Messages the offscreen platform and the font set-up of a bare test machine print for any
@@ -137,11 +162,16 @@ bool isPlatformNoise(const QString &message)
 
 void trapMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg && !isPlatformNoise(message)) {
+    bool watching = false;
+    {
         QMutexLocker lock(&g_warningsLock);
-        g_warnings.append(message);
+        if (type != QtDebugMsg && type != QtInfoMsg && !isPlatformNoise(message))
+            g_warnings.append(message);
+        watching = !g_watched.isEmpty();
+        if (watching && message.contains(g_watched))
+            g_sightings.append(QStringLiteral("%1: %2").arg(QLatin1String(context.category ? context.category : "default"), message));
     }
-    if (g_previous)
+    if (g_previous && !(watching && type == QtDebugMsg))
         g_previous(type, context, message);
 }
 
@@ -157,6 +187,32 @@ WarningTrap::~WarningTrap()
 {
     qInstallMessageHandler(g_previous);
     g_previous = nullptr;
+    bool watched = false;
+    {
+        QMutexLocker lock(&g_warningsLock);
+        watched = !g_watched.isEmpty();
+        g_watched.clear();
+        g_sightings.clear();
+    }
+    if (watched)
+        QLoggingCategory::setFilterRules(QString());
+}
+
+void WarningTrap::watchFor(const QString &text)
+{
+    {
+        QMutexLocker lock(&g_warningsLock);
+        g_watched = text;
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+}
+
+QStringList WarningTrap::sightings()
+{
+    QMutexLocker lock(&g_warningsLock);
+    QStringList out;
+    out.swap(g_sightings);
+    return out;
 }
 
 QStringList WarningTrap::take()

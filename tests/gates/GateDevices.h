@@ -52,6 +52,12 @@ QVector<int> treePageIds(const QWidget *container);
 // session on each device in turn (the emulator is reset before each) and closes it again.
 QMap<int, QVector<Device>> devicesShowing(RemoteConfigContainer *container);
 
+// The secret every emulated password, key and community string starts as in the gates.
+QString secretCanary();
+// Where the canary shows on `page`, in the message boxes `boxTexts` and in the texts the
+// emulated device keeps of what it was sent (its write log): one line per place.
+QStringList secretLeaks(const QWidget *page, const QStringList &boxTexts, const QString &device);
+
 // Records every Qt warning, critical and fatal message while it lives, from any thread.
 // Known noise of the offscreen platform plugin is let through; everything else counts.
 class WarningTrap
@@ -64,6 +70,12 @@ public:
 
     // The messages recorded so far; take() also clears them.
     QStringList take();
+    // Also records every message, of any type and category, that holds `text` (a secret that
+    // must never reach a log): debug output of every category is switched on meanwhile, and
+    // not printed.
+    void watchFor(const QString &text);
+    // The messages that held the watched text; also clears them.
+    QStringList sightings();
 };
 
 } // namespace Gate

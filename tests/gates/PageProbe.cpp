@@ -196,6 +196,26 @@ QStringList keysIn(const QStringList &texts)
     return found;
 }
 
+QStringList secretSightings(const QWidget *root, const QString &secret)
+{
+    QStringList seen;
+    QList<QWidget *> all = root->findChildren<QWidget *>();
+    all.prepend(const_cast<QWidget *>(root));
+    for (const QWidget *w : all) {
+        QStringList texts{w->toolTip(), w->statusTip(), w->whatsThis(), w->accessibleName(), w->accessibleDescription(),
+                          w->windowTitle()};
+        const auto *edit = qobject_cast<const QLineEdit *>(w);
+        if (!edit || edit->echoMode() == QLineEdit::Normal)
+            texts += read(w).texts;
+        for (const QString &t : texts)
+            if (t.contains(secret)) {
+                seen << (w == root ? QStringLiteral("(the page)") : pathOf(root, w));
+                break;
+            }
+    }
+    return seen;
+}
+
 QStringList unnamedInputs(const QWidget *root)
 {
     QStringList unnamed;
@@ -204,7 +224,10 @@ QStringList unnamedInputs(const QWidget *root)
             continue;
         // What a screen reader says: the accessible name, a buddy label's text, a button's text.
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w));
-        if (!iface || !iface->text(QAccessible::Name).trimmed().isEmpty())
+        const QString spoken = iface ? iface->text(QAccessible::Name).trimmed() : QString();
+        // A combo box without a name says its current item: the value, not what it is for.
+        const auto *combo = qobject_cast<const QComboBox *>(w);
+        if (!iface || (!spoken.isEmpty() && !(combo && w->accessibleName().isEmpty() && spoken == combo->currentText().trimmed())))
             continue;
         const QWidget *parent = w->parentWidget();
         // The edit inside a combo box or spin box is part of it.

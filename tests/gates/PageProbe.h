@@ -27,6 +27,11 @@ QStringList keysIn(const QStringList &texts);
 // reader could say: no accessible name and no text of their own. Listed by path.
 QStringList unnamedInputs(const QWidget *root);
 
+// Where below root (root included) `secret` can be seen or heard: any widget's text, tool tip,
+// status tip, accessible name or description. A line edit that hides what it holds (password
+// echo) may hold it. Listed by path.
+QStringList secretSightings(const QWidget *root, const QString &secret);
+
 // The page's save button: the one enabled button whose object name is, ignoring case,
 // "btn_save", "btnSave", "button_save", "pushButton_save" or "ptn_save". Null when the page has
 // none, or more than one.

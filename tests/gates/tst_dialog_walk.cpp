@@ -2,8 +2,9 @@
 // hostile one, whose texts are over-long and counts at their maximum) each page is opened in
 // English, the first row of each of its lists is chosen, and each enabled button is clicked and
 // each list's first row double-clicked. Every framed dialog that opens is read before it is
-// closed: no text key may show in it, no text may run past what any field holds, and each of its
-// inputs has a name a screen reader says. Message boxes are answered with their escape answer
+// closed: no text key may show in it, no text may run past what any field holds, no password of
+// the device (a canary) shows in it outside a field with hidden echo, and each of its inputs has
+// a name a screen reader says. Message boxes are answered with their escape answer
 // (Cancel, No), so nothing that cannot be undone goes ahead; their texts are read the same way.
 
 #include "emulator/Emulator.h"
@@ -43,6 +44,8 @@ QStringList readDialog(QDialog *dialog)
     for (const QString &t : Gate::shownTexts(dialog))
         if (t.size() > kMaxShownText)
             faults << name + QStringLiteral(" shows %1 characters: %2...").arg(t.size()).arg(t.left(40));
+    for (const QString &where : Gate::secretSightings(dialog, Gate::secretCanary()))
+        faults << name + QStringLiteral(" shows a secret in ") + where;
     const QStringList unnamed = Gate::unnamedInputs(dialog);
     if (!unnamed.isEmpty())
         faults << name + QStringLiteral(" has inputs without a name: ") + unnamed.join(QStringLiteral(", "));
@@ -96,6 +99,8 @@ void tst_dialog_walk::initTestCase()
     QDir::setCurrent(TestPaths::clientDir());
     QVERIFY(m_english.load(QStringLiteral(":/translations/remoteconfig_en.qm")));
     QVERIFY(QCoreApplication::installTranslator(&m_english));
+    // Every password the emulated devices hold is this canary: no dialog may show it.
+    Emu::Emulator::instance().setSecretCanary(Gate::secretCanary());
     m_container = RemoteConfigContainer::create();
     m_container->resize(1100, 720);
     m_container->show();

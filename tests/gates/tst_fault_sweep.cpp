@@ -10,6 +10,9 @@
 // named, and clicked (questions answered Yes, dialogs accepted as they open, file dialogs
 // cancelled) to name the commands it would send.
 //
+// Every password the emulated device holds is a canary: no failure may show it on the page, in a
+// message box or in the texts the device keeps of what it was sent.
+//
 // The save rule: a page saves through its one enabled button named, ignoring case, btn_save,
 // btnSave, button_save, pushButton_save or ptn_save (Gate::saveButton). A page without such a
 // button skips the save sweep and says so. A failure shows as "K0645_SaveFailed" or as another
@@ -248,6 +251,8 @@ private:
 void tst_fault_sweep::initTestCase()
 {
     QDir::setCurrent(TestPaths::clientDir());
+    // Every password the emulated devices hold is this canary: no failure may show it.
+    Emu::Emulator::instance().setSecretCanary(Gate::secretCanary());
     m_container = RemoteConfigContainer::create();
     // Each page runs on the first device whose tree holds it.
     const QMap<int, QVector<Gate::Device>> shown = Gate::devicesShowing(m_container);
@@ -352,6 +357,8 @@ void tst_fault_sweep::failingLoad()
                     faults << QStringLiteral("command %1 failing with %2, then: %3")
                                   .arg(sequence[i]).arg(QLatin1String(faultName(fault)), acting.join(QStringLiteral("; ")));
             }
+            for (const QString &leak : Gate::secretLeaks(page.get(), boxes.texts(), m_device.name))
+                faults << QStringLiteral("command %1 failing with %2: ").arg(sequence[i]).arg(QLatin1String(faultName(fault))) + leak;
             page.reset();
         }
     }
@@ -433,6 +440,8 @@ void tst_fault_sweep::failingSave()
                 if (!changed.isEmpty())
                     faults << what + QStringLiteral(" in the reload changed: ") + changed.join(QStringLiteral("; "));
             }
+            for (const QString &leak : Gate::secretLeaks(page.get(), boxes.texts(), m_device.name))
+                faults << what + QStringLiteral(": ") + leak;
             page.reset();
         }
     }

@@ -58,6 +58,7 @@ private slots:
     void failedLoadChanges_data();
     void failedLoadChanges();
     void hostileCountsAreReadWithinABound();
+    void keysSecretsAndNames();
 };
 
 void tst_page_probe::saveButtonByName_data()
@@ -166,6 +167,28 @@ void tst_page_probe::hostileCountsAreReadWithinABound()
     const QStringList texts = Gate::shownTexts(&holder);
     QVERIFY(!texts.isEmpty());
     QVERIFY(texts.size() <= 20000);
+}
+
+void tst_page_probe::keysSecretsAndNames()
+{
+    FixturePage f;
+    auto *password = new QLineEdit(&f.page);
+    password->setEchoMode(QLineEdit::Password);
+    password->setText(QStringLiteral("s3cret"));
+    password->setAccessibleName(QStringLiteral("Password"));
+    f.page.show();
+    // A text key inside a sentence is found; plain words and numbers are not keys.
+    f.note->setText(QStringLiteral("Saved. K9270_FieldRefused and ugm_authdisp.Log"));
+    QCOMPARE(Gate::keysIn(Gate::visibleTexts(&f.page)), (QStringList{"K0001_Off", "K0002_On", "K9270_FieldRefused", "ugm_authdisp.Log"}));
+    // A secret in a hidden-echo field is kept there; anywhere else it is seen.
+    QVERIFY(Gate::secretSightings(&f.page, QStringLiteral("s3cret")).isEmpty());
+    f.enable->setToolTip(QStringLiteral("was s3cret"));
+    password->setEchoMode(QLineEdit::Normal);
+    QCOMPARE(Gate::secretSightings(&f.page, QStringLiteral("s3cret")), (QStringList{"checkBox_Enable", "QLineEdit"}));
+    // Inputs without a name: the name edit, the combo and the text-less check box.
+    QCOMPARE(Gate::unnamedInputs(&f.page).size(), 3);
+    f.name->setAccessibleName(QStringLiteral("Name"));
+    QVERIFY(!Gate::unnamedInputs(&f.page).contains(QStringLiteral("lineEdit_Name")));
 }
 
 QTEST_MAIN(tst_page_probe)

@@ -4,6 +4,8 @@
 // that answers with over-long texts and counts at their maximum.
 // The walk reads the module in English, as the demo shows it: no text key may show anywhere on a
 // page or in the tree, and every input the operator can use has a name a screen reader says.
+// Every secret of the devices is a canary, which no page shows, speaks or logs (a password field
+// with hidden echo may hold it).
 
 #include "emulator/Emulator.h"
 #include "gates/GateDevices.h"
@@ -67,6 +69,8 @@ void tst_page_walk::initTestCase()
     QDir::setCurrent(TestPaths::clientDir());
     QVERIFY(m_english.load(QStringLiteral(":/translations/remoteconfig_en.qm")));
     QVERIFY(QCoreApplication::installTranslator(&m_english));
+    // Every password the emulated devices hold is this canary: it must show nowhere.
+    Emu::Emulator::instance().setSecretCanary(Gate::secretCanary());
     QVERIFY2(m_module.load(TestPaths::binDir() + QStringLiteral("/libRemoteConfig.so")), qPrintable(m_module.errorString()));
     m_container = reinterpret_cast<QWidget *>(m_module.create());
     QVERIFY(m_container);
@@ -83,17 +87,20 @@ void tst_page_walk::init()
 void tst_page_walk::walk_data()
 {
     QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<QString>("device");
     QTest::addColumn<bool>("hostile");
     for (const bool hostile : {false, true})
         for (const Gate::Device &d : Gate::devices())
-            QTest::newRow(qPrintable(d.name + (hostile ? QStringLiteral(" hostile") : QString()))) << d.address << hostile;
+            QTest::newRow(qPrintable(d.name + (hostile ? QStringLiteral(" hostile") : QString()))) << d.address << d.name << hostile;
 }
 
 void tst_page_walk::walk()
 {
     QFETCH(QByteArray, address);
+    QFETCH(QString, device);
     QFETCH(bool, hostile);
     Gate::WarningTrap warnings;
+    warnings.watchFor(Gate::secretCanary());
     Emu::Emulator::instance().setHostile(hostile);
 
     const RemoteConfigLoginInfo record = Gate::loginRecord(address);
@@ -140,6 +147,8 @@ void tst_page_walk::walk()
         const QStringList keys = Gate::keysIn(Gate::visibleTexts(page));
         if (!keys.isEmpty())
             faults << entry + QStringLiteral(": shows text keys: ") + keys.join(QStringLiteral(", "));
+        for (const QString &leak : Gate::secretLeaks(page, {}, device))
+            faults << entry + QStringLiteral(": ") + leak;
         const QStringList unnamed = Gate::unnamedInputs(page);
         if (!unnamed.isEmpty())
             faults << entry + QStringLiteral(": inputs without a name: ") + unnamed.join(QStringLiteral(", "));
@@ -151,6 +160,8 @@ void tst_page_walk::walk()
         faults << QStringLiteral("tree shows text keys: ") + treeKeys.join(QStringLiteral(", "));
     for (const QString &w : warnings.take())
         faults << QStringLiteral("Qt warning: ") + w;
+    for (const QString &line : warnings.sightings())
+        faults << QStringLiteral("the secret reached a log line: ") + line.left(120);
 
     QCOMPARE(m_module.close(), 0);
     // The whole list, one line each (a failure message is cut).

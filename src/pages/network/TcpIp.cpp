@@ -99,6 +99,8 @@ TcpIp::TcpIp(QWidget *parent)
     m_maxUsers = bindNumber(m_ui->LineEdit_MaxUser, &N::GetMaxUsers, &N::SetMaxUsers, ZRRange{0, 32});
     bind(m_ui->CheckBox_Qos, &N::GetQosOn, &N::SetQosOn);
     bind(m_ui->ComboBox_Fluency, &N::GetQosRow, &N::SetQosRow);
+    // The list sits under its switch, with no label of its own.
+    m_ui->ComboBox_Fluency->setAccessibleName(tr("K6225_TransferMode"));
     m_ui->LineEdit_HandSetPort->setValidator(new QIntValidator(1, 65535, m_ui->LineEdit_HandSetPort));
     m_ui->CheckBox_AutoDNS->setCheckable(true);
     for (auto *dns : {m_ui->MyIpAddr_DNS, m_ui->MyIpAddr_Secondary_DNS})

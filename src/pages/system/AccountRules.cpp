@@ -86,8 +86,12 @@ void fillRights(QTableWidget *table, const CZRUserAccount &account, const QVecto
             continue; // a right the device does not name is not offered
         // The rights table names the rights it knows; another device's own are shown by its name.
         const QString key = ZRRights::textKey(number);
-        auto *item = new QTableWidgetItem(
-            RightDisplayName(key.isEmpty() ? QStringLiteral("ugm_authdisp.") + right->GetName() : key));
+        QString name = RightDisplayName(key.isEmpty() ? QStringLiteral("ugm_authdisp.") + right->GetName() : key);
+        // A name the dictionary has no text for shows as the device gives it, within a name's
+        // length: never as a key.
+        if (key.isEmpty() && name.startsWith(QLatin1String("ugm_authdisp.")))
+            name = right->GetName().left(CZRUserInfo::MaxNameLength);
+        auto *item = new QTableWidgetItem(name);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(checked.contains(number) ? Qt::Checked : Qt::Unchecked);
         item->setData(Qt::UserRole, number);

@@ -47,6 +47,8 @@ SystemMaintain::SystemMaintain(QWidget *parent)
 
     setObject<M>(ZR_CMD_GET_MAINTAIN, ZR_CMD_SET_MAINTAIN);
     bind(m_ui->comboBox_Week, &M::GetRebootDay, &M::SetRebootDay);
+    // The day list stands first in its group, with no label of its own.
+    m_ui->comboBox_Week->setAccessibleName(tr("K6207_Auto-RebootSystem"));
     setPageWidgets(m_ui->labelNote, m_ui->pushButton_Save, m_ui->pushButton_Refresh);
 }
 

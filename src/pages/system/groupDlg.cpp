@@ -20,8 +20,8 @@ groupDlg::groupDlg(Mode mode, const CZRUserAccount &account, const CZRGroupInfo 
     for (int i = 0; i < account.GetRightCount(); ++i)
         all << account.GetRight(i)->GetNumber();
     if (mode == Mode::Modify) {
-        m_ui->lineEditGroup->setText(group.GetName());
-        m_ui->lineEditMemo->setText(group.GetMemo());
+        m_ui->lineEditGroup->setText(group.GetName().left(CZRUserInfo::MaxNameLength));
+        m_ui->lineEditMemo->setText(group.GetMemo().left(CZRUserInfo::MaxMemoLength));
     }
     AccountRules::fillRights(m_ui->tableWidgetPri, account, all, mode == Mode::Modify ? group.Rights() : QVector<int>());
     m_ui->checkBoxAll->setChecked(AccountRules::allRightsChecked(m_ui->tableWidgetPri));

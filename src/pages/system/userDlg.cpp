@@ -28,14 +28,14 @@ userDlg::userDlg(Mode mode, const CZRUserAccount &account, const CZRUserInfo &us
             // New users never go into the default group.
             if (mode == Mode::Add && g->GetName().compare(QLatin1String("default"), Qt::CaseInsensitive) == 0)
                 continue;
-            m_ui->comboBoxGroup->addItem(g->GetName(), g->GetNumber());
+            m_ui->comboBoxGroup->addItem(g->GetName().left(CZRUserInfo::MaxNameLength), g->GetNumber());
         }
         m_ui->comboBoxGroup->setCurrentIndex(mode == Mode::Add ? 0 : m_ui->comboBoxGroup->findData(groupNumber));
     }
 
     if (mode == Mode::Modify) {
-        m_ui->lineEditUserName->setText(user.GetName());
-        m_ui->lineEditMemo->setText(user.GetMemo());
+        m_ui->lineEditUserName->setText(user.GetName().left(CZRUserInfo::MaxNameLength));
+        m_ui->lineEditMemo->setText(user.GetMemo().left(CZRUserInfo::MaxMemoLength));
         m_ui->cb_share->setChecked(user.GetFlags() & CZRUserInfo::Reusable);
         // The password has its own dialog; a change here never touches it.
         m_ui->lineEditPwd->setEnabled(false);

@@ -126,6 +126,14 @@ public:
 
     bool operator==(const CZRChannelSetting &o) const;
     const char *GetTypeName() const override { return "CZRChannelSetting"; }
+    void VisitSecrets(const std::function<void(ZRSecret &)> &visit) override
+    {
+        for (CZRSingleChnSetting &c : m_channels) {
+            ZRSecret secret = c.GetDevicePassword();
+            visit(secret);
+            c.SetDevicePassword(secret);
+        }
+    }
     FieldList Fields() const override;
 
 private:

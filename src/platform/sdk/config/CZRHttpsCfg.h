@@ -63,6 +63,7 @@ public:
     bool operator==(const CZRHttpsCtfInfo &o) const { return SameFields(o) && !std::strcmp(m_filePath, o.m_filePath); }
     bool operator!=(const CZRHttpsCtfInfo &o) const { return !(*this == o); }
     const char *GetTypeName() const override { return "CZRHttpsCtfInfo"; }
+    void VisitSecrets(const std::function<void(ZRSecret &)> &visit) override { VisitFieldSecrets(visit); }
     FieldList Fields() const override
     {
         FieldList fields;

@@ -63,6 +63,11 @@ public:
     bool operator==(const CZRNasCfg &o) const { return m_slots == o.m_slots; }
     bool operator!=(const CZRNasCfg &o) const { return !(*this == o); }
     const char *GetTypeName() const override { return "CZRNasCfg"; }
+    void VisitSecrets(const std::function<void(ZRSecret &)> &visit) override
+    {
+        for (CZRNasInfo &slot : m_slots)
+            slot.VisitSecrets(visit);
+    }
     FieldList Fields() const override;
 
 private:

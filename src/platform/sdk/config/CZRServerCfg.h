@@ -66,6 +66,7 @@ public:
     bool operator==(const CZREmailCfg &o) const { return SameFields(o) && ZRChannelSchedules::operator==(o); }
     bool operator!=(const CZREmailCfg &o) const { return !(*this == o); }
     const char *GetTypeName() const override { return "CZREmailCfg"; }
+    void VisitSecrets(const std::function<void(ZRSecret &)> &visit) override { VisitFieldSecrets(visit); }
     FieldList Fields() const override;
 };
 
@@ -117,6 +118,11 @@ public:
     bool operator==(const CZRFtpCfg &o) const { return m_servers == o.m_servers && ZRChannelSchedules::operator==(o); }
     bool operator!=(const CZRFtpCfg &o) const { return !(*this == o); }
     const char *GetTypeName() const override { return "CZRFtpCfg"; }
+    void VisitSecrets(const std::function<void(ZRSecret &)> &visit) override
+    {
+        for (CZRFtpServerInfo &server : m_servers)
+            server.VisitSecrets(visit);
+    }
     FieldList Fields() const override;
 
 private:

@@ -52,6 +52,7 @@ public:
     bool operator==(const CZRWifiCfg &o) const { return SameFields(o) && m_networks == o.m_networks; }
     bool operator!=(const CZRWifiCfg &o) const { return !(*this == o); }
     const char *GetTypeName() const override { return "CZRWifiCfg"; }
+    void VisitSecrets(const std::function<void(ZRSecret &)> &visit) override { VisitFieldSecrets(visit); }
     FieldList Fields() const override
     {
         FieldList fields;

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
+class ZRSecret;
+
 // Type ids of the configuration objects; the emulator's command table checks them.
 // A new value class adds one id here.
 enum ZRConfigType : int {
@@ -171,6 +175,9 @@ public:
     virtual void SetChannel(int) {}
     // Copies another object of the same type into this one; false on a type mismatch.
     virtual bool assignFrom(const IZRConfig &other) = 0;
+    // Each secret the object holds (passwords, keys, community strings), nested ones included;
+    // an object that holds none visits nothing.
+    virtual void VisitSecrets(const std::function<void(ZRSecret &)> &) {}
 
     QString Dump() const;  // "CZRDeviceInfo{type=102, model=NVR-16, ...}"
     QString ToXml() const; // <CZRDeviceInfo><type>102</type>...</CZRDeviceInfo>, escaped

@@ -34,6 +34,9 @@ private:
     QString m_text;
 };
 
+inline void zrVisitSecret(ZRSecret &v, const std::function<void(ZRSecret &)> &visit) { visit(v); }
+template<typename T> void zrVisitSecret(T &, const std::function<void(ZRSecret &)> &) {}
+
 inline QString zrFieldText(const ZRSecret &v) { return v.isEmpty() ? QString() : QStringLiteral("***"); }
 inline QString zrFieldText(unsigned v) { return QString::number(v); }
 inline QString zrFieldText(bool v) { return QString::number(v ? 1 : 0); }
@@ -52,6 +55,8 @@ inline QString zrFieldText(const CZRString &v) { return v.toQString(); }
     static constexpr ZRRange Name##Range{min, max};
 #define ZR_FIELD_TEXT_(type, Name, key, init) fields.append({QStringLiteral(#key), zrFieldText(m_##key)});
 #define ZR_RANGED_TEXT_(type, Name, key, init, min, max) ZR_FIELD_TEXT_(type, Name, key, init)
+#define ZR_FIELD_SECRET_(type, Name, key, init) zrVisitSecret(m_##key, visit);
+#define ZR_RANGED_SECRET_(type, Name, key, init, min, max) ZR_FIELD_SECRET_(type, Name, key, init)
 #define ZR_FIELD_SAME_(type, Name, key, init) &&m_##key == other.m_##key
 #define ZR_RANGED_SAME_(type, Name, key, init, min, max) ZR_FIELD_SAME_(type, Name, key, init)
 #define ZR_FIELD_IN_RANGE_(type, Name, key, init)
@@ -62,6 +67,7 @@ inline QString zrFieldText(const CZRString &v) { return v.toQString(); }
 public:                                                                                                                \
     LIST(ZR_FIELD_ACCESS_, ZR_RANGED_ACCESS_)                                                                          \
     void AppendFields(IZRConfig::FieldList &fields) const { LIST(ZR_FIELD_TEXT_, ZR_RANGED_TEXT_) }                    \
+    void VisitFieldSecrets(const std::function<void(ZRSecret &)> &visit) { (void)visit; LIST(ZR_FIELD_SECRET_, ZR_RANGED_SECRET_) } \
     template<class C> bool SameFields(const C &other) const { return true LIST(ZR_FIELD_SAME_, ZR_RANGED_SAME_); }     \
     bool InRange() const { return true LIST(ZR_FIELD_IN_RANGE_, ZR_RANGED_IN_RANGE_); }                                \
                                                                                                                        \
@@ -81,4 +87,5 @@ public:
         FieldList fields;                                                                                              \
         AppendFields(fields);                                                                                          \
         return fields;                                                                                                 \
-    }
+    }                                                                                                                  \
+    void VisitSecrets(const std::function<void(ZRSecret &)> &visit) override { VisitFieldSecrets(visit); }

@@ -16,8 +16,6 @@ constexpr int AccountRight = 21;
 // The device's limits.
 constexpr int MaxAccountUsers = 200; // user numbers 1..199
 constexpr int MaxAccountGroups = 21;
-// The function ability that says the device has a password rule.
-constexpr int PasswordRuleAbility = 110;
 
 QVector<CommandRow> accountRows();
 

@@ -47,79 +47,79 @@ const QVector<TreeRow> kRows = {
     {TreeRow::Entry, PageId::UserAccount, QT_TRANSLATE_NOOP("TRTEXT", "K6028_UserAccount"), [](C c) { return c.right(6); }},
     {TreeRow::Entry, PageId::SystemMaintain, QT_TRANSLATE_NOOP("TRTEXT", "K4550_PgMaintain"), [](C c) { return c.right(21); }},
     {TreeRow::Entry, PageId::LogDlg, QT_TRANSLATE_NOOP("TRTEXT", "K6029_Log"), [](C c) { return c.right(9); }},
-    {TreeRow::Entry, PageId::OnlineUserCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6030_OnlineUser"), [](C c) { return c.ability_(29); }},
-    {TreeRow::Entry, PageId::RecordStatus, QT_TRANSLATE_NOOP("TRTEXT", "K6031_RecordStatus"), [](C c) { return c.ability_(28); }},
-    {TreeRow::Entry, PageId::Patrol, QT_TRANSLATE_NOOP("TRTEXT", "K6032_Patrol"), [](C c) { return c.ability_(96); }},
-    {TreeRow::Entry, PageId::EncodeSmart, QT_TRANSLATE_NOOP("TRTEXT", "K8535_EncodeSmart"), [](C c) { return c.ability_(136); }},
+    {TreeRow::Entry, PageId::OnlineUserCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6030_OnlineUser"), [](C c) { return c.ability_(ZRABILITY_ONLINE_USERS); }},
+    {TreeRow::Entry, PageId::RecordStatus, QT_TRANSLATE_NOOP("TRTEXT", "K6031_RecordStatus"), [](C c) { return c.ability_(ZRABILITY_RECORD_STATUS); }},
+    {TreeRow::Entry, PageId::Patrol, QT_TRANSLATE_NOOP("TRTEXT", "K6032_Patrol"), [](C c) { return c.ability_(ZRABILITY_PATROL); }},
+    {TreeRow::Entry, PageId::EncodeSmart, QT_TRANSLATE_NOOP("TRTEXT", "K8535_EncodeSmart"), [](C c) { return c.ability_(ZRABILITY_SMART_ENCODING); }},
     // Network, basic
     {TreeRow::Group, PageId::GroupNetworkBasic, nullptr, [](C c) { return c.right(17); }, [](C) { return networkText(QT_TRANSLATE_NOOP("TRTEXT", "K6034_Base")); }, true, true},
     {TreeRow::Entry, PageId::TcpIp, QT_TRANSLATE_NOOP("TRTEXT", "TCP/IP"), [](C c) { return c.right(17); }},
     {TreeRow::Entry, PageId::IPv6cfg, QT_TRANSLATE_NOOP("TRTEXT", "IPv6"), [](C c) { return c.custom(2); }},
     {TreeRow::Entry, PageId::DdnsCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6035_DDNS"), [](C c) { return !c.webLogin(); }},
     {TreeRow::Entry, PageId::UpnpCfg, nullptr, [](C c) { return !c.webLogin(); },
-     [](C c) { return treeKeyText(c.ability_(20) ? QT_TRANSLATE_NOOP("TRTEXT", "K6036_NAT") : QT_TRANSLATE_NOOP("TRTEXT", "K6037_UPNP")); }},
-    {TreeRow::Entry, PageId::UpnpTm, QT_TRANSLATE_NOOP("TRTEXT", "UPnP-TM"), [](C c) { return !c.webLogin() && c.ability_(19); }},
-    {TreeRow::Entry, PageId::CloudCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6038_Cloud"), [](C c) { return !c.webLogin() && c.ability_(40); }},
-    {TreeRow::Entry, PageId::BonjourCfg, QT_TRANSLATE_NOOP("TRTEXT", "Bonjour"), [](C c) { return !c.webLogin() && c.ability_(74); }},
-    {TreeRow::Entry, PageId::MulticatCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6039_Multicast"), [](C c) { return !c.webLogin() && c.ability_(76); }},
-    {TreeRow::Entry, PageId::AccessControlCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6040_AccessControl"), [](C c) { return !c.webLogin() && c.ability && !c.ability_(184); }},
+     [](C c) { return treeKeyText(c.ability_(ZRABILITY_NAT) ? QT_TRANSLATE_NOOP("TRTEXT", "K6036_NAT") : QT_TRANSLATE_NOOP("TRTEXT", "K6037_UPNP")); }},
+    {TreeRow::Entry, PageId::UpnpTm, QT_TRANSLATE_NOOP("TRTEXT", "UPnP-TM"), [](C c) { return !c.webLogin() && c.ability_(ZRABILITY_UPNP_TM); }},
+    {TreeRow::Entry, PageId::CloudCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6038_Cloud"), [](C c) { return !c.webLogin() && c.ability_(ZRABILITY_CLOUD); }},
+    {TreeRow::Entry, PageId::BonjourCfg, QT_TRANSLATE_NOOP("TRTEXT", "Bonjour"), [](C c) { return !c.webLogin() && c.ability_(ZRABILITY_BONJOUR); }},
+    {TreeRow::Entry, PageId::MulticatCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6039_Multicast"), [](C c) { return !c.webLogin() && c.ability_(ZRABILITY_MULTICAST); }},
+    {TreeRow::Entry, PageId::AccessControlCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6040_AccessControl"), [](C c) { return !c.webLogin() && c.ability && !c.ability_(ZRABILITY_NO_ACCESS_CONTROL); }},
     // Network, advanced
     {TreeRow::Group, PageId::GroupNetworkAdvanced, nullptr, [](C c) { return c.right(17) && !c.webLogin(); },
      [](C) { return networkText(QT_TRANSLATE_NOOP("TRTEXT", "K6041_Advanced")); }, true, true},
     {TreeRow::Entry, PageId::FTPcfg, QT_TRANSLATE_NOOP("TRTEXT", "K6042_FTP"), [](C c) { return c.custom(1); }},
-    {TreeRow::Entry, PageId::NtpCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6043_NTP"), [](C c) { return c.ability_(6); }},
-    {TreeRow::Entry, PageId::EmailCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6044_Email"), [](C c) { return c.ability_(4); }},
-    {TreeRow::Entry, PageId::MobileNetCfg, nullptr, [](C c) { return c.ability_(0) || c.ability_(22); },
+    {TreeRow::Entry, PageId::NtpCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6043_NTP"), [](C c) { return c.ability_(ZRABILITY_NTP); }},
+    {TreeRow::Entry, PageId::EmailCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6044_Email"), [](C c) { return c.ability_(ZRABILITY_EMAIL); }},
+    {TreeRow::Entry, PageId::MobileNetCfg, nullptr, [](C c) { return c.ability_(ZRABILITY_MOBILE_3G) || c.ability_(ZRABILITY_MOBILE_4G); },
      [](C c) {
-         if (c.ability_(0) && c.ability_(22))
+         if (c.ability_(ZRABILITY_MOBILE_3G) && c.ability_(ZRABILITY_MOBILE_4G))
              return treeKeyText(QT_TRANSLATE_NOOP("TRTEXT", "3G/4G"));
-         return treeKeyText(c.ability_(22) ? QT_TRANSLATE_NOOP("TRTEXT", "4G") : QT_TRANSLATE_NOOP("TRTEXT", "3G"));
+         return treeKeyText(c.ability_(ZRABILITY_MOBILE_4G) ? QT_TRANSLATE_NOOP("TRTEXT", "4G") : QT_TRANSLATE_NOOP("TRTEXT", "3G"));
      }},
-    {TreeRow::Entry, PageId::WIFI, QT_TRANSLATE_NOOP("TRTEXT", "K6045_Wifi"), [](C c) { return c.ability_(1); }},
-    {TreeRow::Entry, PageId::PPPOECfg, QT_TRANSLATE_NOOP("TRTEXT", "PPPOE"), [](C c) { return c.ability_(2); }},
-    {TreeRow::Entry, PageId::SnmpCfg, QT_TRANSLATE_NOOP("TRTEXT", "SNMP"), [](C c) { return c.ability_(72); }},
-    {TreeRow::Entry, PageId::HttpCfg, QT_TRANSLATE_NOOP("TRTEXT", "HTTPS"), [](C c) { return c.ability_(30); }},
+    {TreeRow::Entry, PageId::WIFI, QT_TRANSLATE_NOOP("TRTEXT", "K6045_Wifi"), [](C c) { return c.ability_(ZRABILITY_WIFI); }},
+    {TreeRow::Entry, PageId::PPPOECfg, QT_TRANSLATE_NOOP("TRTEXT", "PPPOE"), [](C c) { return c.ability_(ZRABILITY_PPPOE); }},
+    {TreeRow::Entry, PageId::SnmpCfg, QT_TRANSLATE_NOOP("TRTEXT", "SNMP"), [](C c) { return c.ability_(ZRABILITY_SNMP); }},
+    {TreeRow::Entry, PageId::HttpCfg, QT_TRANSLATE_NOOP("TRTEXT", "HTTPS"), [](C c) { return c.ability_(ZRABILITY_HTTPS); }},
     // PTZ
     {TreeRow::Group, PageId::GroupPtz, QT_TRANSLATE_NOOP("TRTEXT", "K6046_PTZ"),
      [](C c) {
          return (c.right(19) && c.custom(3)) || c.custom(5) || c.custom(4) || (c.right(19) && c.custom(6))
-             || c.ability_(113);
+             || c.ability_(ZRABILITY_PTZ_SMART_TRACK);
      }},
     {TreeRow::Entry, PageId::ChannelPTZConfig, QT_TRANSLATE_NOOP3("TRTEXT", "ugm_authdisp.PtzConfig", "channelPTZConfig"), [](C c) { return c.right(19) && c.custom(3); }},
     {TreeRow::Entry, PageId::PtzWatch, QT_TRANSLATE_NOOP("TRTEXT", "K6047_Watch"), [](C c) { return c.custom(5); }},
     {TreeRow::Entry, PageId::PtzConfigClear, QT_TRANSLATE_NOOP("TRTEXT", "K6048_LimparConfig"), [](C c) { return c.custom(4); }},
     {TreeRow::Entry, PageId::PtzOSDCfg, QT_TRANSLATE_NOOP("TRTEXT", "OSD"), [](C c) { return c.right(19) && c.custom(6); }},
-    {TreeRow::Entry, PageId::PtzSmartTrack, QT_TRANSLATE_NOOP("TRTEXT", "K6049_SmartMoving"), [](C c) { return c.ability_(113); }},
+    {TreeRow::Entry, PageId::PtzSmartTrack, QT_TRANSLATE_NOOP("TRTEXT", "K6049_SmartMoving"), [](C c) { return c.ability_(ZRABILITY_PTZ_SMART_TRACK); }},
     {TreeRow::Entry, PageId::Ptztimingtask, QT_TRANSLATE_NOOP("TRTEXT", "K6050_TimingTask"), [](C c) { return c.custom(9); }, nullptr, false},
     // Channel management
     {TreeRow::Group, PageId::GroupChannelManagement, QT_TRANSLATE_NOOP("TRTEXT", "K6051_ChannelManagement"), nullptr},
     {TreeRow::Entry, PageId::ChannelModeCfgEx, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.ChannelType"),
-     [](C c) { return (c.right(22) || c.right(23)) && typeKnownAndNot(c, {DeviceType::Camera}) && c.ability_(25); }},
+     [](C c) { return (c.right(22) || c.right(23)) && typeKnownAndNot(c, {DeviceType::Camera}) && c.ability_(ZRABILITY_CHANNEL_MODE); }},
     {TreeRow::Entry, PageId::ChannelMode, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.ChannelType"),
      [](C c) {
          return (c.right(22) || c.right(23)) && typeKnownAndNot(c, {DeviceType::Camera}) && !c.added.contains(toInt(PageId::ChannelModeCfgEx)) && c.right(22);
      }},
     {TreeRow::Entry, PageId::CodeCfg, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.EncodeConfig"), [](C c) { return c.right(14); }},
     {TreeRow::Entry, PageId::AreaCover, QT_TRANSLATE_NOOP("TRTEXT", "K6052_RegionSplice"), [](C c) { return !c.webLogin(); }},
-    {TreeRow::Entry, PageId::AudioConfig, QT_TRANSLATE_NOOP("TRTEXT", "K3544_Audio"), [](C c) { return c.ability_(17); }},
-    {TreeRow::Entry, PageId::ROIConfig, QT_TRANSLATE_NOOP("TRTEXT", "ROI"), [](C c) { return c.ability_(11); }},
+    {TreeRow::Entry, PageId::AudioConfig, QT_TRANSLATE_NOOP("TRTEXT", "K3544_Audio"), [](C c) { return c.ability_(ZRABILITY_AUDIO); }},
+    {TreeRow::Entry, PageId::ROIConfig, QT_TRANSLATE_NOOP("TRTEXT", "ROI"), [](C c) { return c.ability_(ZRABILITY_ROI); }},
     {TreeRow::Entry, PageId::ChannelCropCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6053_BlackConfig"),
      [](C c) {
-         return c.ability && !c.ability_(193) && c.right(20) && typeKnownAndNot(c, {DeviceType::Camera, DeviceType::DigitalRecorder, DeviceType::Recorder104})
+         return c.ability && !c.ability_(ZRABILITY_NO_CROP) && c.right(20) && typeKnownAndNot(c, {DeviceType::Camera, DeviceType::DigitalRecorder, DeviceType::Recorder104})
              && c.deviceInfo->GetLocalChannelCount() > 0;
      }},
-    {TreeRow::Entry, PageId::ChannelStatus, QT_TRANSLATE_NOOP("TRTEXT", "K6054_ChannelStatus"), [](C c) { return c.right(23) && c.ability && !c.ability_(196); }},
+    {TreeRow::Entry, PageId::ChannelStatus, QT_TRANSLATE_NOOP("TRTEXT", "K6054_ChannelStatus"), [](C c) { return c.right(23) && c.ability && !c.ability_(ZRABILITY_NO_CHANNEL_STATUS); }},
     {TreeRow::Entry, PageId::ChannelSetting, QT_TRANSLATE_NOOP("TRTEXT", "K6055_RemoteChannelConfigure"),
      [](C c) { return c.deviceInfo && c.deviceInfo->GetDigitalChannelCount() > 0; }},
     {TreeRow::Entry, PageId::ChannelImageCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6056_ImageSetting"), [](C c) { return c.right(24); }},
-    {TreeRow::Entry, PageId::Illumination, QT_TRANSLATE_NOOP("TRTEXT", "K8603_Illumination"), [](C c) { return c.right(24) && c.ability_(171) && !c.ability_(188); }},
+    {TreeRow::Entry, PageId::Illumination, QT_TRANSLATE_NOOP("TRTEXT", "K8603_Illumination"), [](C c) { return c.right(24) && c.ability_(ZRABILITY_ILLUMINATION) && !c.ability_(ZRABILITY_NO_ILLUMINATION_PAGE); }},
     {TreeRow::Entry, PageId::ChannelOSDCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6057_OSDSetting"), [](C c) { return c.right(14); }},
-    {TreeRow::Entry, PageId::FishEye, QT_TRANSLATE_NOOP("TRTEXT", "K6058_FishEye"), [](C c) { return c.ability_(99); }},
+    {TreeRow::Entry, PageId::FishEye, QT_TRANSLATE_NOOP("TRTEXT", "K6058_FishEye"), [](C c) { return c.ability_(ZRABILITY_FISH_EYE); }},
     {TreeRow::Entry, PageId::ChannelImageStitching, QT_TRANSLATE_NOOP("TRTEXT", "K9160_ImageStitching"),
      [](C c) { return c.right(24) && c.ability_(ZRABILITY_IMAGE_STITCHING); }},
-    {TreeRow::Entry, PageId::CVBSCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6059_CVBS"), [](C c) { return c.ability_(31); }},
+    {TreeRow::Entry, PageId::CVBSCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6059_CVBS"), [](C c) { return c.ability_(ZRABILITY_AUX_OUTPUT); }},
     // Channel zero
-    {TreeRow::Group, PageId::GroupChannelZero, QT_TRANSLATE_NOOP("TRTEXT", "K6060_ChannelZero"), [](C c) { return c.ability_(94); }},
+    {TreeRow::Group, PageId::GroupChannelZero, QT_TRANSLATE_NOOP("TRTEXT", "K6060_ChannelZero"), [](C c) { return c.ability_(ZRABILITY_CHANNEL_ZERO); }},
     {TreeRow::Entry, PageId::ZeroChannelCodeCfg, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.EncodeConfig"), nullptr},
     // Alarm
     {TreeRow::Group, PageId::GroupAlarm, QT_TRANSLATE_NOOP("TRTEXT", "K6061_Alarm"), nullptr},
@@ -131,8 +131,8 @@ const QVector<TreeRow> kRows = {
      [](C c) { return c.right(8) && c.deviceInfo && c.deviceInfo->GetAlarmInCount() > 0 && c.alarm(0); }},
     {TreeRow::Entry, PageId::AlarmOutEvent, QT_TRANSLATE_NOOP("TRTEXT", "K6063_AlarmOut"),
      [](C c) { return c.right(8) && c.deviceInfo && c.deviceInfo->GetAlarmOutCount() > 0; }},
-    {TreeRow::Entry, PageId::ExceptionHandle, QT_TRANSLATE_NOOP("TRTEXT", "K6064_Abnormality"), [](C c) { return c.right(8) && c.ability_(34); }},
-    {TreeRow::Entry, PageId::Netalarmevent, QT_TRANSLATE_NOOP("TRTEXT", "K6065_NetAlarm"), [](C c) { return c.right(8) && c.ability_(130); }},
+    {TreeRow::Entry, PageId::ExceptionHandle, QT_TRANSLATE_NOOP("TRTEXT", "K6064_Abnormality"), [](C c) { return c.right(8) && c.ability_(ZRABILITY_EXCEPTIONS); }},
+    {TreeRow::Entry, PageId::Netalarmevent, QT_TRANSLATE_NOOP("TRTEXT", "K6065_NetAlarm"), [](C c) { return c.right(8) && c.ability_(ZRABILITY_NETWORK_ALARM); }},
     // Smart event
     {TreeRow::Group, PageId::GroupSmartEvent, QT_TRANSLATE_NOOP("TRTEXT", "K6066_SmartEvent"), nullptr, nullptr, true, true},
     {TreeRow::Entry, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K8680_AiConfig"), [](C c) { return c.right(26); }, nullptr, false},
@@ -143,11 +143,11 @@ const QVector<TreeRow> kRows = {
     {TreeRow::Group, PageId::GroupVehicleDetection, QT_TRANSLATE_NOOP("TRTEXT", "K8034_VehicleShapeDetection"), [](C c) { return c.web(2) && c.web(9); }, nullptr, true, true},
     {TreeRow::Entry, PageId::Vehicledetect, QT_TRANSLATE_NOOP3("TRTEXT", "K6034_Base", "vehicledetect"), nullptr, nullptr, false},
     // Face database (a page at the top level)
-    {TreeRow::TopLevelPage, PageId::FaceDatabase, QT_TRANSLATE_NOOP("TRTEXT", "K7024_FaceDatabase"), [](C c) { return c.userAuth && c.ability_(126); }},
+    {TreeRow::TopLevelPage, PageId::FaceDatabase, QT_TRANSLATE_NOOP("TRTEXT", "K7024_FaceDatabase"), [](C c) { return c.userAuth && c.ability_(ZRABILITY_FACE_DATABASE); }},
     // Face snapshot
     {TreeRow::Group, PageId::GroupFaceSnapshot, QT_TRANSLATE_NOOP("TRTEXT", "K7025_FaceSnapshot"), nullptr},
-    {TreeRow::Entry, PageId::FaceStreamSetting, QT_TRANSLATE_NOOP("TRTEXT", "K7026_FaceStream"), [](C c) { return c.userAuth && c.ability_(125); }},
-    {TreeRow::Entry, PageId::PreviewSnapshot, QT_TRANSLATE_NOOP("TRTEXT", "k7027_PreviewSnapshot"), [](C c) { return c.userAuth && c.ability_(127); }},
+    {TreeRow::Entry, PageId::FaceStreamSetting, QT_TRANSLATE_NOOP("TRTEXT", "K7026_FaceStream"), [](C c) { return c.userAuth && c.ability_(ZRABILITY_FACE_STREAM); }},
+    {TreeRow::Entry, PageId::PreviewSnapshot, QT_TRANSLATE_NOOP("TRTEXT", "k7027_PreviewSnapshot"), [](C c) { return c.userAuth && c.ability_(ZRABILITY_PREVIEW_SNAPSHOT); }},
     {TreeRow::TopLevelPage, PageId::Smarteventfacecompare, QT_TRANSLATE_NOOP("TRTEXT", "K6872_FaceCompare"), [](C c) { return c.userAuth && c.smart(17); }},
     // Licence plate
     {TreeRow::Group, PageId::GroupLicencePlate, QT_TRANSLATE_NOOP("TRTEXT", "K8036_LicencePlate"), nullptr},
@@ -156,12 +156,12 @@ const QVector<TreeRow> kRows = {
     {TreeRow::Entry, PageId::Licenceplatedatabase, QT_TRANSLATE_NOOP("TRTEXT", "K8040_LPLibrary"), [](C c) { return c.userAuth && c.web(3); }},
     // Storage
     {TreeRow::Group, PageId::GroupStorage, QT_TRANSLATE_NOOP("TRTEXT", "K6081_StorageSetting"), nullptr},
-    {TreeRow::Entry, PageId::HDDBaseCfg, QT_TRANSLATE_NOOP3("TRTEXT", "K6034_Base", "HDDBaseCfg"), [](C c) { return c.right(4) && c.ability_(14); }},
-    {TreeRow::Entry, PageId::HDDAdvanceCfg, QT_TRANSLATE_NOOP3("TRTEXT", "K6041_Advanced", "HDDAdvanceCfg"), [](C c) { return c.right(4) && c.ability_(14) && typeKnownAndNot(c, {DeviceType::Camera}); }},
-    {TreeRow::Entry, PageId::SmartCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6082_HardDiskSmart"), [](C c) { return c.right(4) && c.ability_(14) && c.custom(0); }},
-    {TreeRow::Entry, PageId::NasCfg, QT_TRANSLATE_NOOP("TRTEXT", "NAS"), [](C c) { return c.right(4) && c.ability_(14) && c.ability_(12); }},
-    {TreeRow::Entry, PageId::RAID, QT_TRANSLATE_NOOP("TRTEXT", "RAID"), [](C c) { return c.right(4) && c.ability_(14) && c.web(0); }},
-    {TreeRow::Entry, PageId::CloudStorage, QT_TRANSLATE_NOOP("TRTEXT", "K6083_CloudStorage"), [](C c) { return c.right(17) && c.ability_(24); }},
+    {TreeRow::Entry, PageId::HDDBaseCfg, QT_TRANSLATE_NOOP3("TRTEXT", "K6034_Base", "HDDBaseCfg"), [](C c) { return c.right(4) && c.ability_(ZRABILITY_DISKS); }},
+    {TreeRow::Entry, PageId::HDDAdvanceCfg, QT_TRANSLATE_NOOP3("TRTEXT", "K6041_Advanced", "HDDAdvanceCfg"), [](C c) { return c.right(4) && c.ability_(ZRABILITY_DISKS) && typeKnownAndNot(c, {DeviceType::Camera}); }},
+    {TreeRow::Entry, PageId::SmartCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6082_HardDiskSmart"), [](C c) { return c.right(4) && c.ability_(ZRABILITY_DISKS) && c.custom(0); }},
+    {TreeRow::Entry, PageId::NasCfg, QT_TRANSLATE_NOOP("TRTEXT", "NAS"), [](C c) { return c.right(4) && c.ability_(ZRABILITY_DISKS) && c.ability_(ZRABILITY_NAS); }},
+    {TreeRow::Entry, PageId::RAID, QT_TRANSLATE_NOOP("TRTEXT", "RAID"), [](C c) { return c.right(4) && c.ability_(ZRABILITY_DISKS) && c.web(0); }},
+    {TreeRow::Entry, PageId::CloudStorage, QT_TRANSLATE_NOOP("TRTEXT", "K6083_CloudStorage"), [](C c) { return c.right(17) && c.ability_(ZRABILITY_CLOUD_STORAGE); }},
     {TreeRow::Entry, PageId::RecordCfg, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.RecordConfig"), [](C c) { return c.right(15); }},
     {TreeRow::Entry, PageId::SnapCfg, QT_TRANSLATE_NOOP("TRTEXT", "K6084_SnapshotSetting"), [](C c) { return c.right(25); }},
     {TreeRow::Entry, PageId::RecordControl, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.RecordMode"), [](C c) { return c.right(2) && typeKnownAndNot(c, {DeviceType::Camera}); }},

@@ -1,8 +1,6 @@
 #include "sdk/ZRNetSDK.h"
 
-#include "emulator/Emulator.h"
-
-using Emu::Emulator;
+#include "sdk/ZRBackend.h"
 
 namespace {
 constexpr int FaceTimeoutMs = 30000;
@@ -10,22 +8,21 @@ constexpr int FaceTimeoutMs = 30000;
 
 int ZRFaceSearchCreate(ZRHandle *search, const void *loginRecord)
 {
-    return Emulator::instance().openFromLoginRecord(Emulator::HandleKind::FaceSearch, search, loginRecord);
+    return ZRBackendOpenFromLoginRecord(ZRBackend::Kind::FaceSearch, search, loginRecord);
 }
 
 int ZRFaceSearchDelete(ZRHandle search)
 {
-    return Emulator::instance().close(search, Emulator::HandleKind::FaceSearch);
+    return ZRBackendClose(ZRBackend::Kind::FaceSearch, search);
 }
 
 int ZRFaceSearchGet(ZRHandle search, int code, IZRConfig *record)
 {
-    return Emulator::instance().ioControl(search, Emulator::HandleKind::FaceSearch, code, -1, nullptr, record,
-                                          FaceTimeoutMs);
+    return ZRBackendIoControl(ZRBackend::Kind::FaceSearch, search, code, -1, nullptr, record, FaceTimeoutMs);
 }
 
 int ZRFaceSearchSet(ZRHandle search, int code, const IZRConfig *record)
 {
-    return Emulator::instance().ioControl(search, Emulator::HandleKind::FaceSearch, code, -1,
-                                          const_cast<IZRConfig *>(record), nullptr, FaceTimeoutMs);
+    return ZRBackendIoControl(ZRBackend::Kind::FaceSearch, search, code, -1, const_cast<IZRConfig *>(record),
+                              nullptr, FaceTimeoutMs);
 }

@@ -4,6 +4,7 @@
 # binutils: nm for the export test; fonts-dejavu-core: text on the offscreen platform;
 # valgrind: the instruction count of `make bench`; libssl-dev: the emulated device's certificates.
 # lld: the linker (much faster relinks than the default one).
+# libkdsoap-dev: SOAP 1.2 client and server for ONVIF devices.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,7 +12,7 @@ PACKAGES=(
   qtbase5-dev qttools5-dev qttools5-dev-tools
   libqcustomplot-dev libqrencode-dev libxlsxwriter-dev libkf5archive-dev
   fonts-dejavu-core valgrind ccache ninja-build lld
-  libssl-dev
+  libssl-dev libkdsoap-dev
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "demo/ModuleLibrary.h"
 #include "demo/PageTour.h"
 #include "emulator/EmuMaintain.h"
+#include "emulator/EmuOnvif.h"
 #include "emulator/EmuProfile.h"
 #include "emulator/EmuProfiles.h"
 #include "emulator/Emulator.h"
@@ -26,6 +27,7 @@ constexpr int kExitNoSession = 3;
 
 const char *const kUsage = "Usage: remote-config-demo [--device URL] [--tour DIR] [--faults SPEC] [--list-devices]\n"
                            "       remote-config-demo [--device URL] --firmware FILE\n"
+                           "       remote-config-demo --serve-onvif DEVICE [--port N] [--faults SPEC]\n"
                            "  URL is emu://USER:PASSWORD@DEVICE/ or http://USER:PASSWORD@DEVICE/ (a web login);\n"
                            "  --list-devices prints them, --help explains every option.\n";
 
@@ -89,6 +91,24 @@ int writeFirmware(const QString &path, const QString &address)
     return 0;
 }
 
+// Serves the emulated device's ONVIF face for other ONVIF clients until the process is stopped;
+// the first line of the output is the device service's address.
+int serveOnvif(int argc, char *argv[], const QString &device, const QString &portText)
+{
+    bool ok = true;
+    const uint port = portText.isEmpty() ? 0 : portText.toUInt(&ok);
+    if (!ok || port > 65535)
+        return usageError(QStringLiteral("--port \"%1\" is not a port number").arg(portText.left(32)));
+    QCoreApplication app(argc, argv);
+    QString error;
+    const quint16 bound = Emu::startOnvifFace(device, &error, quint16(port));
+    if (!bound)
+        return usageError(QStringLiteral("--serve-onvif: ") + error);
+    std::printf("http://127.0.0.1:%u/onvif/device_service\n", unsigned(bound));
+    std::fflush(stdout);
+    return app.exec();
+}
+
 QStringList rawArguments(int argc, char *argv[])
 {
     QStringList arguments;
@@ -121,7 +141,12 @@ int main(int argc, char *argv[])
     QCommandLineOption firmwareOpt(QStringLiteral("firmware"),
                                    QStringLiteral("Write a firmware file for the --device's model to FILE and exit."),
                                    QStringLiteral("FILE"));
-    parser.addOptions({deviceOpt, listOpt, tourOpt, langOpt, moduleOpt, faultsOpt, firmwareOpt});
+    QCommandLineOption onvifOpt(QStringLiteral("serve-onvif"),
+                                QStringLiteral("Serve the emulated DEVICE's ONVIF face on 127.0.0.1 until stopped."),
+                                QStringLiteral("DEVICE"));
+    QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port of --serve-onvif (default: a free one)."),
+                               QStringLiteral("N"));
+    parser.addOptions({deviceOpt, listOpt, tourOpt, langOpt, moduleOpt, faultsOpt, firmwareOpt, onvifOpt, portOpt});
 
     // Everything that shows no window: the device list, a refused argument, the faults.
     const auto settleWithoutWindow = [&]() {
@@ -130,6 +155,8 @@ int main(int argc, char *argv[])
             return usageError(QStringLiteral("--faults: ") + faultError);
         if (parser.isSet(listOpt))
             return listDevices();
+        if (parser.isSet(onvifOpt))
+            return serveOnvif(argc, argv, parser.value(onvifOpt), parser.value(portOpt));
         const QString problem = addressProblem(parser.value(deviceOpt));
         if (!problem.isEmpty())
             return usageError(problem);

@@ -115,7 +115,7 @@ bool joinPair(CZRTimePeriod &a, CZRTimePeriod &b)
 
 int deviceSlotLimit()
 {
-    return RemoteSessionState::instance().hasAbility(ZRFUNCTION_OPTIONAL, TwoSlotAbility) ? 2 : NoSlotLimit;
+    return RemoteSessionState::instance().hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_TWO_PERIODS) ? 2 : NoSlotLimit;
 }
 
 bool addPeriod(CZRAlarmScheduleCfg &schedule, int day, int kind, int startMinute, int endMinute, int slotLimit)

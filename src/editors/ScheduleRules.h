@@ -13,8 +13,6 @@ namespace ScheduleRules {
 
 // No limit on the slots an edit may use, beyond the day's own count.
 constexpr int NoSlotLimit = 1 << 30;
-// Devices with function ability 115 take only the first two slots of a day.
-constexpr int TwoSlotAbility = 115;
 
 // Seconds of the day of a time's clock part.
 int secondOfDay(const CZRTime &t);

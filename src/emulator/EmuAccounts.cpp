@@ -90,7 +90,7 @@ CZRUserAccount &heldAccounts(Device &device)
 
 bool hasPasswordRule(const Device &device)
 {
-    return device.profile().abilities[ZRFUNCTION_OPTIONAL].contains(PasswordRuleAbility);
+    return device.profile().abilities[ZRFUNCTION_OPTIONAL].contains(ZRABILITY_PASSWORD_RULE);
 }
 
 const CZRPasswordRule &heldPasswordRule(Device &device)

@@ -17,8 +17,6 @@ constexpr int AccountRight = ZRRight::Account;
 // The device's limits.
 constexpr int MaxAccountUsers = 200; // user numbers 1..199
 constexpr int MaxAccountGroups = 21;
-// The function ability that says the device has a password rule.
-constexpr int PasswordRuleAbility = 110;
 
 QVector<CommandRow> accountRows();
 

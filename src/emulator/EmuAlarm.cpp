@@ -19,7 +19,6 @@ constexpr int MotionRows = 18;
 constexpr int MotionColumns = 22;
 constexpr int PeriodsPerDay = 4;
 // Devices with this function ability keep two periods a day.
-constexpr int TwoPeriodAbility = 115;
 
 // The events an alarm input can be wired as (alarm, intrusion, fire, door contact), and the
 // ways an output is driven (by hand, by its schedule, stopped).
@@ -381,7 +380,7 @@ QVector<CommandRow> rows()
 
 CZRAlarmScheduleCfg freeSlots(const Profile &p)
 {
-    return CZRAlarmScheduleCfg(p.abilities[ZRFUNCTION_OPTIONAL].contains(TwoPeriodAbility) ? 2 : PeriodsPerDay);
+    return CZRAlarmScheduleCfg(p.abilities[ZRFUNCTION_OPTIONAL].contains(ZRABILITY_TWO_PERIODS) ? 2 : PeriodsPerDay);
 }
 
 CZRAlarmScheduleCfg allDay(const Profile &p, int kind)

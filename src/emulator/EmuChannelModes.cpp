@@ -14,10 +14,6 @@ namespace Emu {
 
 namespace {
 
-constexpr int AuxOutputAbility = 31;
-constexpr int ChannelModeAbility = 25;
-constexpr int DeviceModeAbility = 75;
-constexpr int SmartChannelAbility = 168;
 // Channel modes and smart channels are channel settings.
 constexpr int ChannelModeRight = 22;
 
@@ -399,13 +395,13 @@ bool isSmartAnalysisChannel(Device &device, int channel)
 QVector<CommandRow> channelModeRows()
 {
     RowList list;
-    addPair(list, AuxOutputAbility,
+    addPair(list, ZRABILITY_AUX_OUTPUT,
             stored<CZRCVBSCfg>(ZR_CMD_GET_CVBS, ZR_CMD_SET_CVBS)
                 .defaults(defaultAuxOutputs)
                 .keep(keepAuxOutputs)
                 .validate(checkAuxOutputs)
                 .hostile(hostileAuxOutputs));
-    addPair(list, DeviceModeAbility,
+    addPair(list, ZRABILITY_DEVICE_MODE,
             stored<CZRDeviceModeCfg>(ZR_CMD_GET_DEVICEMODE, ZR_CMD_SET_DEVICEMODE)
                 .right(ChannelModeRight)
                 .defaults(defaultDeviceMode)
@@ -413,7 +409,7 @@ QVector<CommandRow> channelModeRows()
                 .validate(checkDeviceMode)
                 .hostile(hostileDeviceMode),
             writeRestarting);
-    addPair(list, ChannelModeAbility,
+    addPair(list, ZRABILITY_CHANNEL_MODE,
             stored<CZRChnModeCfgEx>(ZR_CMD_GET_CHNMODE_EX, ZR_CMD_SET_CHNMODE_EX)
                 .right(ChannelModeRight)
                 .defaults(defaultChannelModes)
@@ -421,9 +417,9 @@ QVector<CommandRow> channelModeRows()
                 .validate(checkChannelModes)
                 .hostile(hostileChannelModes),
             writeChannelModes);
-    addPair(list, SmartChannelAbility, smartPair<ZR_CMD_GET_SMARTCHANNEL>(ZR_CMD_SET_SMARTCHANNEL), writeSmartSet);
-    addPair(list, SmartChannelAbility, smartPair<ZR_CMD_GET_FACECHANNEL>(ZR_CMD_SET_FACECHANNEL), writeSmartSet);
-    addPair(list, SmartChannelAbility, smartPair<ZR_CMD_GET_HUMANCHANNEL>(ZR_CMD_SET_HUMANCHANNEL), writeSmartSet);
+    addPair(list, ZRABILITY_SMART_CHANNEL, smartPair<ZR_CMD_GET_SMARTCHANNEL>(ZR_CMD_SET_SMARTCHANNEL), writeSmartSet);
+    addPair(list, ZRABILITY_SMART_CHANNEL, smartPair<ZR_CMD_GET_FACECHANNEL>(ZR_CMD_SET_FACECHANNEL), writeSmartSet);
+    addPair(list, ZRABILITY_SMART_CHANNEL, smartPair<ZR_CMD_GET_HUMANCHANNEL>(ZR_CMD_SET_HUMANCHANNEL), writeSmartSet);
     return list.rows();
 }
 

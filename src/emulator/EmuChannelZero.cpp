@@ -13,13 +13,12 @@ namespace Emu {
 
 namespace {
 
-constexpr int ChannelZeroAbility = 94;
 // The zero channel is part of the encoding settings.
 constexpr int ChannelZeroRight = 14;
 
 bool hasChannelZero(const Profile &p)
 {
-    return p.abilities[ZRFUNCTION_OPTIONAL].contains(ChannelZeroAbility);
+    return p.abilities[ZRFUNCTION_OPTIONAL].contains(ZRABILITY_CHANNEL_ZERO);
 }
 
 IZRConfig *defaultChannelZero(const Profile &p, int)

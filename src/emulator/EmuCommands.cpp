@@ -124,7 +124,7 @@ int readUserAuth(CommandContext &ctx)
 int readFishEyeChnShow(CommandContext &ctx)
 {
     const Profile &p = ctx.device.profile();
-    if (!p.abilities[ZRFUNCTION_OPTIONAL].contains(99))
+    if (!p.abilities[ZRFUNCTION_OPTIONAL].contains(ZRABILITY_FISH_EYE))
         return ZR_ERR_NOT_SUPPORTED;
     auto *q = static_cast<CZRFishEyeChnShow *>(ctx.out);
     if (q->GetChannel() < 0 || q->GetChannel() >= p.channelCount())

@@ -1,6 +1,7 @@
 #include "emulator/EmuHttps.h"
 
 #include "emulator/EmuNetwork.h"
+#include "emulator/EmuServiceThread.h"
 #include "emulator/Emulator.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRErrors.h"
@@ -16,7 +17,6 @@
 #include <QSaveFile>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
 
 #include <openssl/evp.h>
@@ -393,8 +393,7 @@ void hostileHttpsFacts(Ctf &ctf)
 struct HttpsWeb
 {
     QMutex lock;
-    QThread *thread = nullptr;
-    QObject *context = nullptr;          // lives in `thread`; parent of the servers
+    ServiceThread thread{QStringLiteral("emulated web interface")}; // its context parents the servers
     QHash<QString, QTcpServer *> servers; // touched in `thread` only
     QHash<QString, quint16> ports;       // under `lock`
     QHash<QString, WebFault> faults;     // under `lock`
@@ -404,48 +403,6 @@ HttpsWeb &httpsWeb()
 {
     static HttpsWeb web;
     return web;
-}
-
-void httpsStopWebThread()
-{
-    HttpsWeb &web = httpsWeb();
-    QThread *thread = nullptr;
-    {
-        QMutexLocker lock(&web.lock);
-        thread = web.thread;
-        web.thread = nullptr;
-        web.context = nullptr;
-        web.ports.clear();
-    }
-    if (thread) {
-        thread->quit();
-        thread->wait();
-        delete thread;
-    }
-}
-
-// Runs `fn` in the web interface's thread and waits for it.
-template<typename Fn> void httpsInWebThread(Fn fn)
-{
-    HttpsWeb &web = httpsWeb();
-    QObject *context = nullptr;
-    {
-        QMutexLocker lock(&web.lock);
-        if (!web.thread) {
-            web.thread = new QThread;
-            web.thread->setObjectName(QStringLiteral("emulated web interface"));
-            web.context = new QObject;
-            web.context->moveToThread(web.thread);
-            QObject::connect(web.thread, &QThread::finished, web.context, &QObject::deleteLater);
-            web.thread->start();
-            qAddPostRoutine(httpsStopWebThread);
-        }
-        context = web.context;
-    }
-    if (QThread::currentThread() == context->thread())
-        fn(context);
-    else
-        QMetaObject::invokeMethod(context, [&] { fn(context); }, Qt::BlockingQueuedConnection);
 }
 
 void httpsReply(QTcpSocket *socket, const QByteArray &status, const QByteArray &body, qint64 announced)
@@ -511,7 +468,7 @@ void httpsServe(QTcpSocket *socket, const QString &device)
 void startWebInterface(const QString &device)
 {
     quint16 port = 0;
-    httpsInWebThread([&](QObject *context) {
+    httpsWeb().thread.run([&](QObject *context) {
         HttpsWeb &web = httpsWeb();
         if (web.servers.contains(device)) {
             port = web.servers.value(device)->serverPort();
@@ -538,14 +495,14 @@ void startWebInterface(const QString &device)
 void stopWebInterfaces()
 {
     HttpsWeb &web = httpsWeb();
+    if (!web.thread.isRunning())
+        return;
     {
         QMutexLocker lock(&web.lock);
-        if (!web.thread)
-            return;
         web.ports.clear();
         web.faults.clear();
     }
-    httpsInWebThread([](QObject *) {
+    httpsWeb().thread.run([](QObject *) {
         qDeleteAll(httpsWeb().servers);
         httpsWeb().servers.clear();
     });

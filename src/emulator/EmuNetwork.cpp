@@ -2,6 +2,7 @@
 
 #include "emulator/EmuProfile.h"
 #include "emulator/Emulator.h"
+#include "sdk/ZRAbilities.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/base/ZRUtil.h"
@@ -22,7 +23,6 @@ namespace Emu {
 
 namespace {
 
-constexpr int kHttpsPortAbility = 30; // function family
 
 QString networkText(const Profile &p, const char *key, const QString &fallback)
 {
@@ -526,7 +526,7 @@ int checkNetCfg(const CommandContext &ctx, const CZRNetCfg &cfg)
         ports << cfg.GetHttpPort();
     if (cfg.GetTcpPortSupported())
         ports << cfg.GetTcpPort();
-    if (ctx.device.profile().abilities[0].contains(kHttpsPortAbility))
+    if (ctx.device.profile().abilities[0].contains(ZRABILITY_HTTPS))
         ports << cfg.GetHttpsPort();
     if (cfg.GetRtspSupported())
         ports << cfg.GetRtspPort();

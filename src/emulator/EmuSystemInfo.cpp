@@ -11,7 +11,6 @@ namespace Emu {
 
 namespace {
 
-constexpr int kCloudUpgradeAbility = 77; // function family
 const QString kCloudJob = QStringLiteral("cloudUpgrade");
 
 // --- bounded reading of profile fields ---------------------------------------------------------
@@ -90,7 +89,7 @@ CloudServer &cloudServer(Device &device)
 
 bool offersCloudUpgrade(const CommandContext &ctx)
 {
-    return ctx.device.profile().abilities[ZRFUNCTION_OPTIONAL].contains(kCloudUpgradeAbility);
+    return ctx.device.profile().abilities[ZRFUNCTION_OPTIONAL].contains(ZRABILITY_CLOUD_UPGRADE);
 }
 
 qint64 now()

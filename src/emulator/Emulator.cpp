@@ -12,6 +12,7 @@
 #include "sdk/config/CZRUserAccount.h"
 #include "sdk/config/ZRUserRights.h"
 #include "sdk/ZRCommands.h"
+#include "sdk/ZRBackend.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/base/CZRUrl.h"
 #include "sdk/base/ZRUtil.h"
@@ -301,17 +302,12 @@ int Emulator::open(ZRHandle *handle, const CZRUrl &url, const QByteArray &access
 
 int Emulator::openFromLoginRecord(HandleKind kind, ZRHandle *handle, const void *loginRecord)
 {
-    constexpr int AddressOffset = 8;
-    constexpr int AddressSize = 768;
     if (!handle)
         return ZR_ERR_BAD_ARGUMENT;
     *handle = 0;
     if (!loginRecord)
         return ZR_ERR_BAD_ARGUMENT;
-    // The record's address field may lack its terminator: read at most its size.
-    const char *address = static_cast<const char *>(loginRecord) + AddressOffset;
-    const QByteArray text(address, int(qstrnlen(address, AddressSize)));
-    return openSession(handle, CZRUrl(QString::fromUtf8(text)), kind);
+    return openSession(handle, CZRUrl(ZRLoginRecordAddress(loginRecord)), kind);
 }
 
 int Emulator::openSession(ZRHandle *handle, const CZRUrl &url, HandleKind kind)

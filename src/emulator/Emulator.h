@@ -19,12 +19,6 @@ class CZRUrl;
 
 namespace Emu {
 
-// The key in a client's access-key field, read within its 256 bytes.
-inline QByteArray accessKeyOf(const char *field)
-{
-    return field ? QByteArray(field, int(qstrnlen(field, ZRAccessKeySize))) : QByteArray();
-}
-
 // One command as the emulated device saw it: the command code, the handle it came on, the
 // channel or index its object addressed (-1: none) and what the call returned.
 struct LoggedCommand
@@ -146,7 +140,7 @@ public:
     // ---- Long jobs ----
     Clock &clock() { return m_clock; }
 
-    // ---- Entry points of the SDK calls (sdk/ZRCore.h and friends call these) ----
+    // ---- Entry points of the SDK calls (the emulated backend of sdk/ZRBackend.h calls these) ----
     enum class HandleKind { Device, Cgi, FaceSearch, Stream };
     // `accessKey` is the key the client opened with; its live streams must present the same.
     int open(ZRHandle *handle, const CZRUrl &url, const QByteArray &accessKey = QByteArray());

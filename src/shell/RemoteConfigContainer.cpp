@@ -9,6 +9,7 @@
 #include "shell/NavigationTree.h"
 #include "shell/PageFactory.h"
 #include "ui_RemoteConfigContainer.h"
+#include "sdk/ZRAbilities.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
@@ -681,7 +682,7 @@ int IsFishEyeFunctionShown(ZRHandle handle, int channel, int function)
 {
     if (handle == 0)
         return 0;
-    if (!SessionFacts::current().hasAbility(ZRFUNCTION_OPTIONAL, 99))
+    if (!SessionFacts::current().hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_FISH_EYE))
         return 1;
     CZRDeviceInfo info;
     if (ZRDeviceIoControl(handle, ZR_CMD_GET_DEVICEINFO, nullptr, &info, 5000) != ZR_OK)

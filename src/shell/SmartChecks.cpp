@@ -140,8 +140,8 @@ int SmartRejectCheck(CommonWidget *page, int mode, int channel, SmartRejectVaria
         // Cameras answer through their abilities instead of the flags; the smart event needs
         // both of its two.
         const bool allowed = variant == SmartRejectVariant::TargetFilter
-            ? facts.hasAbility(ZRFUNCTION_OPTIONAL, 144)
-            : facts.hasAbility(ZRFUNCTION_OPTIONAL, 142) && facts.hasAbility(ZRFUNCTION_OPTIONAL, 161);
+            ? facts.hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_TARGET_FILTER)
+            : facts.hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_SMART_EVENT_A) && facts.hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_SMART_EVENT_B);
         reason = allowed ? CZRSmartReject::Allowed : CZRSmartReject::Other;
     }
     if (reason == CZRSmartReject::Allowed)

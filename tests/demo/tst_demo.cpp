@@ -4,6 +4,7 @@
 #include "support/TestPaths.h"
 
 #include <QProcess>
+#include <QTcpSocket>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,6 +42,7 @@ private slots:
     void refusedSessionSaysWhy();
     void tourIndexCaptionsAndGroupsThePages();
     void missingModuleIsReported();
+    void servesTheOnvifFaceUntilStopped();
 
 private:
     static Run run(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
@@ -171,6 +173,40 @@ void tst_demo::missingModuleIsReported()
     const Run r = run({QStringLiteral("--module"), QStringLiteral("/nonexistent/libRemoteConfig.so")});
     QCOMPARE(r.exitCode, 2);
     QVERIFY(r.err.contains("cannot load the module"));
+}
+
+void tst_demo::servesTheOnvifFaceUntilStopped()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    QProcess p;
+    p.setProcessEnvironment(environment);
+    p.start(TestPaths::binDir() + QStringLiteral("/remote-config-demo"), {QStringLiteral("--serve-onvif"), QStringLiteral("ipc")});
+    QVERIFY(p.waitForReadyRead(20000));
+    const QByteArray line = p.readLine().trimmed();
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:(\\d+)/onvif/device_service$")).match(QString::fromLatin1(line));
+    QVERIFY2(m.hasMatch(), line.constData());
+
+    const QByteArray body = "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body>"
+                            "<GetSystemDateAndTime xmlns=\"http://www.onvif.org/ver10/device/wsdl\"/></e:Body></e:Envelope>";
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(m.captured(1).toUInt()));
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("POST /onvif/device_service HTTP/1.1\r\nHost: x\r\nContent-Type: application/soap+xml\r\nContent-Length: "
+                 + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    QByteArray answer;
+    while (socket.waitForReadyRead(5000))
+        answer += socket.readAll();
+    QVERIFY2(answer.contains("UTCDateTime"), answer.constData());
+    QCOMPARE(p.state(), QProcess::Running);
+    p.terminate();
+    QVERIFY(p.waitForFinished(10000));
+
+    const Run refused = run({QStringLiteral("--serve-onvif"), QStringLiteral("no-such-device")}, environment);
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY(refused.err.contains("--serve-onvif"));
 }
 
 QTEST_GUILESS_MAIN(tst_demo)

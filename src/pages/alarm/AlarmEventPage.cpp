@@ -11,6 +11,7 @@
 #include "infra/CustomFrame.h"
 #include "infra/MessageBox.h"
 #include "infra/channelsPanel.h"
+#include "sdk/ZRAbilities.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRErrors.h"
 #include "shell/Overlay.h"
@@ -27,7 +28,6 @@
 namespace {
 
 // Ability of ZRFUNCTION_OPTIONAL: the device shows no on-screen alarm message.
-constexpr int kNoScreenMessage = 183;
 
 const char *const kSensitivityKeys[] = {
     QT_TRANSLATE_NOOP("AlarmEventPage", "K6288_Lowest"), QT_TRANSLATE_NOOP("AlarmEventPage", "K6289_Lower"),
@@ -427,7 +427,7 @@ void AlarmEventPage::showLinkage(const CZRAlarmCfg &cfg, const CZRAlarmInfo &ent
 
     m_ui->cb_email->setVisible(cfg.HasCapability(CZRAlarmCfg::LinkEmail));
     m_ui->cb_screenTip->setVisible(cfg.HasCapability(CZRAlarmCfg::LinkMessage)
-                                   && !hasAbility(ZRFUNCTION_OPTIONAL, kNoScreenMessage));
+                                   && !hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_NO_SCREEN_MESSAGE));
     showSmartLight(cfg, link);
     m_ui->groupBox_link->setVisible(cfg.GetCapability() != 0);
 }

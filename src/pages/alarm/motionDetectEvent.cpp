@@ -22,10 +22,6 @@ namespace {
 
 constexpr int kTimeoutMs = 5000;
 // Abilities of ZRFUNCTION_OPTIONAL.
-constexpr int kPeopleFilter = 151;
-constexpr int kVehicleFilter = 153;
-constexpr int kMotionFilter = 170;
-constexpr int kSmartPlan = 181;
 // The smart functions' index of smart motion detection in the device's exclusion list.
 constexpr int kSmartMotionFeature = 4;
 
@@ -89,7 +85,7 @@ motionDetectEvent::~motionDetectEvent() = default;
 
 bool motionDetectEvent::planClaimsMotion()
 {
-    if (!hasAbility(ZRFUNCTION_OPTIONAL, kSmartPlan))
+    if (!hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_SMART_PLAN))
         return false;
     ZRHandle cgi = 0;
     const RemoteConfigLoginInfo login = loginInfo();
@@ -130,11 +126,11 @@ void motionDetectEvent::loadExtras(const CZRAlarmInfo &)
     m_conflictAnswered = false;
     m_lightSchedule.reset();
     m_whistleSchedule.reset();
-    const bool plan = !m_hosted && (hasAbility(ZRFUNCTION_OPTIONAL, kPeopleFilter) || hasAbility(ZRFUNCTION_OPTIONAL, kVehicleFilter))
+    const bool plan = !m_hosted && (hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_PEOPLE_FILTER) || hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_VEHICLE_FILTER))
         && planClaimsMotion();
-    m_peds->setVisible(hasAbility(ZRFUNCTION_OPTIONAL, kPeopleFilter) && !plan);
-    m_vehc->setVisible(hasAbility(ZRFUNCTION_OPTIONAL, kVehicleFilter) && !plan);
-    m_motion->setVisible(hasAbility(ZRFUNCTION_OPTIONAL, kMotionFilter));
+    m_peds->setVisible(hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_PEOPLE_FILTER) && !plan);
+    m_vehc->setVisible(hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_VEHICLE_FILTER) && !plan);
+    m_motion->setVisible(hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_MOTION_FILTER));
     m_peds->setEnabled(true);
     m_vehc->setEnabled(true);
     m_filterRead = false;
@@ -182,7 +178,7 @@ void motionDetectEvent::OnPedsVehcChecked()
 
 bool motionDetectEvent::conflictCheckPasses(bool withPlanTips)
 {
-    if (m_conflictAnswered || m_hosted || !hasAbility(ZRFUNCTION_OPTIONAL, kSmartPlan))
+    if (m_conflictAnswered || m_hosted || !hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_SMART_PLAN))
         return true;
     ZRHandle cgi = 0;
     const RemoteConfigLoginInfo login = loginInfo();

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int DeviceModeAbility = 75;
-constexpr int SmartChannelAbility = 168;
 constexpr int TabWidth = 180;
 // The check columns follow the channel number (and, in the channel table, its current type).
 constexpr int FirstResolutionColumn = 2;
@@ -114,12 +112,12 @@ ChannelModeCfgEx::~ChannelModeCfgEx() = default;
 
 bool ChannelModeCfgEx::hasDeviceMode() const
 {
-    return session().hasAbility(ZRFUNCTION_OPTIONAL, DeviceModeAbility);
+    return session().hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_DEVICE_MODE);
 }
 
 bool ChannelModeCfgEx::hasSmartChannels() const
 {
-    return session().hasAbility(ZRFUNCTION_OPTIONAL, SmartChannelAbility);
+    return session().hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_SMART_CHANNEL);
 }
 
 void ChannelModeCfgEx::initData()

@@ -4,6 +4,7 @@
 #include "infra/IPEditWidget.h"
 #include "infra/MessageBox.h"
 #include "pages/network/NetworkFields.h"
+#include "sdk/ZRAbilities.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
@@ -22,10 +23,6 @@ constexpr int kRestartTimeoutMs = 5000;
 constexpr int kMaxMacChars = 32;
 
 // Function abilities.
-constexpr int kHttpsPortAbility = 30;
-constexpr int kConflictTestAbility = 64;
-constexpr int kEthModeAbility = 71;
-constexpr int kPoeAbility = 138;
 
 struct ModeText
 {
@@ -127,9 +124,9 @@ TcpIp::TcpIp(QWidget *parent)
 
     // What the device's abilities decide once.
     const SessionFacts &facts = session();
-    m_ui->btn_checked->setVisible(facts.hasAbility(ZRFUNCTION_OPTIONAL, kConflictTestAbility));
-    m_ui->label_ethType->setVisible(facts.hasAbility(ZRFUNCTION_OPTIONAL, kEthModeAbility));
-    m_ui->cb_ethType->setVisible(facts.hasAbility(ZRFUNCTION_OPTIONAL, kEthModeAbility));
+    m_ui->btn_checked->setVisible(facts.hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_IP_CONFLICT_TEST));
+    m_ui->label_ethType->setVisible(facts.hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_ETHERNET_MODE));
+    m_ui->cb_ethType->setVisible(facts.hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_ETHERNET_MODE));
     m_ui->label_httpsPort->setVisible(showsHttpsPort());
     m_ui->lineEdit_httpsPort->setVisible(showsHttpsPort());
     m_ui->Label_HandSetPort->hide();
@@ -152,12 +149,12 @@ bool TcpIp::ipv6Host() const
 
 bool TcpIp::showsHttpsPort() const
 {
-    return session().hasAbility(ZRFUNCTION_OPTIONAL, kHttpsPortAbility);
+    return session().hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_HTTPS);
 }
 
 bool TcpIp::showsPoe() const
 {
-    return session().hasAbility(ZRFUNCTION_OPTIONAL, kPoeAbility);
+    return session().hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_POE);
 }
 
 TcpIp::LanEdit *TcpIp::shownLan()

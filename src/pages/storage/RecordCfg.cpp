@@ -14,7 +14,6 @@ using Info = CZRRecChannelInfo;
 
 constexpr int kCameraType = 101;
 constexpr int kRecordPageQuery = 35;  // the per-channel page query of a camera
-constexpr int kAnrAbility = 100;      // function ability: the device fills gaps (ANR)
 constexpr int kAllKinds = ZRDEFENSE_NORMAL | ZRDEFENSE_MOTION | ZRDEFENSE_ALARM;
 constexpr ZRRange kPreRecordBound{0, 3600};
 
@@ -123,7 +122,7 @@ bool RecordCfg::loadExtra()
     if (session().deviceType() == kCameraType
         && IsFishEyeFunctionShown(deviceHandle(), currentChannel(), kRecordPageQuery) != 1)
         return false;
-    m_anrOption = session().hasAbility(ZRFUNCTION_OPTIONAL, kAnrAbility);
+    m_anrOption = session().hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_ANR);
     m_anrOffered = m_anrOption && session().deviceType() != kCameraType;
     return true;
 }

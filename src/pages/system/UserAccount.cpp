@@ -4,6 +4,7 @@
 #include "pages/system/groupDlg.h"
 #include "pages/system/modifyUserPwdDlg.h"
 #include "pages/system/userDlg.h"
+#include "sdk/ZRAbilities.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRCore.h"
 #include "sdk/config/CZRPasswordRule.h"
@@ -17,7 +18,6 @@
 namespace {
 
 enum AccountItemRole { ItemIsUser = Qt::UserRole, ItemNumber, ItemGroup };
-constexpr int kPasswordRuleAbility = 110;
 constexpr int kFirstFreeUserLimit = 200; // user numbers run from 1 to 199
 
 } // namespace
@@ -132,7 +132,7 @@ bool UserAccount::confirmDelete(const QString &title)
 AccountRules::PasswordRule UserAccount::passwordRule()
 {
     AccountRules::PasswordRule rule;
-    if (!session().hasAbility(ZRFUNCTION_OPTIONAL, kPasswordRuleAbility))
+    if (!session().hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_PASSWORD_RULE))
         return AccountRules::ruleFromIni(QStringLiteral("%1/custom.ini").arg(QDir::currentPath()));
     CZRPasswordRule device;
     // Without an answer the dialogs show no rule; the device still applies its own.

@@ -4,6 +4,7 @@
 #include "infra/autoHideLabel.h"
 #include "pages/system/ComboItems.h"
 #include "pages/system/DSTCfg.h"
+#include "sdk/ZRAbilities.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/config/CZRHDDAdvancedCfg.h"
 #include "shell/TRTEXT.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kPreviewStrategyAbility = 108; // function family
 
 const ComboItem kDateFormats[] = {
     {QT_TRANSLATE_NOOP("generalInfo", "K6099_Format1"), 0},
@@ -63,7 +63,7 @@ generalInfo::generalInfo(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_deviceType = session().deviceType();
-    m_previewStrategySupported = session().hasAbility(ZRFUNCTION_OPTIONAL, kPreviewStrategyAbility);
+    m_previewStrategySupported = session().hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_PREVIEW_STRATEGY);
     // A camera has no device number and no automatic logout.
     if (m_deviceType == toInt(DeviceType::Camera)) {
         m_ui->labelWaitTime->hide();

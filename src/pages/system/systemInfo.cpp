@@ -1,6 +1,7 @@
 #include "pages/system/systemInfo.h"
 
 #include "pages/system/UpgradeNote.h"
+#include "sdk/ZRAbilities.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kTimeoutMs = 5000;
 constexpr int kKeyRole = Qt::UserRole + 1; // the text key of a translated cell
-constexpr int kFaceAbility = 16;           // smart family: face modules
-constexpr int kCloudUpgradeAbility = 77;   // function family
 const QString kBuildMark = QStringLiteral("Build:");
 
 // The module version text, or empty when the device has no such module ("0").
@@ -88,7 +87,7 @@ void systemInfo::initData()
         addRow(QT_TR_NOOP("K0510_DevAlarm"), pair.arg(info.GetAlarmInCount()).arg(info.GetAlarmOutCount()));
         addRow(QT_TR_NOOP("K6007_SystemVersion"), firmware.left(build).trimmed());
     }
-    if (session().hasAbility(ZRFUNCTION_OPTIONAL_SMART, kFaceAbility)) {
+    if (session().hasAbility(ZRFUNCTION_OPTIONAL_SMART, ZRSMART_FACE)) {
         const QString recognition = moduleVersion(info, ZR_VERSION_FACE_RECOGNITION);
         const QString capture = moduleVersion(info, ZR_VERSION_FACE_CAPTURE);
         if (!recognition.isEmpty())
@@ -105,7 +104,7 @@ void systemInfo::initData()
         if (!info.GetSerial().isEmpty())
             addRow("S/N", info.GetSerial());
     }
-    if (session().hasAbility(ZRFUNCTION_OPTIONAL, kCloudUpgradeAbility)) {
+    if (session().hasAbility(ZRFUNCTION_OPTIONAL, ZRABILITY_CLOUD_UPGRADE)) {
         m_statusRow = m_ui->tableWidget_SystemInfo->rowCount();
         addRow(QT_TR_NOOP("K6009_UpdatedVersion"), QString());
         m_statusCell = m_ui->tableWidget_SystemInfo->item(m_statusRow, 1);

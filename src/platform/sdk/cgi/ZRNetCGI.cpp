@@ -1,10 +1,8 @@
 #include "sdk/ZRNetCGI.h"
 
-#include "emulator/Emulator.h"
+#include "sdk/ZRBackend.h"
 #include "sdk/cgi/ZRCgiCodes.h"
 #include "sdk/config/CZRRaidCfg.h"
-
-using Emu::Emulator;
 
 namespace {
 constexpr int CgiTimeoutMs = 30000;
@@ -12,25 +10,24 @@ constexpr int CgiTimeoutMs = 30000;
 
 int ZRCGIConfigCreate(ZRHandle *cgi, const void *loginRecord)
 {
-    return Emulator::instance().openFromLoginRecord(Emulator::HandleKind::Cgi, cgi, loginRecord);
+    return ZRBackendOpenFromLoginRecord(ZRBackend::Kind::Cgi, cgi, loginRecord);
 }
 
 int ZRCGIConfigDelete(ZRHandle cgi)
 {
-    return Emulator::instance().close(cgi, Emulator::HandleKind::Cgi);
+    return ZRBackendClose(ZRBackend::Kind::Cgi, cgi);
 }
 
 int ZRCGIConfigGet(ZRHandle cgi, int code, int channel, IZRConfig *record)
 {
-    return Emulator::instance().ioControl(cgi, Emulator::HandleKind::Cgi, code, channel, nullptr, record,
-                                          CgiTimeoutMs);
+    return ZRBackendIoControl(ZRBackend::Kind::Cgi, cgi, code, channel, nullptr, record, CgiTimeoutMs);
 }
 
 int ZRCGIConfigSet(ZRHandle cgi, int code, int channel, const IZRConfig *record)
 {
     // The device only reads the record; the table's In position passes it as input.
-    return Emulator::instance().ioControl(cgi, Emulator::HandleKind::Cgi, code, channel,
-                                          const_cast<IZRConfig *>(record), nullptr, CgiTimeoutMs);
+    return ZRBackendIoControl(ZRBackend::Kind::Cgi, cgi, code, channel, const_cast<IZRConfig *>(record), nullptr,
+                              CgiTimeoutMs);
 }
 
 int ZRCGIConfigGetHDDVersionRaid(ZRHandle cgi, CZRRaidInfo *record)

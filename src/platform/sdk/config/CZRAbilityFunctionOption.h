@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/ZRAbilities.h"
 #include "sdk/config/IZRConfig.h"
 
 #include <array>
@@ -7,18 +8,13 @@
 
 // The ability families a device reports; each holds ability numbers 0..255.
 enum ZRAbilityFamily : int {
-    ZRFUNCTION_OPTIONAL = 0,           // function abilities (99: fish-eye)
+    ZRFUNCTION_OPTIONAL = 0,           // function abilities (ZRFunctionAbility)
     ZRFUNCTION_OPTIONAL_CUSTOMABILITY, // custom abilities
     ZRFUNCTION_OPTIONAL_CGI_ABILITY,   // web-interface abilities
     ZRFUNCTION_OPTIONAL_ALARM,         // alarm functions (1: motion detection)
-    ZRFUNCTION_OPTIONAL_SMART,         // smart analytics
+    ZRFUNCTION_OPTIONAL_SMART,         // smart analytics (ZRSmartAbility)
 };
 
-// Function abilities of our SDK stand-in for features whose devices report no ability number
-// of their own; they sit above the numbers devices use.
-enum ZRStandInAbility : int {
-    ZRABILITY_IMAGE_STITCHING = 230, // the camera joins the pictures of several sensors
-};
 
 // What a device supports (command 49). Numbers outside 0..255 or an unknown family are never
 // supported and cannot be set.

@@ -1,20 +1,26 @@
 #include "sdk/ZRStream.h"
 
-#include "emulator/Emulator.h"
-
-using Emu::Emulator;
+#include "sdk/ZRBackend.h"
 
 int ZRStreamOpen(const char *streamUrl, const char *accessKey, ZRHandle *stream)
 {
-    return Emulator::instance().streamOpen(streamUrl, Emu::accessKeyOf(accessKey), stream);
+    ZRBackend *backend = ZRBackendForScheme(ZRAddressScheme(streamUrl));
+    if (!backend) {
+        if (stream)
+            *stream = 0;
+        return ZR_ERR_NOT_SUPPORTED;
+    }
+    const QByteArray key = accessKey ? QByteArray(accessKey, int(qstrnlen(accessKey, ZRAccessKeySize))) : QByteArray();
+    return backend->streamOpen(streamUrl, key, stream);
 }
 
 int ZRStreamGetFrame(ZRHandle stream, QImage *out)
 {
-    return Emulator::instance().streamFrame(stream, out);
+    ZRBackend *backend = ZRBackendForHandle(stream);
+    return backend ? backend->streamFrame(stream, out) : ZR_ERR_BAD_HANDLE;
 }
 
 int ZRStreamClose(ZRHandle stream)
 {
-    return Emulator::instance().close(stream, Emulator::HandleKind::Stream);
+    return ZRBackendClose(ZRBackend::Kind::Stream, stream);
 }

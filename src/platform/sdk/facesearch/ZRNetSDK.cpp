@@ -1,20 +1,18 @@
 #include "sdk/ZRNetSDK.h"
 
-#include "emulator/Emulator.h"
+#include "sdk/ZRBackend.h"
 #include "sdk/config/CZRFaceLibrary.h"
 #include "sdk/facesearch/ZRFaceCodes.h"
 
 #include <cstdlib>
 #include <cstring>
 
-using Emu::Emulator;
-
 namespace {
 constexpr int FaceTimeoutMs = 30000;
 
 int call(ZRHandle search, int code, IZRConfig *in, IZRConfig *out)
 {
-    return Emulator::instance().ioControl(search, Emulator::HandleKind::FaceSearch, code, -1, in, out, FaceTimeoutMs);
+    return ZRBackendIoControl(ZRBackend::Kind::FaceSearch, search, code, -1, in, out, FaceTimeoutMs);
 }
 
 // Copies the device's bytes into a fixed field: cut at the field, NUL-terminated only when the
@@ -72,12 +70,12 @@ QByteArray bytesOf(const char *data, int size)
 
 int ZRFaceSearchCreate(ZRHandle *search, const void *loginRecord)
 {
-    return Emulator::instance().openFromLoginRecord(Emulator::HandleKind::FaceSearch, search, loginRecord);
+    return ZRBackendOpenFromLoginRecord(ZRBackend::Kind::FaceSearch, search, loginRecord);
 }
 
 int ZRFaceSearchDelete(ZRHandle search)
 {
-    return Emulator::instance().close(search, Emulator::HandleKind::FaceSearch);
+    return ZRBackendClose(ZRBackend::Kind::FaceSearch, search);
 }
 
 int ZRFaceSearchGet(ZRHandle search, int code, IZRConfig *record)

@@ -380,7 +380,7 @@ Stored<CZRSmartChannel> smartPair(int write)
 
 bool hasSmartChannels(const Profile &profile)
 {
-    return hasAbility(profile, SmartChannelAbility);
+    return hasAbility(profile, ZRABILITY_SMART_CHANNEL);
 }
 
 bool isSmartAnalysisChannel(Device &device, int channel)

@@ -61,6 +61,12 @@ void cameraImageFeatures(CZRImageInfo &info)
     info.dayNight.SetPreventExp2Mask(0x3);
     info.noise.SetModeMask(0x7);
     info.fillLight.SetPositionMask(0x3);
+    info.dayNight.SetSensitivityMin(10);
+    info.dayNight.SetSensitivityMax(80);
+    info.dayNight.SetFilterTimeMin(3);
+    info.dayNight.SetFilterTimeMax(60);
+    info.warmLight.SetLowBeamMin(10);
+    info.warmLight.SetLowBeamMax(90);
     info.smartLight.SetModeMask(0x7);
     info.smartLight.SetLevelMin(1);
     info.smartLight.SetLevelMax(100);
@@ -138,6 +144,12 @@ void keepImageInfoOwn(CZRImageInfo &next, const CZRImageInfo &held)
     next.dayNight.SetPreventExp2Mask(held.dayNight.GetPreventExp2Mask());
     next.noise.SetModeMask(held.noise.GetModeMask());
     next.fillLight.SetPositionMask(held.fillLight.GetPositionMask());
+    next.dayNight.SetSensitivityMin(held.dayNight.GetSensitivityMin());
+    next.dayNight.SetSensitivityMax(held.dayNight.GetSensitivityMax());
+    next.dayNight.SetFilterTimeMin(held.dayNight.GetFilterTimeMin());
+    next.dayNight.SetFilterTimeMax(held.dayNight.GetFilterTimeMax());
+    next.warmLight.SetLowBeamMin(held.warmLight.GetLowBeamMin());
+    next.warmLight.SetLowBeamMax(held.warmLight.GetLowBeamMax());
     next.warmLight.SetModeMask(held.warmLight.GetModeMask());
     next.warmLight.SetPositionMask(held.warmLight.GetPositionMask());
     next.smartLight.SetModeMask(held.smartLight.GetModeMask());

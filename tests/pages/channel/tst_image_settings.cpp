@@ -15,6 +15,7 @@
 #include "pages/channel/timeschedulefirst.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRConfig.h"
+#include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/cgi/ZRCgiCodes.h"
 #include "support/DialogResponder.h"
@@ -74,6 +75,7 @@ private slots:
     void eachGroupIsSentAlone();
     void sameItemSendsNothing();
     void typedIlluminatorDelay();
+    void deviceLimitsOfSensitivityFilterTimeAndLowBeam();
     void valueShownAtTheLimitIsNotSentUntouched();
     void refusedSettingReturnsToDeviceValue();
     void fullWdrRules_data();
@@ -293,6 +295,26 @@ void tst_image_settings::typedIlluminatorDelay()
     QCOMPARE(delay->text(), QStringLiteral("40"));
     QCOMPARE(PageFixture::sent(ZR_CMD_IMAGE_WARMLIGHT), 0);
     QCOMPARE(stored().GetImageInfo(0, Chn::Day).warmLight.GetDelay(), 40);
+}
+
+void tst_image_settings::deviceLimitsOfSensitivityFilterTimeAndLowBeam()
+{
+    open(QStringLiteral("ipc"));
+    const struct
+    {
+        const char *slider;
+        int min, max;
+    } limits[] = {{"horizontalSlider_Sensitivity", 10, 80}, {"horizontalSlider_FilterTime", 3, 60},
+                  {"horizontalSlider_LowBeam", 10, 90}};
+    for (const auto &l : limits) {
+        QCOMPARE(child<QSlider>(l.slider)->minimum(), l.min);
+        QCOMPARE(child<QSlider>(l.slider)->maximum(), l.max);
+    }
+    // The camera itself refuses a sensitivity beyond its limit.
+    CZRCameraImageChnCfg chn = stored();
+    chn.GetImageInfo(0, Chn::Day).dayNight.SetSensitivity(90);
+    QCOMPARE(ZRDeviceIoControl(m_fixture->handle(), ZR_CMD_IMAGE_DAYNIGHT, &chn, nullptr, 5000), int(ZR_ERR_BAD_ARGUMENT));
+    QCOMPARE(stored().GetImageInfo(0, Chn::Day).dayNight.GetSensitivity(), 50);
 }
 
 void tst_image_settings::valueShownAtTheLimitIsNotSentUntouched()

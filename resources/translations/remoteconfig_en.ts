@@ -491,12 +491,20 @@
             <translation>Illumination</translation>
         </message>
         <message>
-            <source>K8052_PreventExcessiveLightFilling</source>
-            <translation>Prevent Overexposure</translation>
+            <source>K9714_SecondLightMode</source>
+            <translation>Second Light Operating Mode</translation>
+        </message>
+        <message>
+            <source>K9715_SecondLightPreventExp</source>
+            <translation>Second Light Over-Exposure Prevention</translation>
         </message>
         <message>
             <source>K7019_Open</source>
             <translation>Open</translation>
+        </message>
+        <message>
+            <source>K8052_PreventExcessiveLightFilling</source>
+            <translation>Prevent Overexposure</translation>
         </message>
         <message>
             <source>K8434_SmartLight</source>
@@ -541,6 +549,10 @@
         <message>
             <source>K6464_NRLevel</source>
             <translation>Noise Reduction Level</translation>
+        </message>
+        <message>
+            <source>K9713_NoiseReduction</source>
+            <translation>Noise Reduction</translation>
         </message>
         <message>
             <source>K6483_Defog</source>
@@ -701,6 +713,14 @@
         <message>
             <source>K8445_LightPosition</source>
             <translation>Light Position</translation>
+        </message>
+        <message>
+            <source>K9716_IrLightPosition</source>
+            <translation>Infrared Light Position</translation>
+        </message>
+        <message>
+            <source>K9717_IlluminatorDelaySeconds</source>
+            <translation>Illuminator Delay (s)</translation>
         </message>
         <message>
             <source>Note: Exposure Mode select Manual, Iris Mode will be Fixed!</source>
@@ -2897,6 +2917,10 @@
             <translation>Reading the settings from the device failed; nothing can be saved until a refresh succeeds.</translation>
         </message>
         <message>
+            <source>K9711_LightPeriodsKept</source>
+            <translation>The timetable cannot show these light periods; saving keeps them as the device holds them: %1</translation>
+        </message>
+        <message>
             <source>K8401_TooManyLightPeriods</source>
             <translation>A day holds at most six light periods.</translation>
         </message>
@@ -3333,14 +3357,6 @@
             <translation>IP Address</translation>
         </message>
         <message>
-            <source>K0480_SubnetMask</source>
-            <translation>Subnet Mask</translation>
-        </message>
-        <message>
-            <source>K0484_Gateway</source>
-            <translation>Gateway</translation>
-        </message>
-        <message>
             <source>K0001_Username</source>
             <translation>Username</translation>
         </message>
@@ -3361,8 +3377,8 @@
             <translation>Cancel</translation>
         </message>
         <message>
-            <source>K4528_BtnEditPort</source>
-            <translation>Edit Port</translation>
+            <source>K9712_AddCamera</source>
+            <translation>Add Camera</translation>
         </message>
         <message>
             <source>K4705_Message</source>
@@ -21427,6 +21443,10 @@
             <translation>Enter a bit rate from %1 to %2.</translation>
         </message>
         <message>
+            <source>K9710_MainSizeNotOffered</source>
+            <translation>The device does not offer the stored main stream size %1x%2: choose one of its sizes.</translation>
+        </message>
+        <message>
             <source>K8546_ResRestart</source>
             <translation>Changing the resolution restarts the device. Continue?</translation>
         </message>
@@ -21437,6 +21457,14 @@
         <message>
             <source>K6656_Coaxial</source>
             <translation>Coaxial</translation>
+        </message>
+        <message>
+            <source>K9708_CopyKeptChannel</source>
+            <translation>Channels %1 were left as they were: their other streams cannot keep their resolution group under this main size.</translation>
+        </message>
+        <message>
+            <source>K9709_CopyKeptMainSize</source>
+            <translation>Channels %1 kept their own main stream size: this one belongs to another resolution group there.</translation>
         </message>
         <message>
             <source>K8105_DefaultEncodeAsk</source>

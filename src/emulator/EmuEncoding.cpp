@@ -85,6 +85,12 @@ void ipAbilities(CZRChnCodeCfg &chn, int channel, bool camera)
     mainAb.audioSupported = camera;
     chn.SetTypedBitrate(channel % 4 != 1);
 
+    // One camera of a recorder keeps its bit-rate type as set on the camera itself; another
+    // records alarms with a stream of their own.
+    if (!camera && channel == 2)
+        mainAb.brcVariable = false;
+    if (!camera && channel == 4)
+        chn.ability(ZR_STREAM_ALARM) = mainAb;
     const int kind = camera ? 0 : channel % 4;
     if (kind == 2)
         return; // a camera that streams only its main picture

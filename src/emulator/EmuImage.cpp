@@ -57,6 +57,16 @@ void cameraImageFeatures(CZRImageInfo &info)
     info.fillLight.SetBeamMax(90);
     info.warmLight.SetModeMask(0xF);
     info.warmLight.SetPositionMask(0x3);
+    info.dayNight.SetFillLightType2Mask(0x3);
+    info.dayNight.SetPreventExp2Mask(0x3);
+    info.noise.SetModeMask(0x7);
+    info.fillLight.SetPositionMask(0x3);
+    info.dayNight.SetSensitivityMin(10);
+    info.dayNight.SetSensitivityMax(80);
+    info.dayNight.SetFilterTimeMin(3);
+    info.dayNight.SetFilterTimeMax(60);
+    info.warmLight.SetLowBeamMin(10);
+    info.warmLight.SetLowBeamMax(90);
     info.smartLight.SetModeMask(0x7);
     info.smartLight.SetLevelMin(1);
     info.smartLight.SetLevelMax(100);
@@ -130,6 +140,16 @@ void keepImageInfoOwn(CZRImageInfo &next, const CZRImageInfo &held)
     next.fillLight.SetBeamMax(held.fillLight.GetBeamMax());
     next.dayNight.SetFillLightTypeMask(held.dayNight.GetFillLightTypeMask());
     next.dayNight.SetPreventExpMask(held.dayNight.GetPreventExpMask());
+    next.dayNight.SetFillLightType2Mask(held.dayNight.GetFillLightType2Mask());
+    next.dayNight.SetPreventExp2Mask(held.dayNight.GetPreventExp2Mask());
+    next.noise.SetModeMask(held.noise.GetModeMask());
+    next.fillLight.SetPositionMask(held.fillLight.GetPositionMask());
+    next.dayNight.SetSensitivityMin(held.dayNight.GetSensitivityMin());
+    next.dayNight.SetSensitivityMax(held.dayNight.GetSensitivityMax());
+    next.dayNight.SetFilterTimeMin(held.dayNight.GetFilterTimeMin());
+    next.dayNight.SetFilterTimeMax(held.dayNight.GetFilterTimeMax());
+    next.warmLight.SetLowBeamMin(held.warmLight.GetLowBeamMin());
+    next.warmLight.SetLowBeamMax(held.warmLight.GetLowBeamMax());
     next.warmLight.SetModeMask(held.warmLight.GetModeMask());
     next.warmLight.SetPositionMask(held.warmLight.GetPositionMask());
     next.smartLight.SetModeMask(held.smartLight.GetModeMask());
@@ -188,6 +208,7 @@ void takeImageGroup(int code, CZRCameraImageChnCfg &next, const CZRCameraImageCh
             case ZR_CMD_IMAGE_COLOUR_SECTION:
                 to.colour = from.colour;
                 to.colourSections = from.colourSections;
+                to.noise.SetMode(from.noise.GetMode()); // the noise reduction goes with the periods
                 break;
             case ZR_CMD_IMAGE_SMARTLIGHT: to.smartLight = from.smartLight; break;
             case ZR_CMD_IMAGE_WARMLIGHT: {
@@ -206,7 +227,7 @@ void takeImageGroup(int code, CZRCameraImageChnCfg &next, const CZRCameraImageCh
                     && (to.iris.GetModeMask() & (1 << CZRImageIris::Fixed)))
                     to.iris.SetMode(CZRImageIris::Fixed);
                 break;
-            case ZR_CMD_IMAGE_NOISE: to.noise = from.noise; break;
+            case ZR_CMD_IMAGE_NOISE: to.noise.SetLevel(from.noise.GetLevel()); break;
             case ZR_CMD_IMAGE_BACKLIGHT: to.backlight = from.backlight; break;
             case ZR_CMD_IMAGE_VIDEO: to.video = from.video; break;
             case ZR_CMD_IMAGE_WDR: to.wdr = from.wdr; break;

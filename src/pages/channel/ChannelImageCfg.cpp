@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,13 +178,13 @@ const char *const kRowOrder[] = {
     "comboBox_Backlight", "horizontalSlider", "backlightArea", "comboBox_WideDynamic", "horizontalSlider_UpperLimit",
     "comboBox_wb", "hs_wbr", "hs_wbb",
     "comboBox_DayNightMode", "comboBox_SwitchingMode", "horizontalSlider_Sensitivity", "horizontalSlider_FilterTime",
-    "comboBox_FillLightType", "comboBox_SmartIR", "horizontalSlider_SmartIR", "hSlider_Shortbeam",
+    "comboBox_FillLightType", "comboBox_FillLightType_2", "comboBox_SmartIR", "horizontalSlider_SmartIR", "hSlider_Shortbeam",
     "comboBox_FillLightMode", "horizontalSlider_Highbeam", "horizontalSlider_Shortbeam",
-    "comboBox_FillLightMode_2", "horizontalSlider_Highbeam_2", "horizontalSlider_Shortbeam_2", "horizontalSlider_LowBeam",
-    "lightPosition", "hSlider_IlluminatorDelay", "comboBox_PreventExp", "comboBox_SmartLight",
+    "irLightPosition", "comboBox_FillLightMode_2", "horizontalSlider_Highbeam_2", "horizontalSlider_Shortbeam_2", "horizontalSlider_LowBeam",
+    "lightPosition", "hSlider_IlluminatorDelay", "illuminatorDelay", "comboBox_PreventExp", "comboBox_PreventExp_2", "comboBox_SmartLight",
     "horizontalSlider_SmartLight", "btn_Setting",
     "comboBox_Mirror", "comboBox_Rotate", "comboBox_inputMode",
-    "comboBox_NoiseLevel", "comboBox_AntiFog", "horizontalSlider_AntiFog", "comboBox_EIS",
+    "m_comboBoxNoise", "comboBox_NoiseLevel", "comboBox_AntiFog", "horizontalSlider_AntiFog", "comboBox_EIS",
 };
 
 } // namespace
@@ -237,6 +238,14 @@ ChannelImageCfg::ChannelImageCfg(QWidget *parent) : CommonWidget(parent)
         {"comboBox_FillLightMode_2", ZR_CMD_IMAGE_WARMLIGHT, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8054_WarmLight"),
          {{kClose, 0}, {kManual, 1}, {kSmartIllumination, 2}, {QT_TRANSLATE_NOOP("ChannelImageCfg", "K8603_Illumination"), 3}},
          IMAGE_GET(warmLight.GetMode()), IMAGE_SET(warmLight.SetMode), IMAGE_GET(warmLight.GetModeMask())},
+        {"comboBox_FillLightType_2", ZR_CMD_IMAGE_DAYNIGHT, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K9714_SecondLightMode"),
+         {{QT_TRANSLATE_NOOP("ChannelImageCfg", "K8710_IRMode"), 0}, {QT_TRANSLATE_NOOP("ChannelImageCfg", "K8711_WarmLightMode"), 1},
+          {kSmartIllumination, 2}},
+         IMAGE_GET(dayNight.GetFillLightType2()), IMAGE_SET(dayNight.SetFillLightType2), IMAGE_GET(dayNight.GetFillLightType2Mask())},
+        {"comboBox_PreventExp_2", ZR_CMD_IMAGE_DAYNIGHT, GroupFillLight,
+         QT_TRANSLATE_NOOP("ChannelImageCfg", "K9715_SecondLightPreventExp"),
+         {{QT_TRANSLATE_NOOP("ChannelImageCfg", "K7019_Open"), 0}, {kClose, 1}},
+         IMAGE_GET(dayNight.GetPreventExp2()), IMAGE_SET(dayNight.SetPreventExp2), IMAGE_GET(dayNight.GetPreventExp2Mask())},
         {"comboBox_PreventExp", ZR_CMD_IMAGE_DAYNIGHT, GroupFillLight,
          QT_TRANSLATE_NOOP("ChannelImageCfg", "K8052_PreventExcessiveLightFilling"),
          {{QT_TRANSLATE_NOOP("ChannelImageCfg", "K7019_Open"), 0}, {kClose, 1}},
@@ -256,6 +265,9 @@ ChannelImageCfg::ChannelImageCfg(QWidget *parent) : CommonWidget(parent)
          {}, IMAGE_GET(input.GetInputMode()), IMAGE_SET(input.SetInputMode), IMAGE_GET(input.GetInputMask()), inputModeItems},
         {"comboBox_NoiseLevel", ZR_CMD_IMAGE_NOISE, GroupEnhance, QT_TRANSLATE_NOOP("ChannelImageCfg", "K6464_NRLevel"),
          {}, IMAGE_GET(noise.GetLevel()), IMAGE_SET(noise.SetLevel), [](const Info &) { return -1; }, noiseLevelItems},
+        {"m_comboBoxNoise", ZR_CMD_IMAGE_COLOUR_SECTION, GroupEnhance, QT_TRANSLATE_NOOP("ChannelImageCfg", "K9713_NoiseReduction"),
+         {{kClose, 0}, {kAuto, 1}, {kManual, 2}},
+         IMAGE_GET(noise.GetMode()), IMAGE_SET(noise.SetMode), IMAGE_GET(noise.GetModeMask())},
         {"comboBox_AntiFog", ZR_CMD_IMAGE_DEFOG, GroupEnhance, QT_TRANSLATE_NOOP("ChannelImageCfg", "K6483_Defog"),
          {{kClose, 0}, {kAuto, 1}, {kManual, 2}},
          IMAGE_GET(defog.GetMode()), IMAGE_SET(defog.SetMode), IMAGE_GET(defog.GetModeMask())},
@@ -287,9 +299,11 @@ ChannelImageCfg::ChannelImageCfg(QWidget *parent) : CommonWidget(parent)
         {"hs_wbb", ZR_CMD_IMAGE_WHITEBALANCE, GroupWhiteBalance, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8428_BlueGain"),
          CZRImageWhiteBalance::BlueRange, IMAGE_GET(whiteBalance.GetBlue()), IMAGE_SET(whiteBalance.SetBlue)},
         {"horizontalSlider_Sensitivity", ZR_CMD_IMAGE_DAYNIGHT, GroupDayNight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K6249_Sensitivity"),
-         CZRImageDayNight::SensitivityRange, IMAGE_GET(dayNight.GetSensitivity()), IMAGE_SET(dayNight.SetSensitivity)},
+         CZRImageDayNight::SensitivityRange, IMAGE_GET(dayNight.GetSensitivity()), IMAGE_SET(dayNight.SetSensitivity),
+         [](const Info &i) { return ZRRange{i.dayNight.GetSensitivityMin(), i.dayNight.GetSensitivityMax()}; }},
         {"horizontalSlider_FilterTime", ZR_CMD_IMAGE_DAYNIGHT, GroupDayNight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8429_FilterTime"),
-         CZRImageDayNight::FilterTimeRange, IMAGE_GET(dayNight.GetFilterTime()), IMAGE_SET(dayNight.SetFilterTime)},
+         CZRImageDayNight::FilterTimeRange, IMAGE_GET(dayNight.GetFilterTime()), IMAGE_SET(dayNight.SetFilterTime),
+         [](const Info &i) { return ZRRange{i.dayNight.GetFilterTimeMin(), i.dayNight.GetFilterTimeMax()}; }},
         {"horizontalSlider_SmartIR", ZR_CMD_IMAGE_FILLLIGHT, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8430_FillLightLevel"),
          CZRImageFillLight::SmartIrLevelRange, IMAGE_GET(fillLight.GetSmartIrLevel()), IMAGE_SET(fillLight.SetSmartIrLevel)},
         {"hSlider_Shortbeam", ZR_CMD_IMAGE_FILLLIGHT, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8435_NearLightLevel"),
@@ -303,7 +317,8 @@ ChannelImageCfg::ChannelImageCfg(QWidget *parent) : CommonWidget(parent)
         {"horizontalSlider_Shortbeam_2", ZR_CMD_IMAGE_WARMLIGHT, GroupFillLight, kShortBeam, CZRImageWarmLight::ShortBeamRange,
          IMAGE_GET(warmLight.GetShortBeam()), IMAGE_SET(warmLight.SetShortBeam)},
         {"horizontalSlider_LowBeam", ZR_CMD_IMAGE_WARMLIGHT, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8051_Shortlight brig"),
-         CZRImageWarmLight::LowBeamRange, IMAGE_GET(warmLight.GetLowBeam()), IMAGE_SET(warmLight.SetLowBeam)},
+         CZRImageWarmLight::LowBeamRange, IMAGE_GET(warmLight.GetLowBeam()), IMAGE_SET(warmLight.SetLowBeam),
+         [](const Info &i) { return ZRRange{i.warmLight.GetLowBeamMin(), i.warmLight.GetLowBeamMax()}; }},
         {"hSlider_IlluminatorDelay", ZR_CMD_IMAGE_ILLDELAY, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8438_IlluminatorDelay"),
          CZRImageWarmLight::DelayRange, IMAGE_GET(warmLight.GetDelay()), IMAGE_SET(warmLight.SetDelay)},
         {"horizontalSlider_SmartLight", ZR_CMD_IMAGE_SMARTLIGHT, GroupFillLight, QT_TRANSLATE_NOOP("ChannelImageCfg", "K8437_SmartLightLevel"),
@@ -322,7 +337,8 @@ ChannelImageCfg::ChannelImageCfg(QWidget *parent) : CommonWidget(parent)
     for (QWidget *w : std::initializer_list<QWidget *>{m_imageMode, m_imageModeLabel, m_dayPeriodLabel,
                                                         m_dayPeriod, m_day, m_night, m_periodLabel,
                                                         m_period, m_periodTimesLabel, m_periodTimes, m_areaLabel,
-                                                        m_area, m_positionLabel, m_position})
+                                                        m_area, m_positionLabel, m_position, m_irPositionLabel,
+                                                        m_irPosition, m_delayLabel, m_delay})
         w->hide();
 }
 
@@ -494,8 +510,19 @@ void ChannelImageCfg::buildForm()
     m_position = radioPair(m_settings, m_left, "radioBtn_Left_2", tr("K8446_Left"), m_right, "radioBtn_Right_2",
                            tr("K8447_Right"));
     m_positionLabel = new QLabel(tr("K8445_LightPosition"), m_settings);
-    connect(m_left, &QRadioButton::toggled, this, &ChannelImageCfg::warmPositionToggled);
-    connect(m_right, &QRadioButton::toggled, this, &ChannelImageCfg::warmPositionToggled);
+    for (QRadioButton *side : {m_left, m_right})
+        connect(side, &QRadioButton::toggled, this, [this](bool checked) { positionToggled(checked, false); });
+    m_irPosition = radioPair(m_settings, m_irLeft, "radioBtn_Left", tr("K8446_Left"), m_irRight, "radioBtn_Right",
+                             tr("K8447_Right"));
+    m_irPositionLabel = new QLabel(tr("K9716_IrLightPosition"), m_settings);
+    for (QRadioButton *side : {m_irLeft, m_irRight})
+        connect(side, &QRadioButton::toggled, this, [this](bool checked) { positionToggled(checked, true); });
+    m_delay = new QLineEdit(m_settings);
+    m_delay->setObjectName(QStringLiteral("lineEdit_IlluminatorDelay_2"));
+    m_delay->setValidator(new QIntValidator(CZRImageWarmLight::DelayRange.min, CZRImageWarmLight::DelayRange.max, m_delay));
+    m_delay->setMaxLength(3);
+    m_delayLabel = new QLabel(tr("K9717_IlluminatorDelaySeconds"), m_settings);
+    connect(m_delay, &QLineEdit::editingFinished, this, &ChannelImageCfg::delayTyped);
 
     m_exposureNote = new QLabel(tr("Note: Exposure Mode select Manual, Iris Mode will be Fixed!"), m_settings);
     m_exposureNote->setObjectName(QStringLiteral("label_exposureNote"));
@@ -540,6 +567,8 @@ void ChannelImageCfg::layOutGroups(GroupRows *groups)
         {"exposureNote", GroupExposure, nullptr, m_exposureNote},
         {"backlightArea", GroupBacklight, m_areaLabel, m_area},
         {"lightPosition", GroupFillLight, m_positionLabel, m_position},
+        {"irLightPosition", GroupFillLight, m_irPositionLabel, m_irPosition},
+        {"illuminatorDelay", GroupFillLight, m_delayLabel, m_delay},
         {"btn_Setting", GroupFillLight, new QLabel(tr("K8603_Illumination"), m_settings), m_setting},
     };
     for (const char *name : kRowOrder) {
@@ -700,6 +729,9 @@ void ChannelImageCfg::fill()
     m_areaDefine->setChecked(info.backlight.GetUserArea());
     m_left->setChecked(info.warmLight.GetPosition() == 0);
     m_right->setChecked(info.warmLight.GetPosition() == 1);
+    m_irLeft->setChecked(info.fillLight.GetPosition() == 0);
+    m_irRight->setChecked(info.fillLight.GetPosition() == 1);
+    m_delay->setText(QString::number(info.warmLight.GetDelay()));
     m_setting->setEnabled(m_chn->HasAbility(Chn::IlluminationWeekly)
                           || (m_chn->HasAbility(Chn::IlluminationPeriods) && session().deviceType() != kCameraType));
     m_filling = false;
@@ -775,6 +807,13 @@ void ChannelImageCfg::showDependent()
         && m_chn->GetImageInfo(m_chn->GetImageMode(), shownHalf()).warmLight.GetPositionMask() != 0;
     m_position->setVisible(position);
     m_positionLabel->setVisible(position);
+    // The warm light's delay typed in, beside the light's side.
+    m_delay->setVisible(position);
+    m_delayLabel->setVisible(position);
+    const bool irPosition = infrared && m_chn
+        && m_chn->GetImageInfo(m_chn->GetImageMode(), shownHalf()).fillLight.GetPositionMask() != 0;
+    m_irPosition->setVisible(irPosition);
+    m_irPositionLabel->setVisible(irPosition);
     showSlider("horizontalSlider_SmartLight", comboValue("comboBox_SmartLight") == 1);
 }
 
@@ -883,7 +922,8 @@ void ChannelImageCfg::sliderReleased(int r)
     const int half = shownHalf();
     const int value = row.slider->value();
     const CZRImageInfo &shown = m_chn->GetImageInfo(mode, half);
-    if (value == sliderValue(row, shown))
+    // A stored value outside the slider's range shows at its end: that is not the operator's.
+    if (value == qBound(row.slider->minimum(), sliderValue(row, shown), row.slider->maximum()))
         return;
     if (row.colourSet) {
         // Colours by period go with the periods' command, in the automatic mode into the period
@@ -943,17 +983,42 @@ void ChannelImageCfg::dayPeriodEdited()
     });
 }
 
-void ChannelImageCfg::warmPositionToggled(bool checked)
+void ChannelImageCfg::positionToggled(bool checked, bool infrared)
 {
     if (!checked || !m_chn || m_filling)
         return;
-    const int position = m_right->isChecked() ? 1 : 0;
+    const int position = (infrared ? m_irRight : m_right)->isChecked() ? 1 : 0;
     const int mode = m_chn->GetImageMode();
     const int half = shownHalf();
-    if (position == m_chn->GetImageInfo(mode, half).warmLight.GetPosition())
+    const CZRImageInfo &info = m_chn->GetImageInfo(mode, half);
+    if (position == (infrared ? info.fillLight.GetPosition() : info.warmLight.GetPosition()))
         return;
-    send(ZR_CMD_IMAGE_WARMLIGHT,
-         [=](CZRCameraImageChnCfg &c) { c.GetImageInfo(mode, half).warmLight.SetPosition(position); });
+    send(infrared ? ZR_CMD_IMAGE_FILLLIGHT : ZR_CMD_IMAGE_WARMLIGHT, [=](CZRCameraImageChnCfg &c) {
+        CZRImageInfo &next = c.GetImageInfo(mode, half);
+        if (infrared)
+            next.fillLight.SetPosition(position);
+        else
+            next.warmLight.SetPosition(position);
+    });
+}
+
+// The typed delay goes with its own command, which stores it, and then with the warm light's
+// group.
+void ChannelImageCfg::delayTyped()
+{
+    if (!m_chn || m_filling)
+        return;
+    const int mode = m_chn->GetImageMode();
+    const int half = shownHalf();
+    bool ok = false;
+    const int delay = m_delay->text().toInt(&ok);
+    if (!ok || !CZRImageWarmLight::DelayRange.contains(delay) || delay == m_chn->GetImageInfo(mode, half).warmLight.GetDelay()) {
+        m_delay->setText(QString::number(m_chn->GetImageInfo(mode, half).warmLight.GetDelay()));
+        return;
+    }
+    const auto setDelay = [=](CZRCameraImageChnCfg &c) { c.GetImageInfo(mode, half).warmLight.SetDelay(delay); };
+    if (send(ZR_CMD_IMAGE_ILLDELAY, setDelay))
+        send(ZR_CMD_IMAGE_WARMLIGHT, setDelay);
 }
 
 void ChannelImageCfg::on_radioButton_Default_clicked()

@@ -10,6 +10,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QRect;
@@ -72,7 +73,9 @@ private:
     int sliderValue(const SliderRow &row, const CZRImageInfo &info) const;
     void colourPeriodEdited();
     void dayPeriodEdited();
-    void warmPositionToggled(bool checked);
+    // The side of the warm light or of the infrared light was chosen.
+    void positionToggled(bool checked, bool infrared);
+    void delayTyped();
     void showBacklightArea(const CZRImageBacklight &backlight);
     void sendBacklightArea(bool drawn, const QRect &area);
     // Whether choosing full WDR may go ahead (asks and checks as the device requires).
@@ -118,6 +121,12 @@ private:
     QRadioButton *m_right = nullptr;
     QWidget *m_position = nullptr;
     QLabel *m_positionLabel = nullptr;
+    QRadioButton *m_irLeft = nullptr;
+    QRadioButton *m_irRight = nullptr;
+    QWidget *m_irPosition = nullptr;
+    QLabel *m_irPositionLabel = nullptr;
+    QLineEdit *m_delay = nullptr;
+    QLabel *m_delayLabel = nullptr;
     QPushButton *m_refresh = nullptr;
     QPushButton *m_copy = nullptr;
     QPushButton *m_default = nullptr;

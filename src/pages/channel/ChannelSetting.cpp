@@ -23,6 +23,9 @@
 namespace {
 
 constexpr int kChannelTimeoutMs = 5000;
+// The state poll runs on the GUI thread every second: a recorder that does not answer holds the
+// page this long at most, and the next tick asks again.
+constexpr int kStatePollTimeoutMs = 300;
 constexpr int kAllProtocols = -1;
 const QString kNoValue = QStringLiteral("--");
 
@@ -295,7 +298,7 @@ void ChannelSetting::onTimerOut()
         return;
     CZRChannelsState states;
     // A missed answer leaves the last state shown; the next tick asks again.
-    if (readObject(ZR_CMD_GET_CHANNELSTATE, states, kChannelTimeoutMs))
+    if (readObject(ZR_CMD_GET_CHANNELSTATE, states, kStatePollTimeoutMs))
         m_ui->label_StatusInfo->setText(
             channelStateText(states.GetChannelState(m_info.GetAnalogChannelCount() + currentChannel())));
     m_statusTimer->start();

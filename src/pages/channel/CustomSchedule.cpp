@@ -5,6 +5,7 @@
 #include "pages/channel/SingleSchedule.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
@@ -151,14 +152,37 @@ bool CustomSchedule::schedule(CZRCameraIllScheduleCfg *out, int *badDay) const
         }
         if (row == SingleSchedule::fromSlices(m_original, d))
             continue; // as the device sent it, seconds and all
-        if (!fits || !row.toSlices(next, d)) {
+        // Slices the timetable cannot show stay after the edited periods.
+        const std::vector<CZRIllSlice> unshown = SingleSchedule::unshownSlices(m_original, d);
+        const int shown = row.periods().size();
+        if (!fits || shown + int(unshown.size()) > SingleSchedule::MaxPeriods || !row.toSlices(next, d)) {
             if (badDay)
                 *badDay = d;
             return false;
         }
+        for (size_t i = 0; i < unshown.size(); ++i)
+            *next.GetSchedule(d, shown + int(i)) = unshown[i];
     }
     *out = next;
     return true;
+}
+
+QStringList CustomSchedule::unshownSlices() const
+{
+    static const char *const days[] = {"K3748_Sunday",   "K3749_Monday", "K3750_Tuesday", "K3751_Wednesday",
+                                       "K3752_Thursday", "K3753_Friday", "K3754_Saturday"};
+    const auto clock = [](int second) {
+        return QStringLiteral("%1:%2:%3")
+            .arg(second / 3600, 2, 10, QLatin1Char('0'))
+            .arg(second / 60 % 60, 2, 10, QLatin1Char('0'))
+            .arg(second % 60, 2, 10, QLatin1Char('0'));
+    };
+    QStringList out;
+    for (int d = 0; d < CZRCameraIllScheduleCfg::DayCount; ++d)
+        for (const CZRIllSlice &s : SingleSchedule::unshownSlices(m_original, d))
+            out << QStringLiteral("%1 %2-%3").arg(QCoreApplication::translate("ShowTimePeriodWidget", days[d]),
+                                                  clock(s.StartSecondOfDay()), clock(s.EndSecondOfDay()));
+    return out;
 }
 
 bool CustomSchedule::isEdited() const

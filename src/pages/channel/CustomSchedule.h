@@ -2,6 +2,7 @@
 
 #include "sdk/config/CZRCameraIllScheduleCfg.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QButtonGroup;
@@ -25,6 +26,8 @@ public:
     // The timetable as edited. A day left as it was keeps its slices exactly as the device sent
     // them. False when some day needs more slices than the device keeps (*day names it).
     bool schedule(CZRCameraIllScheduleCfg *out, int *day = nullptr) const;
+    // The slices set the timetable cannot show ("Monday 23:00:00-01:00:00"); they are kept.
+    QStringList unshownSlices() const;
     // Whether the operator changed anything since setSchedule.
     bool isEdited() const;
 

@@ -6,6 +6,7 @@
 #include "pages/channel/CustomSchedule.h"
 #include "sdk/ZRErrors.h"
 #include "shell/SettingsPage.h"
+#include "shell/TextConversions.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -155,6 +156,10 @@ void Illumination::OnFresh()
     setEditing(true);
     if (m_note->text() == tr("K9111_LoadFailed"))
         m_note->clear();
+    // Light periods the timetable cannot show are named; a save keeps them.
+    const QStringList unshown = m_timetable->unshownSlices();
+    if (!unshown.isEmpty())
+        showNote(m_note, withValues(tr("K9711_LightPeriodsKept"), {unshown.join(QStringLiteral(", "))}));
 }
 
 void Illumination::fill(const CZRIlluminationCfg &cfg)

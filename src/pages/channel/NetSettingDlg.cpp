@@ -20,13 +20,11 @@ NetSettingDlg::NetSettingDlg(const CZRIPCInfo &camera, QWidget *parent)
     , m_camera(camera)
 {
     m_ui->setupUi(this);
-    setWindowTitle(tr("K4528_BtnEditPort"));
+    setWindowTitle(tr("K9712_AddCamera"));
     m_ui->lineEdit_Password->setEchoMode(QLineEdit::Password);
     m_ui->lineEdit_UserName->setMaxLength(kMaxLoginBytes);
     m_ui->lineEdit_Password->setMaxLength(kMaxLoginBytes);
     m_ui->MyIpAddr->setText(camera.GetIP());
-    m_ui->MySubnetMask->setText(camera.GetSubnetMask());
-    m_ui->MyGateway->setText(camera.GetGateway());
     m_ui->lineEdit_UserName->setText(kFactoryUser);
     const bool fisheye = isFisheye(camera);
     m_ui->label_channels->setVisible(fisheye);
@@ -40,17 +38,13 @@ NetSettingDlg::~NetSettingDlg() = default;
 
 void NetSettingDlg::on_pushButton_Save_clicked()
 {
-    INFRA::IPEditWidget *const addresses[] = {m_ui->MyIpAddr, m_ui->MySubnetMask, m_ui->MyGateway};
-    for (INFRA::IPEditWidget *edit : addresses)
-        if (!edit->isValid()) {
-            INFRA::MessageBox::Warning(this, tr("K4705_Message"), tr("K6424_IPAddressIllegal"), INFRA::MessageBox::Ok);
-            edit->setFocus();
-            return;
-        }
+    if (!m_ui->MyIpAddr->isValid()) {
+        INFRA::MessageBox::Warning(this, tr("K4705_Message"), tr("K6424_IPAddressIllegal"), INFRA::MessageBox::Ok);
+        m_ui->MyIpAddr->setFocus();
+        return;
+    }
     CameraAddressing out;
     out.address = m_ui->MyIpAddr->text();
-    out.mask = m_ui->MySubnetMask->text();
-    out.gateway = m_ui->MyGateway->text();
     out.user = m_ui->lineEdit_UserName->text();
     out.password = m_ui->lineEdit_Password->text();
     out.port = m_camera.GetPort();

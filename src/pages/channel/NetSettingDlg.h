@@ -13,8 +13,6 @@ class NetSettingDlg;
 struct CameraAddressing
 {
     QString address;
-    QString mask;
-    QString gateway;
     QString user;
     QString password;
     int port = 0;
@@ -22,10 +20,10 @@ struct CameraAddressing
     int remoteChannel = -1; // the lens of a fish-eye camera (0-based); -1 for a plain camera
 };
 
-// Edits a found camera's network address and the login the recorder will use before the camera
-// is added to a channel. A fish-eye camera with several channels also asks which one to add.
-// Save checks the addresses and sends them (sendData, or SendFisheyeData for a fish-eye
-// camera), then closes with Accepted; Cancel closes with Rejected.
+// Takes a found camera into the channel form: the address the recorder reaches it at and the
+// login it will use. A fish-eye camera with several channels also asks which one to add. The
+// camera itself is not re-addressed. Save checks the address and hands it over (sendData, or
+// SendFisheyeData for a fish-eye camera), then closes with Accepted; Cancel closes with Rejected.
 class NetSettingDlg final : public CustomFrame
 {
     Q_OBJECT

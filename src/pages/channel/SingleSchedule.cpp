@@ -20,10 +20,23 @@ SingleSchedule SingleSchedule::fromSlices(const CZRCameraIllScheduleCfg &schedul
         const CZRIllSlice *s = schedule.GetSchedule(day, i);
         if (!s || !s->enable || s->IsUnused())
             continue;
-        row.m_periods.append({s->kind, s->StartSecondOfDay() / 60, shownEndMinute(*s)});
+        const IllPeriod period{s->kind, s->StartSecondOfDay() / 60, shownEndMinute(*s)};
+        if (period.startMinute < period.endMinute)
+            row.m_periods.append(period);
     }
     std::sort(row.m_periods.begin(), row.m_periods.end());
     return row;
+}
+
+std::vector<CZRIllSlice> SingleSchedule::unshownSlices(const CZRCameraIllScheduleCfg &schedule, int day)
+{
+    std::vector<CZRIllSlice> out;
+    for (int i = 0; i < CZRCameraIllScheduleCfg::SlicesPerDay; ++i) {
+        const CZRIllSlice *s = schedule.GetSchedule(day, i);
+        if (s && s->enable && !s->IsUnused() && s->StartSecondOfDay() / 60 >= shownEndMinute(*s))
+            out.push_back(*s);
+    }
+    return out;
 }
 
 bool SingleSchedule::toSlices(CZRCameraIllScheduleCfg &schedule, int day) const

@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+#include <vector>
+
 // One period of a day of the fill-light timetable, in minutes of the day: [start, end), end at
 // most 1440 (midnight).
 struct IllPeriod
@@ -33,8 +35,11 @@ public:
     static constexpr int MaxPeriods = CZRCameraIllScheduleCfg::SlicesPerDay;
     static constexpr int DayMinutes = 24 * 60;
 
-    // The used, enabled slices of a day, in order of time.
+    // The used, enabled slices of a day the timetable can show, in order of time.
     static SingleSchedule fromSlices(const CZRCameraIllScheduleCfg &schedule, int day);
+    // The used, enabled slices of a day the timetable cannot show: one that runs past midnight
+    // or ends within the minute it starts. They are kept as the device holds them.
+    static std::vector<CZRIllSlice> unshownSlices(const CZRCameraIllScheduleCfg &schedule, int day);
     // Clears the day and writes one enabled slice per period; a period's end is stored as its
     // last second. False, leaving the schedule as it was, when the periods do not fit.
     bool toSlices(CZRCameraIllScheduleCfg &schedule, int day) const;

@@ -11,6 +11,7 @@
 #include "shell/RemoteConfigContainer.h"
 #include "shell/PictureQuality.h"
 #include "shell/ResolutionLabel.h"
+#include "shell/TextConversions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -666,8 +667,38 @@ bool codeCfg::collectExtra(IZRConfig &cfg)
     auto &code = static_cast<CZRCodeCfg &>(cfg);
     CZRChnCodeCfg &c = code.chn();
     // A main size the device does not list cannot be saved (the lists only offer listed ones).
-    if (!c.GetMainstreamSupportResolutionTypeByRetype(c.stream(ZR_STREAM_MAIN).size, nullptr))
+    const CZRSize mainSize = c.stream(ZR_STREAM_MAIN).size;
+    if (!c.GetMainstreamSupportResolutionTypeByRetype(mainSize, nullptr)) {
+        showNote(noteLabel(), withValues(tr("K9710_MainSizeNotOffered"), {QString::number(mainSize.width), QString::number(mainSize.height)}));
+        m_left.resolution->setFocus();
         return false;
+    }
+    // A stream no column shows follows a smaller main size too: the largest allowed size of its
+    // group, else the largest allowed (the restart question then covers it).
+    for (int s : {int(ZR_STREAM_SUB), int(ZR_STREAM_THIRD)}) {
+        if (s == m_left.stream || s == m_right.stream || !c.GetIsSupportOtherStream(s))
+            continue;
+        CZRStreamCfg &st = c.stream(s);
+        const QVector<CZREncodeResolution> allowed = ascending(c.GetOtherstreamSupportResolutionTypeByMainReType(s, mainSize));
+        if (allowed.isEmpty() || hasSize(allowed, st.size))
+            continue;
+        const int group = c.resolutionGroup(s, st.size);
+        CZRSize size = allowed.constLast().size;
+        for (const CZREncodeResolution &r : allowed)
+            if (r.group == group)
+                size = r.size;
+        st.size = size;
+        st.fps = qBound(1, st.fps, c.GetMaxFPS(s, size));
+        const int value = c.GetStreamBitRateValue(s, size, qBound(0, st.quality, CZRChnCodeCfg::QualityCount - 1), st.fps);
+        if (value >= 0 && !c.GetSupportFun(5))
+            st.bitrate = value;
+        else if (value >= 0) {
+            int lo = 0, hi = 0;
+            c.typedRange(s, &lo, &hi);
+            if (st.bitrate < lo || st.bitrate > hi)
+                st.bitrate = value;
+        }
+    }
     for (Column *col : {&m_left, &m_right}) {
         if (!c.GetIsSupportOtherStream(col->stream))
             continue;
@@ -805,14 +836,16 @@ void codeCfg::readCoaxAudio()
     combo->show();
 }
 
-void codeCfg::adaptTo(CZRChnCodeCfg &target, const CZRChnCodeCfg &source)
+int codeCfg::adaptTo(CZRChnCodeCfg &target, const CZRChnCodeCfg &source)
 {
+    int result = Adapted;
     for (int s : {int(ZR_STREAM_MAIN), int(ZR_STREAM_ALARM), int(ZR_STREAM_SUB), int(ZR_STREAM_THIRD)}) {
         if (!source.GetIsSupportOtherStream(s) || !target.GetIsSupportOtherStream(s))
             continue;
         const CZRChnAbility &a = target.GetStreamAbility(s);
         const CZRStreamCfg &src = source.stream(s);
         CZRStreamCfg &t = target.stream(s);
+        const int ownBrc = t.brc;
         if (a.videoVariable)
             t.videoEnable = src.videoEnable;
         if (a.audioVariable)
@@ -827,14 +860,24 @@ void codeCfg::adaptTo(CZRChnCodeCfg &target, const CZRChnCodeCfg &source)
             t.profile = src.profile;
         // A size goes where the target has it and keeps its group: a copy never restarts the device.
         const bool mainLike = s == ZR_STREAM_MAIN || s == ZR_STREAM_ALARM;
+        const int group = target.resolutionGroup(s, t.size);
         const QVector<CZREncodeResolution> sizes = mainLike
             ? target.mainResolutions()
             : target.GetOtherstreamSupportResolutionTypeByMainReType(s, target.stream(ZR_STREAM_MAIN).size);
-        if (hasSize(sizes, src.size) && target.resolutionGroup(s, src.size) == target.resolutionGroup(s, t.size))
+        if (hasSize(sizes, src.size) && target.resolutionGroup(s, src.size) == group)
             t.size = src.size;
-        const QVector<CZREncodeResolution> allowed = ascending(sizes);
-        if (!hasSize(allowed, t.size) && !allowed.isEmpty())
-            t.size = allowed.constLast().size; // the old size is not allowed under the new main size
+        else if (s == ZR_STREAM_MAIN && src.size != t.size)
+            result |= MainSizeKept;
+        if (!hasSize(sizes, t.size)) {
+            // The old size is not allowed under the new main size: the largest of its group is.
+            CZRSize within;
+            for (const CZREncodeResolution &r : ascending(sizes))
+                if (target.resolutionGroup(s, r.size) == group)
+                    within = r.size;
+            if (!within.isValid())
+                return result | Blocked;
+            t.size = within;
+        }
         const int maxFps = target.GetMaxFPS(s, t.size);
         t.fps = qBound(1, src.fps, maxFps);
         const ZRRange gop = gopRange(a);
@@ -847,9 +890,12 @@ void codeCfg::adaptTo(CZRChnCodeCfg &target, const CZRChnCodeCfg &source)
         const int ctrl = a.GetEncodeCtrl(codecFamily(t.compression));
         if (t.h264Plus || ctrl == CZRChnAbility::FixedVbr)
             t.brc = 1;
-        else if (ctrl == CZRChnAbility::FixedCbr || !a.brcVariable)
-            t.brc = ctrl == CZRChnAbility::FixedCbr ? 0 : t.brc;
+        else if (ctrl == CZRChnAbility::FixedCbr)
+            t.brc = 0;
+        else if (!a.brcVariable)
+            t.brc = ownBrc; // a type the target cannot change stays its own
     }
+    return result;
 }
 
 void codeCfg::copyClicked()
@@ -862,12 +908,23 @@ void codeCfg::copyClicked()
     if (targets.isEmpty())
         return;
     const CZRChnCodeCfg source = held->chn();
+    QVector<int> blocked, kept;
     QVector<int> failed = CopyToChannels::runAs<CZRCodeCfg>(
         deviceHandle(), targets, {ZR_CMD_GET_CODECFG, ZR_CMD_SET_CODECFG}, [](int c) { return CZRCodeCfg(c); },
-        [&source](CZRCodeCfg &target, int) {
-            adaptTo(target.chn(), source);
+        [&](CZRCodeCfg &target, int c) {
+            const int result = adaptTo(target.chn(), source);
+            if (result & Blocked) {
+                blocked << c; // left as it is: its other streams would change group and restart the device
+                return false;
+            }
+            if (result & MainSizeKept)
+                kept << c;
             return true;
         });
+    for (int c : qAsConst(blocked))
+        failed.removeAll(c);
+    for (int c : qAsConst(failed))
+        kept.removeAll(c);
     // The sound source goes along to analog targets that offer it, when this channel shows one.
     if (!m_ui->comboBox_audiosource->isHidden() && ensureCgi()) {
         for (int c : qAsConst(targets)) {
@@ -882,14 +939,24 @@ void codeCfg::copyClicked()
         }
     }
     std::sort(failed.begin(), failed.end());
+    const auto numbers = [](const QVector<int> &channels) {
+        QStringList out;
+        for (int c : channels)
+            out << QString::number(c + 1);
+        return out.join(QLatin1Char(','));
+    };
+    QStringList note;
+    if (!blocked.isEmpty())
+        note << withValues(tr("K9708_CopyKeptChannel"), {numbers(blocked)});
+    if (!kept.isEmpty())
+        note << withValues(tr("K9709_CopyKeptMainSize"), {numbers(kept)});
     if (failed.isEmpty()) {
-        showNote(noteLabel(), saveSucceededText());
+        note.prepend(saveSucceededText());
+        showNote(noteLabel(), note.join(QLatin1Char(' ')));
         return;
     }
-    QStringList numbers;
-    for (int c : qAsConst(failed))
-        numbers << QString::number(c + 1);
-    showNote(noteLabel(), QStringLiteral("%1:%2 ").arg(tr("K0478_Channel"), numbers.join(QLatin1Char(','))) + saveFailedText());
+    note.prepend(QStringLiteral("%1:%2 ").arg(tr("K0478_Channel"), numbers(failed)) + saveFailedText());
+    showNote(noteLabel(), note.join(QLatin1Char(' ')));
     CopyToChannels::reportFailures(this, failed);
 }
 

@@ -29,7 +29,10 @@ public:
     ~codeCfg() override;
 
     // Puts the source channel's encoding into a target channel's, within what the target offers.
-    static void adaptTo(CZRChnCodeCfg &target, const CZRChnCodeCfg &source);
+    // A main size of another group is not applied (MainSizeKept); a target whose other streams
+    // could only follow the new main size into another group is left as it is (Blocked).
+    enum AdaptResult { Adapted = 0, MainSizeKept = 1, Blocked = 2 };
+    static int adaptTo(CZRChnCodeCfg &target, const CZRChnCodeCfg &source);
 
 protected:
     bool loadExtra() override;

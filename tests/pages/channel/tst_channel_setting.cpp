@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +91,7 @@ private slots:
     void statePollShowsTheChannel_data();
     void statePollShowsTheChannel();
     void oneStatePollHoweverOftenLoaded();
+    void slowRecorderDoesNotHoldThePage();
     void searchListsUnboundCameras();
     void quickSetFillsFreeChannels();
     void quickSetWithoutSelectionWritesNothing();
@@ -279,21 +281,27 @@ void tst_channel_setting::failedReadAndWrite()
 
 void tst_channel_setting::statePollShowsTheChannel_data()
 {
+    QTest::addColumn<QString>("profile");
     QTest::addColumn<int>("channel");
     QTest::addColumn<QString>("state");
+    const QString nvr = QStringLiteral("nvr");
     QTest::newRow("connected with both sizes")
-        << 0 << QStringLiteral("K6217_Connected(%1/%2)").arg(ResolutionLabel(2560, 1440, 0, false), ResolutionLabel(704, 576, 0, false));
-    QTest::newRow("connected, no substream") << 2 << QStringLiteral("K6217_Connected");
-    QTest::newRow("wrong login") << 3 << QStringLiteral("K6286_Unauthorized");
-    QTest::newRow("free") << 7 << QStringLiteral("K6287_NoConfig");
+        << nvr << 0 << QStringLiteral("K6217_Connected(%1/%2)").arg(ResolutionLabel(2560, 1440, 0, false), ResolutionLabel(704, 576, 0, false));
+    QTest::newRow("connected, no substream") << nvr << 2 << QStringLiteral("K6217_Connected");
+    QTest::newRow("wrong login") << nvr << 3 << QStringLiteral("K6286_Unauthorized");
+    QTest::newRow("free") << nvr << 7 << QStringLiteral("K6287_NoConfig");
+    // The first IP channel of a recorder with four analog inputs is the device's fifth: free,
+    // where the first analog input is connected.
+    QTest::newRow("after the analog inputs") << QStringLiteral("hvr") << 0 << QStringLiteral("K6287_NoConfig");
 }
 
 void tst_channel_setting::statePollShowsTheChannel()
 {
+    QFETCH(QString, profile);
     QFETCH(int, channel);
     QFETCH(QString, state);
     PageFixture device;
-    QVERIFY(device.open(QStringLiteral("nvr")));
+    QVERIFY(device.open(profile));
     auto page = device.load<ChannelSetting>();
     chooseChannel(*page, channel);
     QTRY_COMPARE(child<QLabel>(*page, "label_StatusInfo")->text(), state);
@@ -318,6 +326,27 @@ void tst_channel_setting::oneStatePollHoweverOftenLoaded()
     PageFixture::clearSent();
     QTest::qWait(ChannelSetting::StatusIntervalMs * 2);
     QCOMPARE(PageFixture::sent(ZR_CMD_GET_CHANNELSTATE), 0);
+}
+
+void tst_channel_setting::slowRecorderDoesNotHoldThePage()
+{
+    PageFixture device;
+    QVERIFY(device.open(QStringLiteral("nvr")));
+    auto page = device.load<ChannelSetting>();
+    auto *state = child<QLabel>(*page, "label_StatusInfo");
+    QTRY_VERIFY(!state->text().isEmpty());
+    const QString shown = state->text();
+    // The recorder takes four seconds to answer the poll: the page keeps answering the operator
+    // and keeps the last state it read.
+    Emu::Emulator::instance().setLatency(ZR_CMD_GET_CHANNELSTATE, 4000);
+    PageFixture::clearSent();
+    QElapsedTimer held;
+    held.start();
+    QTest::qWait(ChannelSetting::StatusIntervalMs * 2 + ChannelSetting::StatusIntervalMs / 2);
+    QVERIFY(PageFixture::sent(ZR_CMD_GET_CHANNELSTATE) >= 1);
+    QVERIFY2(held.elapsed() < ChannelSetting::StatusIntervalMs * 4, qPrintable(QString::number(held.elapsed())));
+    QCOMPARE(state->text(), shown);
+    Emu::Emulator::instance().setLatency(ZR_CMD_GET_CHANNELSTATE, 0);
 }
 
 void tst_channel_setting::searchListsUnboundCameras()
@@ -396,6 +425,10 @@ void tst_channel_setting::addThroughTheDialog()
     const QString password = QStringLiteral("a;b|c,d:e");
     DialogResponder dialogs;
     dialogs.expect<NetSettingDlg>([&](NetSettingDlg *d) {
+        // The dialog offers only what reaches the channel: no mask or gateway of the camera.
+        QCOMPARE(d->windowTitle(), QStringLiteral("K9712_AddCamera"));
+        QVERIFY(!d->findChild<QWidget *>(QStringLiteral("MySubnetMask")));
+        QVERIFY(!d->findChild<QWidget *>(QStringLiteral("MyGateway")));
         auto *secret = PageFixture::child<QLineEdit>(*d, "lineEdit_Password");
         QCOMPARE(secret->echoMode(), QLineEdit::Password);
         secret->setText(password);

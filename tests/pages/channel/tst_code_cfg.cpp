@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 int key(int w, int h)
@@ -66,6 +68,30 @@ CZRCodeCfg storedCode(const PageFixture &f, int channel)
     return cfg;
 }
 
+// Puts a channel's encoding straight into the device, as set there by another client.
+void seed(const PageFixture &f, int channel, const std::function<void(CZRChnCodeCfg &)> &edit)
+{
+    CZRCodeCfg cfg = storedCode(f, channel);
+    edit(cfg.chn());
+    QVERIFY(Emu::Emulator::instance().withDevice(f.key(), [&](Emu::Device &d) { d.store(ZR_CMD_GET_CODECFG, channel, cfg); }));
+}
+
+void copyTo(QWidget &page, const QVector<int> &channels)
+{
+    DialogResponder dialogs;
+    bool offered = true;
+    dialogs.expect<selectCopyChannelDlg>([&](selectCopyChannelDlg *d) {
+        for (int c : channels) {
+            offered = offered && d->channelButton(c)->isEnabled();
+            d->channelButton(c)->click();
+        }
+        d->onBtnOk();
+    });
+    QTest::mouseClick(PageFixture::child<QPushButton>(page, "pushButton_Copy"), Qt::LeftButton);
+    QCOMPARE(dialogs.pending(), 0);
+    QVERIFY(offered);
+}
+
 } // namespace
 
 class tst_code_cfg : public QObject
@@ -91,6 +117,12 @@ private slots:
     void deviceRefusesWhatTheEncoderCannotDo();
     void copyAdaptsToEachTarget();
     void copyThatFailsNamesTheChannel();
+    void copyNeverCrossesAResolutionGroup_data();
+    void copyNeverCrossesAResolutionGroup();
+    void copyKeepsABitRateTypeTheTargetCannotChange();
+    void hiddenStreamFollowsASmallerMainSize();
+    void mainSizeTheDeviceDoesNotListIsNamed();
+    void alarmStreamOfAnIpChannelFollowsTheMainStream();
     void soundSourceOfAnalogChannels();
     void defaultAsksAndReports();
 };
@@ -509,6 +541,126 @@ void tst_code_cfg::copyThatFailsNamesTheChannel()
     Emu::Emulator::instance().failNext(ZR_CMD_SET_CODECFG, ZR_ERR_TIMEOUT, 1);
     QTest::mouseClick(PageFixture::child<QPushButton>(*page, "pushButton_Copy"), Qt::LeftButton);
     QCOMPARE(PageFixture::note(*page), QStringLiteral("K0478_Channel:3 K0645_SaveFailed"));
+}
+
+void tst_code_cfg::copyNeverCrossesAResolutionGroup_data()
+{
+    QTest::addColumn<int>("sourceWidth");
+    QTest::addColumn<bool>("targetSubLarge");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<int>("writes");
+    QTest::addColumn<int>("threeWidth");
+    // Channel 2's sub stream (1280x720) cannot stay under a 1280x720 main picture, and every
+    // smaller size is of another group: the channel is left alone and named.
+    QTest::newRow("sub stream would change group") << 1280 << true
+                                                   << QStringLiteral("K0646_SaveSuccess K9708_CopyKeptChannel 2") << 1 << 1280;
+    // 2560x1440 is of another group on channels 2 and 3: their main sizes stay and are named.
+    QTest::newRow("main size of another group") << 2560 << false
+                                                << QStringLiteral("K0646_SaveSuccess K9709_CopyKeptMainSize 2,3") << 2 << 1920;
+}
+
+void tst_code_cfg::copyNeverCrossesAResolutionGroup()
+{
+    QFETCH(int, sourceWidth);
+    QFETCH(bool, targetSubLarge);
+    QFETCH(QString, note);
+    QFETCH(int, writes);
+    QFETCH(int, threeWidth);
+    PageFixture f;
+    QVERIFY(f.open(QStringLiteral("nvr")));
+    seed(f, 0, [&](CZRChnCodeCfg &c) {
+        c.stream(ZR_STREAM_MAIN).size = CZRSize{sourceWidth, sourceWidth * 9 / 16};
+        c.stream(ZR_STREAM_MAIN).fps = 20;
+    });
+    if (targetSubLarge)
+        seed(f, 1, [](CZRChnCodeCfg &c) { c.stream(ZR_STREAM_SUB).size = CZRSize{1280, 720}; });
+    const CZRCodeCfg before = storedCode(f, 1);
+    auto page = f.load<codeCfg>();
+    QSignalSpy restarts(page.get(), &CommonWidget::noteReboot);
+    PageFixture::clearSent();
+    copyTo(*page, {1, 2});
+    QCOMPARE(PageFixture::sent(ZR_CMD_SET_CODECFG), writes);
+    QCOMPARE(PageFixture::note(*page), note);
+    QCOMPARE(restarts.size(), 0);
+    const CZRCodeCfg one = storedCode(f, 1);
+    QVERIFY(one.chn().stream(ZR_STREAM_MAIN).size == before.chn().stream(ZR_STREAM_MAIN).size);
+    QVERIFY(one.chn().stream(ZR_STREAM_SUB).size == before.chn().stream(ZR_STREAM_SUB).size);
+    QCOMPARE(one.chn().stream(ZR_STREAM_MAIN).fps, targetSubLarge ? before.chn().stream(ZR_STREAM_MAIN).fps : 20);
+    const CZRCodeCfg two = storedCode(f, 2);
+    QCOMPARE(two.chn().stream(ZR_STREAM_MAIN).size.width, threeWidth);
+    QCOMPARE(two.chn().stream(ZR_STREAM_MAIN).fps, 20);
+}
+
+void tst_code_cfg::copyKeepsABitRateTypeTheTargetCannotChange()
+{
+    PageFixture f;
+    QVERIFY(f.open(QStringLiteral("nvr")));
+    auto page = f.load<codeCfg>();
+    choose(combo(*page, "comboBox_BitRateControl"), 1);
+    choose(combo(*page, "comboBox_FrameRate"), 20);
+    PageFixture::save(*page);
+    QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+    // Channel 3's camera keeps its constant bit rate; the rest of the copy reaches it.
+    copyTo(*page, {2});
+    QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+    const CZRCodeCfg three = storedCode(f, 2);
+    QCOMPARE(three.chn().stream(ZR_STREAM_MAIN).brc, 0);
+    QCOMPARE(three.chn().stream(ZR_STREAM_MAIN).fps, 20);
+}
+
+void tst_code_cfg::hiddenStreamFollowsASmallerMainSize()
+{
+    PageFixture f;
+    QVERIFY(f.open(QStringLiteral("nvr")));
+    seed(f, 7, [](CZRChnCodeCfg &c) { c.stream(ZR_STREAM_SUB).size = CZRSize{1280, 720}; });
+    auto page = f.load<codeCfg>();
+    chooseChannel(*page, 7);
+    choose(combo(*page, "comboBox_StreamType_2"), int(ZR_STREAM_THIRD));
+    choose(combo(*page, "comboBox_Resolution"), key(1280, 720));
+    // The hidden sub stream takes the largest size it may have, of another group: the restart
+    // question covers it.
+    f.answerNextBox(QStringLiteral("K8546_ResRestart"), INFRA::MessageBox::Yes);
+    PageFixture::save(*page);
+    QCOMPARE(f.boxes().boxes().size(), 1);
+    QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+    const CZRCodeCfg held = storedCode(f, 7);
+    QVERIFY(held.chn().stream(ZR_STREAM_MAIN).size == (CZRSize{1280, 720}));
+    QVERIFY(held.chn().stream(ZR_STREAM_SUB).size == (CZRSize{704, 576}));
+}
+
+void tst_code_cfg::mainSizeTheDeviceDoesNotListIsNamed()
+{
+    PageFixture f;
+    QVERIFY(f.open(QStringLiteral("nvr")));
+    seed(f, 0, [](CZRChnCodeCfg &c) { c.stream(ZR_STREAM_MAIN).size = CZRSize{1000, 1000}; });
+    auto page = f.load<codeCfg>();
+    PageFixture::clearSent();
+    PageFixture::save(*page);
+    QCOMPARE(PageFixture::sent(ZR_CMD_SET_CODECFG), 0);
+    QCOMPARE(PageFixture::note(*page), QStringLiteral("K9710_MainSizeNotOffered 1000 1000"));
+}
+
+void tst_code_cfg::alarmStreamOfAnIpChannelFollowsTheMainStream()
+{
+    PageFixture f;
+    QVERIFY(f.open(QStringLiteral("nvr")));
+    auto page = f.load<codeCfg>();
+    chooseChannel(*page, 4); // a camera with an alarm stream
+    QVERIFY(itemData(combo(*page, "comboBox_StreamType")).contains(ZR_STREAM_ALARM));
+    choose(combo(*page, "comboBox_EncodeMode"), int(ZR_COMP_H265));
+    choose(combo(*page, "comboBox_Resolution"), key(1280, 720));
+    PageFixture::save(*page);
+    QCOMPARE(PageFixture::note(*page), QStringLiteral("K0646_SaveSuccess"));
+    const CZRCodeCfg held = storedCode(f, 4);
+    const CZRStreamCfg &alarm = held.chn().stream(ZR_STREAM_ALARM);
+    QVERIFY(alarm.size == (CZRSize{1280, 720}));
+    QCOMPARE(alarm.compression, int(ZR_COMP_H265));
+    // On its own the alarm stream's picture is the main stream's: only its rate is its own.
+    choose(combo(*page, "comboBox_StreamType"), int(ZR_STREAM_ALARM));
+    QVERIFY(!combo(*page, "comboBox_EncodeMode")->isEnabled());
+    QVERIFY(!combo(*page, "comboBox_Resolution")->isEnabled());
+    QVERIFY(combo(*page, "comboBox_FrameRate")->isEnabled());
+    QCOMPARE(combo(*page, "comboBox_Resolution")->currentData().toInt(), key(1280, 720));
 }
 
 void tst_code_cfg::soundSourceOfAnalogChannels()

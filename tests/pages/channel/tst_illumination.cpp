@@ -56,6 +56,8 @@ private slots:
     void saveKeepsUntouchedDaysAndOtherFields();
     void newPeriodEndsOnTheLastSecond();
     void fullDayTakesNoMorePeriods();
+    void periodTheTimetableCannotShowIsKept_data();
+    void periodTheTimetableCannotShowIsKept();
     void failedRead_data();
     void failedRead();
     void failedWriteKeepsDevice();
@@ -240,6 +242,47 @@ void tst_illumination::fullDayTakesNoMorePeriods()
     click("btn_save");
     QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
     QCOMPARE(stored(), before);
+}
+
+void tst_illumination::periodTheTimetableCannotShowIsKept_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("past midnight") << hms(23, 0, 0) << hms(1, 0, 0) << QStringLiteral("K3750_Tuesday 23:00:00-01:00:00");
+    QTest::newRow("under a minute") << hms(10, 0, 0) << hms(10, 0, 30) << QStringLiteral("K3750_Tuesday 10:00:00-10:00:30");
+}
+
+void tst_illumination::periodTheTimetableCannotShowIsKept()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, named);
+    QVERIFY(m_fixture->open(QStringLiteral("ipc")));
+    const CZRIllSlice odd = slice(CZRCameraIllScheduleCfg::WarmLight, start, end);
+    putRecord([&](CZRIlluminationCfg &c) { *c.Schedule().GetSchedule(2, 4) = odd; });
+    const CZRIlluminationCfg before = stored();
+    open();
+    QCOMPARE(note(), QStringLiteral("K9711_LightPeriodsKept ") + named);
+    QVERIFY(!m_page->hasUnsavedChanges());
+    // Another field saves, and the timetable goes back exactly as read.
+    auto *type = child<QComboBox>("comboBox_FillLightType");
+    type->setCurrentIndex(type->findData(0));
+    click("btn_save");
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    QCOMPARE(stored().Schedule(), before.Schedule());
+    // A new period on that very day: the day is written anew and the slice stays.
+    paintHour(2, CZRCameraIllScheduleCfg::WarmLight, 14);
+    click("btn_save");
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    const CZRCameraIllScheduleCfg s = stored().Schedule();
+    bool kept = false, added = false;
+    for (int i = 0; i < CZRCameraIllScheduleCfg::SlicesPerDay; ++i) {
+        kept = kept || *s.GetSchedule(2, i) == odd;
+        added = added || *s.GetSchedule(2, i) == slice(CZRCameraIllScheduleCfg::WarmLight, hms(14, 0, 0), hms(14, 59, 59));
+    }
+    QVERIFY(kept);
+    QVERIFY(added);
 }
 
 void tst_illumination::failedRead_data()

@@ -15,6 +15,7 @@
 #include "pages/channel/timeschedulefirst.h"
 #include "sdk/ZRCommands.h"
 #include "sdk/ZRConfig.h"
+#include "sdk/ZRCore.h"
 #include "sdk/ZRErrors.h"
 #include "sdk/cgi/ZRCgiCodes.h"
 #include "support/DialogResponder.h"
@@ -73,6 +74,9 @@ private slots:
     void eachGroupIsSentAlone_data();
     void eachGroupIsSentAlone();
     void sameItemSendsNothing();
+    void typedIlluminatorDelay();
+    void deviceLimitsOfSensitivityFilterTimeAndLowBeam();
+    void valueShownAtTheLimitIsNotSentUntouched();
     void refusedSettingReturnsToDeviceValue();
     void fullWdrRules_data();
     void fullWdrRules();
@@ -215,6 +219,17 @@ void tst_image_settings::eachGroupIsSentAlone_data()
     QTest::newRow("illuminator delay") << QByteArray("hSlider_IlluminatorDelay") << 30 << int(ZR_CMD_IMAGE_ILLDELAY)
                                        << F([](const CZRImageInfo &i) { return i.warmLight.GetDelay(); })
                                        << QStringLiteral("ipc");
+    QTest::newRow("noise reduction") << QByteArray("m_comboBoxNoise") << 2 << int(ZR_CMD_IMAGE_COLOUR_SECTION)
+                                     << F([](const CZRImageInfo &i) { return i.noise.GetMode(); }) << QStringLiteral("ipc");
+    QTest::newRow("second light type") << QByteArray("comboBox_FillLightType_2") << 1 << int(ZR_CMD_IMAGE_DAYNIGHT)
+                                       << F([](const CZRImageInfo &i) { return i.dayNight.GetFillLightType2(); })
+                                       << QStringLiteral("ipc");
+    QTest::newRow("second over-exposure") << QByteArray("comboBox_PreventExp_2") << 0 << int(ZR_CMD_IMAGE_DAYNIGHT)
+                                          << F([](const CZRImageInfo &i) { return i.dayNight.GetPreventExp2(); })
+                                          << QStringLiteral("ipc");
+    QTest::newRow("infrared light on the right") << QByteArray("radioBtn_Right") << 1 << int(ZR_CMD_IMAGE_FILLLIGHT)
+                                                 << F([](const CZRImageInfo &i) { return i.fillLight.GetPosition(); })
+                                                 << QStringLiteral("ipc");
     QTest::newRow("smart light") << QByteArray("comboBox_SmartLight") << 2 << int(ZR_CMD_IMAGE_SMARTLIGHT)
                                  << F([](const CZRImageInfo &i) { return i.smartLight.GetMode(); }) << QStringLiteral("ipc");
     QTest::newRow("smart light level") << QByteArray("horizontalSlider_SmartLight") << 70 << int(ZR_CMD_IMAGE_SMARTLIGHT)
@@ -254,6 +269,71 @@ void tst_image_settings::sameItemSendsNothing()
     choose(child<QComboBox>("comboBox_Mirror"), CZRImageVideo::NoMirror);
     typeLevel(m_page.get(), "horizontalSlider_Contrast", 50);
     QVERIFY(Emu::Emulator::instance().commandLog().isEmpty());
+}
+
+void tst_image_settings::typedIlluminatorDelay()
+{
+    open(QStringLiteral("ipc"));
+    auto *delay = child<QLineEdit>("lineEdit_IlluminatorDelay_2");
+    QCOMPARE(delay->text(), QStringLiteral("5"));
+    // The delay goes with its own command and with the warm light's group.
+    delay->setFocus();
+    delay->selectAll();
+    QTest::keyClicks(delay, QStringLiteral("40"));
+    QTest::keyClick(delay, Qt::Key_Return);
+    QCOMPARE(note(), QStringLiteral("K0646_SaveSuccess"));
+    QCOMPARE(PageFixture::sent(ZR_CMD_IMAGE_ILLDELAY), 1);
+    QCOMPARE(PageFixture::sent(ZR_CMD_IMAGE_WARMLIGHT), 1);
+    QCOMPARE(stored().GetImageInfo(0, Chn::Day).warmLight.GetDelay(), 40);
+    // A refused delay returns to the device's.
+    PageFixture::clearSent();
+    Emu::Emulator::instance().failNext(ZR_CMD_IMAGE_ILLDELAY, ZR_ERR_BAD_ARGUMENT);
+    delay->selectAll();
+    QTest::keyClicks(delay, QStringLiteral("60"));
+    QTest::keyClick(delay, Qt::Key_Return);
+    QCOMPARE(note(), QStringLiteral("K0645_SaveFailed"));
+    QCOMPARE(delay->text(), QStringLiteral("40"));
+    QCOMPARE(PageFixture::sent(ZR_CMD_IMAGE_WARMLIGHT), 0);
+    QCOMPARE(stored().GetImageInfo(0, Chn::Day).warmLight.GetDelay(), 40);
+}
+
+void tst_image_settings::deviceLimitsOfSensitivityFilterTimeAndLowBeam()
+{
+    open(QStringLiteral("ipc"));
+    const struct
+    {
+        const char *slider;
+        int min, max;
+    } limits[] = {{"horizontalSlider_Sensitivity", 10, 80}, {"horizontalSlider_FilterTime", 3, 60},
+                  {"horizontalSlider_LowBeam", 10, 90}};
+    for (const auto &l : limits) {
+        QCOMPARE(child<QSlider>(l.slider)->minimum(), l.min);
+        QCOMPARE(child<QSlider>(l.slider)->maximum(), l.max);
+    }
+    // The camera itself refuses a sensitivity beyond its limit.
+    CZRCameraImageChnCfg chn = stored();
+    chn.GetImageInfo(0, Chn::Day).dayNight.SetSensitivity(90);
+    QCOMPARE(ZRDeviceIoControl(m_fixture->handle(), ZR_CMD_IMAGE_DAYNIGHT, &chn, nullptr, 5000), int(ZR_ERR_BAD_ARGUMENT));
+    QCOMPARE(stored().GetImageInfo(0, Chn::Day).dayNight.GetSensitivity(), 50);
+}
+
+void tst_image_settings::valueShownAtTheLimitIsNotSentUntouched()
+{
+    QVERIFY(m_fixture->open(QStringLiteral("nvr")));
+    storeChannel(0, [](Chn &c) {
+        CZRImageInfo &info = c.GetImageInfo(0, Chn::Day);
+        info.exposure.SetGainMin(10);
+        info.exposure.SetGainMax(60);
+        info.exposure.SetGain(90);
+    });
+    open();
+    QCOMPARE(child<QSlider>("horizontalSlider_GAIN")->value(), 60);
+    // The operator passes through the edit without changing it: nothing is sent.
+    auto *edit = child<QLineEdit>("horizontalSlider_GAIN_edit");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(Emu::Emulator::instance().commandLog().isEmpty());
+    QCOMPARE(stored().GetImageInfo(0, Chn::Day).exposure.GetGain(), 90);
 }
 
 void tst_image_settings::refusedSettingReturnsToDeviceValue()

@@ -127,16 +127,25 @@ class CZRImageWhiteBalance
     RANGED(int, Switching, switching, 0, 0, 2)                                                                         \
     FIELD(int, SwitchingMask, switchingMask, 0x7)                                                                      \
     RANGED(int, Sensitivity, sensitivity, 50, 1, 100)                                                                  \
+    FIELD(int, SensitivityMin, sensitivityMin, 1)                                                                      \
+    FIELD(int, SensitivityMax, sensitivityMax, 100)                                                                    \
     RANGED(int, FilterTime, filterTime, 5, 1, 120)                                                                     \
+    FIELD(int, FilterTimeMin, filterTimeMin, 1)                                                                        \
+    FIELD(int, FilterTimeMax, filterTimeMax, 120)                                                                      \
     RANGED(int, FillLightType, fillLightType, 0, 0, 2)                                                                 \
     FIELD(int, FillLightTypeMask, fillLightTypeMask, 0)                                                                \
     RANGED(int, PreventExp, preventExp, 1, 0, 1)                                                                       \
     FIELD(int, PreventExpMask, preventExpMask, 0)                                                                      \
+    RANGED(int, FillLightType2, fillLightType2, 0, 0, 2)                                                               \
+    FIELD(int, FillLightType2Mask, fillLightType2Mask, 0)                                                              \
+    RANGED(int, PreventExp2, preventExp2, 1, 0, 1)                                                                     \
+    FIELD(int, PreventExp2Mask, preventExp2Mask, 0)                                                                    \
     RANGED(int, DayStart, dayStart, 21600, 0, 86399)                                                                   \
     RANGED(int, DayEnd, dayEnd, 64800, 0, 86399)
 // Day/night switching; with it the fill light's operating mode (infrared, warm light, smart
-// illumination), whether over-exposure by the fill light is prevented (on 0, off 1), and the day
-// period of the regular image mode in seconds of the day.
+// illumination), whether over-exposure by the fill light is prevented (on 0, off 1), the same two
+// for a camera's second light, and the day period of the regular image mode in seconds of the day.
+// The sensitivity and the filter time lie within the device's limits.
 class CZRImageDayNight
 {
     ZR_DECLARE_IMAGE_GROUP(CZRImageDayNight, CZR_IMAGE_DAYNIGHT_FIELDS)
@@ -146,8 +155,11 @@ public:
 
 #define CZR_IMAGE_NR_FIELDS(FIELD, RANGED)                                                                             \
     RANGED(int, Level, level, 0, 0, 15)                                                                                \
-    FIELD(int, LevelCount, levelCount, 4)
-// Noise reduction: the level is an index into the device's list of levels.
+    FIELD(int, LevelCount, levelCount, 4)                                                                              \
+    RANGED(int, Mode, mode, 0, 0, 2)                                                                                   \
+    FIELD(int, ModeMask, modeMask, 0)
+// Noise reduction: the level is an index into the device's list of levels; where the device
+// offers it, the reduction itself is off, automatic or by hand (it goes with the colour periods).
 class CZRCameraNrCfg
 {
     ZR_DECLARE_IMAGE_GROUP(CZRCameraNrCfg, CZR_IMAGE_NR_FIELDS)
@@ -190,10 +202,12 @@ public:
     RANGED(int, HighBeam, highBeam, 50, 0, 100)                                                                        \
     RANGED(int, ShortBeam, shortBeam, 50, 0, 100)                                                                      \
     FIELD(int, BeamMin, beamMin, 0)                                                                                    \
-    FIELD(int, BeamMax, beamMax, 100)
+    FIELD(int, BeamMax, beamMax, 100)                                                                                  \
+    RANGED(int, Position, position, 0, 0, 1)                                                                           \
+    FIELD(int, PositionMask, positionMask, 0)
 // The infrared fill light: smart IR off, by hand at a far and a near level, or automatic; on
 // cameras with separate beams, the fill-light mode with the high and short beam levels within
-// the device's limits.
+// the device's limits; the side the light sits on (left 0, right 1) where the camera can turn it.
 class CZRImageFillLight
 {
     ZR_DECLARE_IMAGE_GROUP(CZRImageFillLight, CZR_IMAGE_FILLLIGHT_FIELDS)
@@ -205,10 +219,13 @@ class CZRImageFillLight
     RANGED(int, HighBeam, highBeam, 50, 0, 100)                                                                        \
     RANGED(int, ShortBeam, shortBeam, 50, 0, 100)                                                                      \
     RANGED(int, LowBeam, lowBeam, 50, 0, 100)                                                                          \
+    FIELD(int, LowBeamMin, lowBeamMin, 0)                                                                              \
+    FIELD(int, LowBeamMax, lowBeamMax, 100)                                                                            \
     RANGED(int, Position, position, 0, 0, 1)                                                                           \
     FIELD(int, PositionMask, positionMask, 0)                                                                          \
     RANGED(int, Delay, delay, 5, 0, 100)
-// The warm (white) fill light: off, by hand with its beam levels, smart illumination, or by the
+// The warm (white) fill light: off, by hand with its beam levels (the low beam within the
+// device's limits), smart illumination, or by the
 // illumination timetable; the side the light sits on (left 0, right 1) where the camera can turn
 // it; and the illuminator delay in seconds, which the device takes with its own command.
 class CZRImageWarmLight

@@ -152,6 +152,7 @@ SmartPassLineReport::SmartPassLineReport(QWidget *parent) : CommonWidget(parent)
     query->setColumnStretch(5, 1);
     page->addLayout(query);
     auto *results = new QHBoxLayout;
+    m_table->setMinimumWidth(460); // room for the counts beside the 300 pixels of the buckets
     results->addWidget(m_table, 1);
     auto *chart = new QVBoxLayout;
     chart->addWidget(label(QT_TR_NOOP("K6685_PolylineChart"), m_chart));

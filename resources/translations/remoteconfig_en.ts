@@ -4512,6 +4512,109 @@
         </message>
     </context>
     <context>
+        <name>SmartPassLineReport</name>
+        <message>
+            <source>K6673_DailyReport</source>
+            <translation>Daily Report</translation>
+        </message>
+        <message>
+            <source>K6674_WeeklyReport</source>
+            <translation>Weekly Report</translation>
+        </message>
+        <message>
+            <source>K6675_MonthlyReport</source>
+            <translation>Monthly Report</translation>
+        </message>
+        <message>
+            <source>K6676_AnnualReport</source>
+            <translation>Annual Report</translation>
+        </message>
+        <message>
+            <source>K6678_EnterTheNumberOfPeople</source>
+            <translation>People Entering</translation>
+        </message>
+        <message>
+            <source>K6679_LeaveTheNumberOfPeople</source>
+            <translation>People Leaving</translation>
+        </message>
+        <message>
+            <source>K6681_StatisticsTime(Hour)</source>
+            <translation>Statistics Time (Hour)</translation>
+        </message>
+        <message>
+            <source>K6682_StatisticsTime(Day)</source>
+            <translation>Statistics Time (Day)</translation>
+        </message>
+        <message>
+            <source>K6683_StatisticsTime(Week)</source>
+            <translation>Statistics Time (Week)</translation>
+        </message>
+        <message>
+            <source>K6684_StatisticsTime(Month)</source>
+            <translation>Statistics Time (Month)</translation>
+        </message>
+        <message>
+            <source>K3748_Sunday</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>K3749_Monday</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>K3750_Tuesday</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>K3751_Wednesday</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>K3752_Thursday</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>K3753_Friday</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>K3754_Saturday</source>
+            <translation>Saturday</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K9733_ReportType</source>
+            <translation>Report Type</translation>
+        </message>
+        <message>
+            <source>K9734_StatisticsType</source>
+            <translation>Statistics Type</translation>
+        </message>
+        <message>
+            <source>K9735_StartDate</source>
+            <translation>Start Date</translation>
+        </message>
+        <message>
+            <source>K6685_PolylineChart</source>
+            <translation>Polyline Chart</translation>
+        </message>
+        <message>
+            <source>K9736_Statistics</source>
+            <translation>Statistics</translation>
+        </message>
+        <message>
+            <source>K9737_CountingReport</source>
+            <translation>Counting Report</translation>
+        </message>
+        <message>
+            <source>K9732_ReportFailed</source>
+            <translation>The device could not give the report. The last report is still shown.</translation>
+        </message>
+    </context>
+    <context>
         <name>SnapCfg</name>
         <message>
             <source>K0478_Channel</source>
@@ -5414,6 +5517,62 @@
         <message>
             <source>K3565_LineCrossing</source>
             <translation>Line Crossing</translation>
+        </message>
+        <message>
+            <source>K4749_AreaSmartEvent</source>
+            <translation>Area Intrusion</translation>
+        </message>
+        <message>
+            <source>K6069_RegionEntrance</source>
+            <translation>Region Entrance</translation>
+        </message>
+        <message>
+            <source>K6070_RegionExiting</source>
+            <translation>Region Exiting</translation>
+        </message>
+        <message>
+            <source>K6071_FastMoving</source>
+            <translation>Fast Moving</translation>
+        </message>
+        <message>
+            <source>K6067_UnattendedObject</source>
+            <translation>Unattended Object</translation>
+        </message>
+        <message>
+            <source>K6068_ObjectMissing</source>
+            <translation>Object Missing</translation>
+        </message>
+        <message>
+            <source>K6073_LoiteringDetection</source>
+            <translation>Loitering Detection</translation>
+        </message>
+        <message>
+            <source>K9730_PeopleGathering</source>
+            <translation>People Gathering</translation>
+        </message>
+        <message>
+            <source>K6075_ParkingDetection</source>
+            <translation>Parking Detection</translation>
+        </message>
+        <message>
+            <source>K6078_BlurredDetection</source>
+            <translation>Defocus Detection</translation>
+        </message>
+        <message>
+            <source>K6076_SceneChangeDetection</source>
+            <translation>Scene Change Detection</translation>
+        </message>
+        <message>
+            <source>K6079_AudioExceptionDetection</source>
+            <translation>Audio Exception Detection</translation>
+        </message>
+        <message>
+            <source>K9731_CountingLine</source>
+            <translation>Counting Line</translation>
+        </message>
+        <message>
+            <source>K9737_CountingReport</source>
+            <translation>Counting Report</translation>
         </message>
         <message>
             <source>CMS</source>
@@ -22827,6 +22986,25 @@
         </message>
     </context>
     <context>
+        <name>smartEventAudioException</name>
+        <message>
+            <source>K6712_AbnormalAudioInput</source>
+            <translation>Abnormal Audio Input</translation>
+        </message>
+        <message>
+            <source>K6713_StrongSoundIntensity</source>
+            <translation>Sudden Sound Increase</translation>
+        </message>
+        <message>
+            <source>K6715_SoundIntensityDroppedSharply</source>
+            <translation>Sudden Sound Drop</translation>
+        </message>
+        <message>
+            <source>K6714_SoundIntensityThreshold</source>
+            <translation>Sound Intensity Threshold</translation>
+        </message>
+    </context>
+    <context>
         <name>smartEventBase</name>
         <message>
             <source>K8627_PedsVehiAtLeastOnce</source>
@@ -22846,7 +23024,26 @@
         </message>
     </context>
     <context>
-        <name>smartEventCrossLine</name>
+        <name>smartEventPassLine</name>
+        <message>
+            <source>K6686_EnableOSDOverlay</source>
+            <translation>Enable OSD Overlay</translation>
+        </message>
+    </context>
+    <context>
+        <name>smartEventRulePage</name>
+        <message>
+            <source>K6249_Sensitivity</source>
+            <translation>Sensitivity</translation>
+        </message>
+        <message>
+            <source>K6494_TimeThreshold</source>
+            <translation>Time Threshold</translation>
+        </message>
+        <message>
+            <source>K6495_Percent</source>
+            <translation>Percent</translation>
+        </message>
         <message>
             <source>K8631_SmartPreset</source>
             <translation>Smart Preset</translation>
@@ -22862,10 +23059,6 @@
         <message>
             <source>K6493_Direction</source>
             <translation>Direction</translation>
-        </message>
-        <message>
-            <source>K6249_Sensitivity</source>
-            <translation>Sensitivity</translation>
         </message>
         <message>
             <source>K6253_Interval</source>
@@ -22906,6 +23099,18 @@
         <message>
             <source>K0414_Refresh</source>
             <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K6564_Journey</source>
+            <translation>Travel</translation>
+        </message>
+        <message>
+            <source>K6565_Offset</source>
+            <translation>Offset</translation>
+        </message>
+        <message>
+            <source>K6566_Weight</source>
+            <translation>Weight</translation>
         </message>
         <message>
             <source>K8607_ExceedSmartFilterAbility</source>

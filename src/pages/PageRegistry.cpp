@@ -10,6 +10,10 @@
 #include "pages/channel/audioConfig.h"
 #include "pages/channel/ROIConfig.h"
 #include "pages/smart/smartEventCrossLine.h"
+#include "pages/smart/smartEventKinds.h"
+#include "pages/smart/smartEventAudioException.h"
+#include "pages/smart/smartEventPassLine.h"
+#include "pages/smart/SmartPassLineReport.h"
 #include "pages/channel/Illumination.h"
 #include "pages/alarm/alarmOutEvent.h"
 #include "pages/alarm/exceptionHandle.h"
@@ -181,6 +185,20 @@ const QHash<int, PageEntry> &registry()
             {PageId::FaceDatabase, page<FaceDatabase>()},
             // Smart events (tabs of the smart configuration page)
             {PageId::SmartEventCrossLine, page<smartEventCrossLine>()},
+            {PageId::SmartEventAreaIntrusion, page<smartEventAreaIntrusion>()},
+            {PageId::SmartEventAreaIn, page<smartEventAreaIn>()},
+            {PageId::SmartEventAreaOut, page<smartEventAreaOut>()},
+            {PageId::SmartEventAreaMove, page<smartEventAreaMove>()},
+            {PageId::SmartEventAreaLeft, page<smartEventAreaLeft>()},
+            {PageId::SmartEventAreaLose, page<smartEventAreaLose>()},
+            {PageId::SmartEventWanderDetect, page<smartEventWanderDetect>()},
+            {PageId::SmartEventPersonGether, page<smartEventPersonGether>()},
+            {PageId::SmartEventParkingDetect, page<smartEventParkingDetect>()},
+            {PageId::SmartEventVirtualFocal, page<SmartEventVirtualFocal>()},
+            {PageId::SmartEventSceneChange, page<SmartEventSceneChange>()},
+            {PageId::SmartEventAudioException, page<smartEventAudioException>()},
+            {PageId::SmartEventPassLine, page<smartEventPassLine>()},
+            {PageId::SmartPassLineReport, page<SmartPassLineReport>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

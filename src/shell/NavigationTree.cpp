@@ -209,6 +209,20 @@ const QVector<HostedPage> &hostedPages()
 {
     static const QVector<HostedPage> pages = {
         {PageId::SmartEventCrossLine, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K3565_LineCrossing"), 1},
+        {PageId::SmartEventAreaIntrusion, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K4749_AreaSmartEvent"), 2},
+        {PageId::SmartEventAreaIn, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K6069_RegionEntrance"), 3},
+        {PageId::SmartEventAreaOut, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K6070_RegionExiting"), 4},
+        {PageId::SmartEventAreaMove, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K6071_FastMoving"), 9},
+        {PageId::SmartEventAreaLeft, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K6067_UnattendedObject"), 10},
+        {PageId::SmartEventAreaLose, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K6068_ObjectMissing"), 11},
+        {PageId::SmartEventWanderDetect, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K6073_LoiteringDetection"), 12},
+        {PageId::SmartEventPersonGether, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K9730_PeopleGathering"), 17},
+        {PageId::SmartEventParkingDetect, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K6075_ParkingDetection"), 13},
+        {PageId::SmartEventVirtualFocal, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K6078_BlurredDetection"), 14},
+        {PageId::SmartEventSceneChange, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K6076_SceneChangeDetection"), 15},
+        {PageId::SmartEventAudioException, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K6079_AudioExceptionDetection"), 18},
+        {PageId::SmartEventPassLine, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K9731_CountingLine"), 7},
+        {PageId::SmartPassLineReport, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K9737_CountingReport"), 7},
     };
     return pages;
 }

@@ -158,10 +158,11 @@ void smartEventBase::storeDrawing()
             sub->SetStartPoint(line[0]);
             sub->SetEndPoint(line[1]);
         }
+        // The box the counts are written in is the event's, whichever rule is shown.
         if (m_shapeKind == ShapeCountLine) {
             const QVector<QRect> boxes = graph->GetRect();
-            if (!boxes.isEmpty() && m_event->GetAreaPointCount(rule) > 0)
-                m_event->SetAreaPoint(rule, 0, boxes.first().topLeft());
+            if (!boxes.isEmpty())
+                m_event->SetCaptionPosition(boxes.first().topLeft());
         }
         break;
     }
@@ -209,8 +210,14 @@ void smartEventBase::drawRule(int direction)
         return;
     const CZRSmartEventSub *sub = m_event->GetSub(m_rule);
     switch (m_shapeKind) {
+    case ShapeCountLine: {
+        const QPoint corner = m_event->GetCaptionPosition();
+        graph->DrawRect(QRect(corner, QSize(CaptionBoxWidth, CaptionBoxHeight)));
+        graph->DrawCharacter(corner, QStringLiteral("#OSD#"));
+        graph->DrawLine(sub->GetStartPoint(), sub->GetEndPoint(), direction);
+        break;
+    }
     case ShapeLine:
-    case ShapeCountLine:
         graph->DrawLine(sub->GetStartPoint(), sub->GetEndPoint(), direction);
         break;
     case ShapePolygon: {
@@ -294,7 +301,7 @@ unsigned smartEventBase::offeredLinkage(const CZRSmartEventBase &event) const
         offered |= 1u << M::Whistle;
     if (session().hasAbility(ZRFUNCTION_OPTIONAL, kAutoTrackOption) && event.GetAutoTrackOffered())
         offered |= 1u << M::AutoTrack;
-    return offered;
+    return offered & m_kindRows;
 }
 
 LinkageModel smartEventBase::linkageModel(const CZRSmartEventBase &event) const

@@ -26,6 +26,9 @@ class smartEventBase : public ChannelDrawingPage
 public:
     // How a rule's shape is drawn.
     enum ShapeKind { ShapeLine = 0, ShapePolygon = 1, ShapeCountLine = 7, ShapeMultiLine = 12 };
+    // The box a counting line's counts are written in, in device units.
+    static constexpr int CaptionBoxWidth = 2048;
+    static constexpr int CaptionBoxHeight = 1024;
 
     ~smartEventBase() override;
 
@@ -93,6 +96,8 @@ protected:
     // Connects the block's warning light and whistle schedule buttons to the event's schedules.
     void setUpLinkageSchedules();
     unsigned offeredLinkage(const CZRSmartEventBase &event) const;
+    // The linkage rows (bits of LinkageModel::Row) the page's kind may show at all.
+    void setKindLinkage(unsigned rows) { m_kindRows = rows; }
     // The event's linkage as the block shows it, and back into an event.
     LinkageModel linkageModel(const CZRSmartEventBase &event) const;
     void putLinkage(const LinkageModel &model, CZRSmartEventBase &event) const;
@@ -141,6 +146,7 @@ private:
     std::optional<CZRSmartEventBase> m_event;
     std::optional<CZRSmartEventBase> m_loadedEvent;
     LinkageBlock *m_linkage = nullptr;
+    unsigned m_kindRows = ~0u;
     QComboBox *m_presetCombo = nullptr;
     QWidget *m_presetLabel = nullptr;
 };

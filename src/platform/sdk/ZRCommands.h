@@ -156,6 +156,35 @@ enum ZRCommand : int {
     // Smart analytics events
     ZR_CMD_GET_SMART_CROSSLINE = 59,   // out: CZRSmartEvent of line crossing (channel set first)
     ZR_CMD_SET_SMART_CROSSLINE = 60,   // in: CZRSmartEvent (its channel field: the channel written)
+    // The other kinds read and write a CZRSmartEvent of their kind the same way.
+    ZR_CMD_GET_SMART_AREALEFT = 61,
+    ZR_CMD_SET_SMART_AREALEFT = 62,
+    ZR_CMD_GET_SMART_AREALOSE = 63,
+    ZR_CMD_SET_SMART_AREALOSE = 64,
+    ZR_CMD_GET_SMART_AREAIN = 65,
+    ZR_CMD_SET_SMART_AREAIN = 66,
+    ZR_CMD_GET_SMART_AREAOUT = 67,
+    ZR_CMD_SET_SMART_AREAOUT = 68,
+    ZR_CMD_GET_SMART_AREAMOVE = 69,
+    ZR_CMD_SET_SMART_AREAMOVE = 70,
+    ZR_CMD_GET_SMART_WANDER = 71,
+    ZR_CMD_SET_SMART_WANDER = 72,
+    ZR_CMD_GET_SMART_GATHER = 73,
+    ZR_CMD_SET_SMART_GATHER = 74,
+    ZR_CMD_GET_SMART_PARKING = 75,
+    ZR_CMD_SET_SMART_PARKING = 76,
+    ZR_CMD_GET_SMART_INTRUSION = 77,
+    ZR_CMD_SET_SMART_INTRUSION = 78,
+    ZR_CMD_GET_SMART_PASSLINE = 152,
+    ZR_CMD_SET_SMART_PASSLINE = 153,
+    ZR_CMD_GET_SMART_VIRTUALFOCAL = 154,
+    ZR_CMD_SET_SMART_VIRTUALFOCAL = 155,
+    ZR_CMD_GET_SMART_AUDIOEXCEPTION = 156,
+    ZR_CMD_SET_SMART_AUDIOEXCEPTION = 157,
+    ZR_CMD_GET_SMART_AUDIO_LEVEL = 158,  // in and out: CZRSmartAudioSurveillance (channel set first)
+    ZR_CMD_GET_SMART_SCENECHANGE = 159,
+    ZR_CMD_SET_SMART_SCENECHANGE = 160,
+    ZR_CMD_GET_PASSLINE_REPORT = 166,    // in and out: CZRPassLineReportCfg (the query set first)
     ZR_CMD_GET_PTZ_ADV = 174,            // out: CZRPtzAdvCfg (channel set first)
     ZR_CMD_GET_PTZ_PRESETS = 125,        // out: CZRPtzPresetPointCfg (channel set first)
     ZR_CMD_GET_PTZ_CURRENT_PRESET = 193, // out: CZRPTZSmartCurrentPreset (channel set first)

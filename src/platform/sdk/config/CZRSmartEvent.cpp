@@ -62,6 +62,52 @@ void CZRSmartEventBase::RemoveAreaAllPoint(int i)
         m_rules[i].area.clear();
 }
 
+void CZRSmartEventBase::SetTimeThreshold(int i, int v)
+{
+    if (IsRule(i))
+        m_rules[i].threshold = v;
+}
+
+void CZRSmartEventBase::SetTimeThresholdRange(int i, int min, int max)
+{
+    if (IsRule(i)) {
+        m_rules[i].thresholdMin = min;
+        m_rules[i].thresholdMax = max;
+    }
+}
+
+void CZRSmartEventBase::SetPercent(int i, int v)
+{
+    if (IsRule(i))
+        m_rules[i].percent = v;
+}
+
+void CZRSmartEventBase::SetPercentRange(int i, int min, int max)
+{
+    if (IsRule(i)) {
+        m_rules[i].percentMin = min;
+        m_rules[i].percentMax = max;
+    }
+}
+
+void CZRSmartEventBase::SetJourneyEnable(int i, bool on)
+{
+    if (IsRule(i))
+        m_rules[i].journey = on;
+}
+
+void CZRSmartEventBase::SetOffsetsEnable(int i, bool on)
+{
+    if (IsRule(i))
+        m_rules[i].offsets = on;
+}
+
+void CZRSmartEventBase::SetWeightEnable(int i, bool on)
+{
+    if (IsRule(i))
+        m_rules[i].weight = on;
+}
+
 void CZRSmartEventBase::SetAllowedDirections(int i, int mask)
 {
     if (IsRule(i))
@@ -77,7 +123,9 @@ bool CZRSmartEventBase::operator==(const CZRSmartEventBase &o) const
         && m_warningLightSchedule == o.m_warningLightSchedule && m_whistleSchedule == o.m_whistleSchedule
         && m_audioFiles == o.m_audioFiles && m_presetOffered == o.m_presetOffered && m_preset == o.m_preset
         && m_autoTrackOffered == o.m_autoTrackOffered && m_autoTrackOn == o.m_autoTrackOn
-        && m_autoTrackTime == o.m_autoTrackTime;
+        && m_autoTrackTime == o.m_autoTrackTime && m_caption == o.m_caption && m_statistics == o.m_statistics
+        && m_audioInput == o.m_audioInput && m_riseOn == o.m_riseOn && m_dropOn == o.m_dropOn && m_rise == o.m_rise
+        && m_drop == o.m_drop && m_audioThreshold == o.m_audioThreshold;
 }
 
 IZRConfig::FieldList CZRSmartEventBase::Fields() const
@@ -94,11 +142,22 @@ IZRConfig::FieldList CZRSmartEventBase::Fields() const
                               {QStringLiteral("preset"), QStringLiteral("%1/%2").arg(m_preset).arg(m_presetOffered)},
                               {QStringLiteral("autoTrack"),
                                QStringLiteral("%1/%2/%3").arg(m_autoTrackOn).arg(m_autoTrackTime).arg(m_autoTrackOffered)}};
+    if (m_kind == PassLine)
+        f.append({QStringLiteral("caption"),
+                  QStringLiteral("%1,%2 osd=%3").arg(m_caption.x()).arg(m_caption.y()).arg(m_statistics)});
+    if (m_kind == AudioException)
+        f.append({QStringLiteral("audio"), QStringLiteral("input=%1 rise=%2/%3 drop=%4/%5 threshold=%6")
+                                               .arg(m_audioInput)
+                                               .arg(m_riseOn)
+                                               .arg(m_rise.value)
+                                               .arg(m_dropOn)
+                                               .arg(m_drop.value)
+                                               .arg(m_audioThreshold.value)});
     for (int i = 0; i < m_rules.size(); ++i) {
         const CZRSmartEventRule &r = m_rules[i];
         const QPoint s = r.sub.GetStartPoint(), e = r.sub.GetEndPoint();
         f.append({QStringLiteral("rule%1").arg(i),
-                  QStringLiteral("exist=%1 sens=%2 dir=%3 line=%4,%5-%6,%7 area=%8")
+                  QStringLiteral("exist=%1 sens=%2 dir=%3 line=%4,%5-%6,%7 area=%8 time=%9 percent=%10 jow=%11%12%13")
                       .arg(r.exist)
                       .arg(r.sensitive)
                       .arg(r.sub.GetDirection())
@@ -106,7 +165,12 @@ IZRConfig::FieldList CZRSmartEventBase::Fields() const
                       .arg(s.y())
                       .arg(e.x())
                       .arg(e.y())
-                      .arg(pointsText(r.area))});
+                      .arg(pointsText(r.area))
+                      .arg(r.threshold)
+                      .arg(r.percent)
+                      .arg(r.journey)
+                      .arg(r.offsets)
+                      .arg(r.weight)});
     }
     for (const auto &l : m_link.Fields())
         f.append({QStringLiteral("link.") + l.first, l.second});

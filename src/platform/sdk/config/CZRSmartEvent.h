@@ -51,12 +51,28 @@ struct CZRSmartEventRule
     QVector<QPoint> area;
     CZRSmartEventSub sub;
     int directions = 0b111; // bit d: direction d allowed
+    // How long a target must stay (seconds) and which share of the area it must fill (percent),
+    // for the kinds that have them; the loitering kind's three measures.
+    int threshold = 0, thresholdMin = 0, thresholdMax = 0;
+    int percent = 0, percentMin = 0, percentMax = 0;
+    bool journey = false, offsets = false, weight = false;
 
     bool operator==(const CZRSmartEventRule &o) const
     {
         return exist == o.exist && sensitive == o.sensitive && sensitiveMin == o.sensitiveMin
-            && sensitiveMax == o.sensitiveMax && area == o.area && sub == o.sub && directions == o.directions;
+            && sensitiveMax == o.sensitiveMax && area == o.area && sub == o.sub && directions == o.directions
+            && threshold == o.threshold && thresholdMin == o.thresholdMin && thresholdMax == o.thresholdMax
+            && percent == o.percent && percentMin == o.percentMin && percentMax == o.percentMax
+            && journey == o.journey && offsets == o.offsets && weight == o.weight;
     }
+};
+
+// A value with the device's range for it.
+struct CZRSmartLevel
+{
+    int value = 0, min = 0, max = 0;
+    bool operator==(const CZRSmartLevel &o) const { return value == o.value && min == o.min && max == o.max; }
+    bool contains(int v) const { return v >= min && v <= max; }
 };
 
 // One channel's smart event of one kind: the rules, the target filters, the schedules and the
@@ -64,7 +80,23 @@ struct CZRSmartEventRule
 class CZRSmartEventBase
 {
 public:
-    enum Kind { CrossLine = 0 };
+    enum Kind {
+        CrossLine = 0,
+        AreaIntrusion,
+        AreaIn,
+        AreaOut,
+        AreaMove,
+        AreaLeft,
+        AreaLose,
+        WanderDetect,
+        PersonGether,
+        ParkingDetect,
+        VirtualFocal,
+        AudioException,
+        PassLine,
+        SceneChange,
+        KindCount
+    };
     enum Direction { Both = 0, AToB = 1, BToA = 2 };
     // Bits of the ability byte.
     enum Ability { PedestrianFilter = 0x1, VehicleFilter = 0x2, FilterRequired = 0x8 };
@@ -105,6 +137,45 @@ public:
     void SetAllowedDirections(int i, int mask);
     bool GetMultiSegment() const { return m_multiSegment; }
     void SetMultiSegment(bool on) { m_multiSegment = on; }
+    // Time threshold and proportion of a rule, with the device's ranges.
+    int GetTimeThreshold(int i) const { return IsRule(i) ? m_rules[i].threshold : 0; }
+    int GetTimeThresholdMin(int i) const { return IsRule(i) ? m_rules[i].thresholdMin : 0; }
+    int GetTimeThresholdMax(int i) const { return IsRule(i) ? m_rules[i].thresholdMax : 0; }
+    void SetTimeThreshold(int i, int v);
+    void SetTimeThresholdRange(int i, int min, int max);
+    int GetPercent(int i) const { return IsRule(i) ? m_rules[i].percent : 0; }
+    int GetPercentMin(int i) const { return IsRule(i) ? m_rules[i].percentMin : 0; }
+    int GetPercentMax(int i) const { return IsRule(i) ? m_rules[i].percentMax : 0; }
+    void SetPercent(int i, int v);
+    void SetPercentRange(int i, int min, int max);
+    bool GetJourneyEnable(int i) const { return IsRule(i) && m_rules[i].journey; }
+    void SetJourneyEnable(int i, bool on);
+    bool GetOffsetsEnable(int i) const { return IsRule(i) && m_rules[i].offsets; }
+    void SetOffsetsEnable(int i, bool on);
+    bool GetWeightEnable(int i) const { return IsRule(i) && m_rules[i].weight; }
+    void SetWeightEnable(int i, bool on);
+
+    // ---- the counting line: the corner of the box the device writes its counts in (one box per
+    // event), and whether it shows them; a rule's head and tail are its start and end point ----
+    QPoint GetCaptionPosition() const { return m_caption; }
+    void SetCaptionPosition(const QPoint &p) { m_caption = p; }
+    bool GetStatisticsOverlay() const { return m_statistics; }
+    void SetStatisticsOverlay(bool on) { m_statistics = on; }
+
+    // ---- the audio exception: abnormal input, sudden rise and drop of the sound intensity with
+    // their sensitivities, and the intensity threshold ----
+    bool GetAudioInputException() const { return m_audioInput; }
+    void SetAudioInputException(bool on) { m_audioInput = on; }
+    bool GetAudioRiseEnable() const { return m_riseOn; }
+    void SetAudioRiseEnable(bool on) { m_riseOn = on; }
+    bool GetAudioDropEnable() const { return m_dropOn; }
+    void SetAudioDropEnable(bool on) { m_dropOn = on; }
+    const CZRSmartLevel &GetAudioRise() const { return m_rise; }
+    void SetAudioRise(const CZRSmartLevel &l) { m_rise = l; }
+    const CZRSmartLevel &GetAudioDrop() const { return m_drop; }
+    void SetAudioDrop(const CZRSmartLevel &l) { m_drop = l; }
+    const CZRSmartLevel &GetAudioThreshold() const { return m_audioThreshold; }
+    void SetAudioThreshold(const CZRSmartLevel &l) { m_audioThreshold = l; }
 
     // ---- schedules and linkage ----
     const CZRAlarmScheduleCfg &GetSchedule() const { return m_schedule; }
@@ -171,6 +242,10 @@ protected:
     QStringList m_audioFiles;
     bool m_presetOffered = false, m_autoTrackOffered = false, m_autoTrackOn = false;
     int m_preset = 0, m_autoTrackTime = 0;
+    QPoint m_caption;
+    bool m_statistics = false;
+    bool m_audioInput = false, m_riseOn = false, m_dropOn = false;
+    CZRSmartLevel m_rise, m_drop, m_audioThreshold;
 };
 
 // Line crossing: each rule is one line (or a multi-segment line) with a crossing direction.

@@ -154,6 +154,9 @@ enum ZRConfigType : int {
     ZR_CFG_PTZ_ADV = 682,
     ZR_CFG_PTZ_PRESET_POINTS = 683,
     ZR_CFG_PTZ_CURRENT_PRESET = 684,
+    // The sound level of the audio exception and the counting line's report
+    ZR_CFG_SMART_AUDIO_LEVEL = 800,
+    ZR_CFG_PASSLINE_REPORT = 801,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

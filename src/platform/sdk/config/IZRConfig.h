@@ -150,6 +150,15 @@ enum ZRConfigType : int {
     ZR_CFG_PTZ_ADV = 682,
     ZR_CFG_PTZ_PRESET_POINTS = 683,
     ZR_CFG_PTZ_CURRENT_PRESET = 684,
+    // Licence plates: the libraries, one library operation, a library's plates, and the
+    // detection and compare records with their alarms
+    ZR_CFG_LP_LIBRARIES = 820,
+    ZR_CFG_LP_LIBRARY_OP = 821,
+    ZR_CFG_LP_PLATES = 822,
+    ZR_CFG_LP_BASE = 823,
+    ZR_CFG_LP_ALARM = 824,
+    ZR_CFG_LP_COMPARE_BASE = 825,
+    ZR_CFG_LP_COMPARE_ALARM = 826,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

@@ -72,6 +72,7 @@
 #include "pages/channel/channelStatus.h"
 #include "pages/network/httpCfg.h"
 #include "pages/recognition/FaceDatabase.h"
+#include "pages/recognition/licenceplatedatabase.h"
 
 #include <QHash>
 
@@ -181,6 +182,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::FaceDatabase, page<FaceDatabase>()},
             // Smart events (tabs of the smart configuration page)
             {PageId::SmartEventCrossLine, page<smartEventCrossLine>()},
+            // Recognition: the licence-plate libraries
+            {PageId::Licenceplatedatabase, page<licenceplatedatabase>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -145,7 +145,12 @@ void licenceplatedatabase::afterFill(const IZRConfig &cfg)
         // A name is at most one field's worth, whatever the device sends.
         m_libraries << Library{e.id, CZRString::Fixed(QString::fromUtf8(e.name), CZRLPLibraries::NameField)};
     }
-    qDeleteAll(m_rows);
+    // A row may be the one whose button led here: it goes once its click is over.
+    for (LineToolbar *row : qAsConst(m_rows)) {
+        row->hide();
+        m_list->removeWidget(row);
+        row->deleteLater();
+    }
     m_rows.clear();
     for (int i = 0; i < m_libraries.size(); ++i) {
         auto *row = new LineToolbar(i, m_libraries.at(i).name, m_listHost);

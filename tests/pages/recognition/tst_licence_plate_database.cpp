@@ -58,7 +58,11 @@ QStringList column(const QWidget &page, int col)
 
 QList<LineToolbar *> libraryRows(const QWidget &page)
 {
-    QList<LineToolbar *> rows = page.findChildren<LineToolbar *>();
+    // Rows of an earlier list may wait, hidden, for their deletion.
+    QList<LineToolbar *> rows;
+    for (LineToolbar *row : page.findChildren<LineToolbar *>())
+        if (!row->isHidden())
+            rows << row;
     std::sort(rows.begin(), rows.end(), [](LineToolbar *a, LineToolbar *b) { return a->index() < b->index(); });
     return rows;
 }

@@ -24,11 +24,11 @@
 
 namespace {
 
-enum Column { ColCheck = 0, ColNumber = 1, ColPlate = 2 };
+enum PlateColumn { ColCheck = 0, ColNumber = 1, ColPlate = 2 };
 
-const char *const WorkbookFilter = "xlsx files (*.xlsx)";
+const char *const kPlateWorkbookFilter = "xlsx files (*.xlsx)";
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
+QPushButton *plateButton(QWidget *parent, const char *name, const QString &text)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
@@ -52,7 +52,7 @@ licenceplatedatabase::~licenceplatedatabase() = default;
 void licenceplatedatabase::buildForm()
 {
     m_librariesTitle = new QLabel(tr("K8040_LPLibrary"), this);
-    m_add = button(this, "btn_Add", tr("K0007_Add"));
+    m_add = plateButton(this, "btn_Add", tr("K0007_Add"));
     m_listHost = new QWidget;
     m_listHost->setObjectName(QStringLiteral("widget_DB"));
     m_list = new QVBoxLayout(m_listHost);
@@ -69,12 +69,12 @@ void licenceplatedatabase::buildForm()
     m_filter->setObjectName(QStringLiteral("textEdit"));
     m_filter->setMaxLength(CZRLPPlates::FieldBytes - 1);
     m_searchLabel->setBuddy(m_filter);
-    m_search = button(this, "btn_search", tr("K3916_Search"));
-    m_plateAdd = button(this, "btn_LPAdd", tr("K0007_Add"));
-    m_plateDelete = button(this, "btn_LPDel", tr("K0008_Delete"));
-    m_import = button(this, "btn_Import", tr("K0604_Import"));
-    m_export = button(this, "btn_Export", tr("K3723_Export"));
-    m_exportAll = button(this, "btn_ExportAll", tr("K8303_ExportAll"));
+    m_search = plateButton(this, "btn_search", tr("K3916_Search"));
+    m_plateAdd = plateButton(this, "btn_LPAdd", tr("K0007_Add"));
+    m_plateDelete = plateButton(this, "btn_LPDel", tr("K0008_Delete"));
+    m_import = plateButton(this, "btn_Import", tr("K0604_Import"));
+    m_export = plateButton(this, "btn_Export", tr("K3723_Export"));
+    m_exportAll = plateButton(this, "btn_ExportAll", tr("K8303_ExportAll"));
 
     m_table = new QTableWidget(0, 3, this);
     m_table->setObjectName(QStringLiteral("tableWidget"));
@@ -96,7 +96,7 @@ void licenceplatedatabase::buildForm()
 
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("labelNote"));
-    m_refresh = button(this, "btn_refresh", tr("K0414_Refresh"));
+    m_refresh = plateButton(this, "btn_refresh", tr("K0414_Refresh"));
 
     auto *left = new QVBoxLayout;
     auto *leftHead = new QHBoxLayout;
@@ -381,7 +381,7 @@ void licenceplatedatabase::on_btn_Import_pressed()
 {
     if (!m_editing || m_library < 0)
         return;
-    const QString path = FileChoice::open(this, tr("K0614_ImportSelect"), QLatin1String(WorkbookFilter));
+    const QString path = FileChoice::open(this, tr("K0614_ImportSelect"), QLatin1String(kPlateWorkbookFilter));
     if (path.isEmpty())
         return;
     QStringList rows;
@@ -400,7 +400,7 @@ void licenceplatedatabase::on_btn_Import_pressed()
 
 void licenceplatedatabase::exportPlates(const QStringList &plates)
 {
-    QString path = FileChoice::save(this, tr("K0009_Save"), QLatin1String(WorkbookFilter), QStringLiteral("plates.xlsx"));
+    QString path = FileChoice::save(this, tr("K0009_Save"), QLatin1String(kPlateWorkbookFilter), QStringLiteral("plates.xlsx"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0) {

@@ -24,7 +24,7 @@
 
 namespace {
 
-enum PlateColumn { ColCheck = 0, ColNumber = 1, ColPlate = 2 };
+enum PlateColumn { PlateColCheck = 0, PlateColNumber = 1, PlateColPlate = 2 };
 
 const char *const kPlateWorkbookFilter = "xlsx files (*.xlsx)";
 
@@ -83,13 +83,13 @@ void licenceplatedatabase::buildForm()
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->horizontalHeader()->setSectionResizeMode(ColCheck, QHeaderView::Fixed);
-    m_table->setColumnWidth(ColCheck, 32);
+    m_table->horizontalHeader()->setSectionResizeMode(PlateColCheck, QHeaderView::Fixed);
+    m_table->setColumnWidth(PlateColCheck, 32);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSectionsClickable(true);
     auto *headerItem = new QTableWidgetItem;
     headerItem->setCheckState(Qt::Unchecked);
-    m_table->setHorizontalHeaderItem(ColCheck, headerItem);
+    m_table->setHorizontalHeaderItem(PlateColCheck, headerItem);
     connect(m_table, &QTableWidget::cellClicked, this, &licenceplatedatabase::OnTableWidgetClicked);
     connect(m_table, &QTableWidget::itemChanged, this, [this] { updateActions(); });
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, &licenceplatedatabase::OnHeaderViewClicked);
@@ -279,7 +279,7 @@ void licenceplatedatabase::search()
     const bool ok = fetch(m_filter->text(), &plates);
     QSignalBlocker quiet(m_table);
     m_table->setRowCount(0);
-    m_table->horizontalHeaderItem(ColCheck)->setCheckState(Qt::Unchecked);
+    m_table->horizontalHeaderItem(PlateColCheck)->setCheckState(Qt::Unchecked);
     if (!ok) {
         showNote(m_note, tr("K6404_OperationFail"));
         updateActions();
@@ -291,9 +291,9 @@ void licenceplatedatabase::search()
         auto *check = new QTableWidgetItem;
         check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         check->setCheckState(Qt::Unchecked);
-        m_table->setItem(row, ColCheck, check);
-        m_table->setItem(row, ColNumber, new QTableWidgetItem(QString::number(row + 1)));
-        m_table->setItem(row, ColPlate, new QTableWidgetItem(plates.at(row)));
+        m_table->setItem(row, PlateColCheck, check);
+        m_table->setItem(row, PlateColNumber, new QTableWidgetItem(QString::number(row + 1)));
+        m_table->setItem(row, PlateColPlate, new QTableWidgetItem(plates.at(row)));
     }
     updateActions();
 }
@@ -308,8 +308,8 @@ QStringList licenceplatedatabase::checkedPlates() const
 {
     QStringList plates;
     for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QTableWidgetItem *check = m_table->item(row, ColCheck);
-        const QTableWidgetItem *plate = m_table->item(row, ColPlate);
+        const QTableWidgetItem *check = m_table->item(row, PlateColCheck);
+        const QTableWidgetItem *plate = m_table->item(row, PlateColPlate);
         if (check && plate && check->checkState() == Qt::Checked)
             plates << plate->text();
     }
@@ -319,22 +319,22 @@ QStringList licenceplatedatabase::checkedPlates() const
 void licenceplatedatabase::OnTableWidgetClicked(int row, int column)
 {
     // A click anywhere on the row's box cell toggles it, as on the box itself.
-    if (column != ColCheck || !m_table->item(row, ColCheck))
+    if (column != PlateColCheck || !m_table->item(row, PlateColCheck))
         return;
     updateActions();
 }
 
 void licenceplatedatabase::OnHeaderViewClicked(int section)
 {
-    if (section != ColCheck || !m_editing)
+    if (section != PlateColCheck || !m_editing)
         return;
-    QTableWidgetItem *header = m_table->horizontalHeaderItem(ColCheck);
+    QTableWidgetItem *header = m_table->horizontalHeaderItem(PlateColCheck);
     const Qt::CheckState state = header->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
     header->setCheckState(state);
     {
         QSignalBlocker quiet(m_table);
         for (int row = 0; row < m_table->rowCount(); ++row)
-            if (QTableWidgetItem *check = m_table->item(row, ColCheck))
+            if (QTableWidgetItem *check = m_table->item(row, PlateColCheck))
                 check->setCheckState(state);
     }
     m_table->viewport()->update();

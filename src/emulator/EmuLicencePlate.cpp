@@ -275,13 +275,12 @@ void hostilePlates(IZRConfig &out)
 
 QVector<CommandRow> licencePlateRows()
 {
-    using namespace PlateEmu;
     RowList list;
-    list << command(ZR_CGI_LP_GET_DATABASES, ArgPos::Out, ZR_CFG_LP_LIBRARIES, readLibraries, -1, hostileLibraries)
-         << command(ZR_CGI_LP_DATABASE_OP, ArgPos::In, ZR_CFG_LP_LIBRARY_OP, changeLibraries)
-         << command(ZR_CGI_LP_SEARCH, ArgPos::Both, ZR_CFG_LP_PLATES, searchPlates, -1, hostilePlates)
-         << command(ZR_CGI_LP_ADD, ArgPos::In, ZR_CFG_LP_PLATES, addPlates)
-         << command(ZR_CGI_LP_DELETE, ArgPos::In, ZR_CFG_LP_PLATES, deletePlates);
+    list << command(ZR_CGI_LP_GET_DATABASES, ArgPos::Out, ZR_CFG_LP_LIBRARIES, PlateEmu::readLibraries, -1, PlateEmu::hostileLibraries)
+         << command(ZR_CGI_LP_DATABASE_OP, ArgPos::In, ZR_CFG_LP_LIBRARY_OP, PlateEmu::changeLibraries)
+         << command(ZR_CGI_LP_SEARCH, ArgPos::Both, ZR_CFG_LP_PLATES, PlateEmu::searchPlates, -1, PlateEmu::hostilePlates)
+         << command(ZR_CGI_LP_ADD, ArgPos::In, ZR_CFG_LP_PLATES, PlateEmu::addPlates)
+         << command(ZR_CGI_LP_DELETE, ArgPos::In, ZR_CFG_LP_PLATES, PlateEmu::deletePlates);
     return list.rows();
 }
 

@@ -351,6 +351,45 @@ private slots:
         QCOMPARE(libraryNames(*page), (QStringList{"Staff", "Blocked"}));
     }
 
+    // The device takes a batch whole or not at all, and refuses fields that do not end within
+    // their 32 bytes or hold no UTF-8.
+    void deviceChecksWhatItIsGiven()
+    {
+        PageFixture f;
+        QJsonArray libraries{QJsonObject{{"name", "Staff"}, {"plates", QJsonArray{"AB1", "AB2", "AB3"}}}};
+        QJsonObject profile = plateProfile(16, libraries);
+        QJsonObject plates = profile.value("licencePlates").toObject();
+        plates["capacity"] = 5;
+        profile["licencePlates"] = plates;
+        QVERIFY(f.open(QStringLiteral("nvr"), profile));
+        auto page = f.load<licenceplatedatabase>();
+        DeviceView device(*page);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("in.xlsx"));
+        QCOMPARE(PlateWorkbook::write(path, "No.", "Plate", {"N1", "N2", "N3"}), PlateWorkbook::Status::Ok);
+        PageFixture::answerFileDialog(path);
+        f.answerNextBox(QStringLiteral("K6404_OperationFail"), INFRA::MessageBox::Ok);
+        press(*page, "btn_Import");
+        QCOMPARE(device.plates(1), (QStringList{"AB1", "AB2", "AB3"}));
+        // Plates the library holds take no room: two new ones fit.
+        QCOMPARE(PlateWorkbook::write(path, "No.", "Plate", {"AB1", "N1", "N2"}), PlateWorkbook::Status::Ok);
+        PageFixture::answerFileDialog(path);
+        f.answerNextBox(QStringLiteral("K6403_OperationSuccess"), INFRA::MessageBox::Ok);
+        press(*page, "btn_Import");
+        QCOMPARE(device.plates(1), (QStringList{"AB1", "AB2", "AB3", "N1", "N2"}));
+        // Straight to the device: a field with no end, and one that is no UTF-8.
+        const QByteArray unended(CZRLPPlates::FieldBytes, 'A');
+        QByteArray latin1(CZRLPPlates::FieldBytes, '\0');
+        latin1[0] = char(0xE9);
+        for (const QByteArray &field : {unended, latin1}) {
+            const int rc = device.cgi.run(device.login, [&](ZRHandle h) {
+                return ZRCGIConfigLicencePlateDatabaseLPAdd(h, 1, field.constData(), 1);
+            });
+            QCOMPARE(rc, int(ZR_ERR_BAD_DATA));
+        }
+        QCOMPARE(device.plates(1).size(), 5);
+    }
+
     // The device's answers are outside input: names and plates within their fields.
     void hostileDeviceIsReadWithinBounds()
     {

@@ -158,6 +158,7 @@ void licenceplatedatabase::afterFill(const IZRConfig &cfg)
         connect(row, &LineToolbar::signalClickEdit, this, &licenceplatedatabase::OnLineToolBarEdit);
         connect(row, &LineToolbar::signalClickDel, this, &licenceplatedatabase::OnLineToolBarDel);
         m_list->insertWidget(m_list->count() - 1, row);
+        row->show();
         m_rows << row;
     }
     int index = m_libraries.isEmpty() ? -1 : 0;

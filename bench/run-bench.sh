@@ -13,6 +13,10 @@ echo "== Page timings (ms, wall clock): median of 5 opens, and each page's first
 "$BIN"
 
 echo
+echo "== 100,000 plates to and from a workbook: ours and openpyxl (best of 3, ms) =="
+"$BUILD/bin/rc-plate-bench" || echo "plate benchmark failed (python3-openpyxl installed?)"
+
+echo
 echo "== Instruction count of one full walk =="
 if ! command -v valgrind >/dev/null; then
   echo "valgrind is not installed (apt-get install valgrind): instruction count skipped"

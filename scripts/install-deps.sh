@@ -10,7 +10,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config binutils
   qtbase5-dev qttools5-dev qttools5-dev-tools
-  libqcustomplot-dev libqrencode-dev libxlsxwriter-dev libkf5archive-dev
+  libqcustomplot-dev libqrencode-dev libxlsxwriter-dev libkf5archive-dev python3-openpyxl
   fonts-dejavu-core valgrind ccache ninja-build lld
   libssl-dev libkdsoap-dev
 )

@@ -2937,6 +2937,36 @@
         </message>
     </context>
     <context>
+        <name>LPDatabase</name>
+        <message>
+            <source>K4605_BtnConfirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>K0010_Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>K0648_NameCanNotBeEmpty</source>
+            <translation>The name cannot be empty.</translation>
+        </message>
+        <message>
+            <source>K9432_NameTooLong</source>
+            <translation>The name is too long: the device keeps at most 31 bytes (a letter outside A to Z takes two or more).</translation>
+        </message>
+    </context>
+    <context>
+        <name>LineToolbar</name>
+        <message>
+            <source>K6936_Modify</source>
+            <translation>Modify</translation>
+        </message>
+        <message>
+            <source>K0008_Delete</source>
+            <translation>Delete</translation>
+        </message>
+    </context>
+    <context>
         <name>LinkageBlock</name>
         <message>
             <source>K6063_AlarmOut</source>
@@ -22090,6 +22120,97 @@
         <message>
             <source>K2356_Fail</source>
             <translation>Failed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>licenceplatedatabase</name>
+        <message>
+            <source>K8040_LPLibrary</source>
+            <translation>License Plate Library</translation>
+        </message>
+        <message>
+            <source>K0007_Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>K8042_LPNo</source>
+            <translation>License Plate Number</translation>
+        </message>
+        <message>
+            <source>K3916_Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>K0008_Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>K0604_Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>K3723_Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>K8303_ExportAll</source>
+            <translation>Export All</translation>
+        </message>
+        <message>
+            <source>K4738_No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K4602_LbTitle</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <source>K8041_LPLibraryName</source>
+            <translation>License Plate Library Name</translation>
+        </message>
+        <message>
+            <source>K0518_AddSuccess</source>
+            <translation>Added successfully.</translation>
+        </message>
+        <message>
+            <source>K8043_LPAddError</source>
+            <translation>Adding the license plate failed.</translation>
+        </message>
+        <message>
+            <source>K0517_AddFail</source>
+            <translation>Adding failed.</translation>
+        </message>
+        <message>
+            <source>K6936_Modify</source>
+            <translation>Modify</translation>
+        </message>
+        <message>
+            <source>K6403_OperationSuccess</source>
+            <translation>Operation succeeded.</translation>
+        </message>
+        <message>
+            <source>K6404_OperationFail</source>
+            <translation>Operation failed.</translation>
+        </message>
+        <message>
+            <source>K6156_ConfirmDelete</source>
+            <translation>Are you sure you want to delete it?</translation>
+        </message>
+        <message>
+            <source>K0614_ImportSelect</source>
+            <translation>Select File to Import</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K9830_OverwriteFile</source>
+            <translation>The file already exists. Overwrite it?</translation>
         </message>
     </context>
     <context>

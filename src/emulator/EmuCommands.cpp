@@ -24,6 +24,7 @@
 #include "emulator/EmuSmartChoice.h"
 #include "emulator/EmuSmartEvent.h"
 #include "emulator/EmuRaid.h"
+#include "emulator/EmuLicencePlate.h"
 
 #include "emulator/EmuSystemInfo.h"
 #include "emulator/EmuClockUsers.h"
@@ -179,7 +180,8 @@ const QVector<CommandRow> &builtInRows()
                                                  + raidRows() + diskHealthRows()
                                                  + audioRoiRows()
                                                  + faceLibraryRows()
-                                                 + smartEventRows();
+                                                 + smartEventRows()
+                                                 + licencePlateRows();
     return rows;
 }
 

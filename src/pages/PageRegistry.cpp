@@ -76,6 +76,7 @@
 #include "pages/channel/channelStatus.h"
 #include "pages/network/httpCfg.h"
 #include "pages/recognition/FaceDatabase.h"
+#include "pages/recognition/licenceplatedatabase.h"
 
 #include <QHash>
 
@@ -199,6 +200,8 @@ const QHash<int, PageEntry> &registry()
             {PageId::SmartEventAudioException, page<smartEventAudioException>()},
             {PageId::SmartEventPassLine, page<smartEventPassLine>()},
             {PageId::SmartPassLineReport, page<SmartPassLineReport>()},
+            // Recognition: the licence-plate libraries
+            {PageId::Licenceplatedatabase, page<licenceplatedatabase>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -71,3 +71,18 @@ int ZRCGIConfigSetRaidDelete(ZRHandle cgi, int arrayId);
 // operation 1 makes the disk a hot spare, 0 releases it.
 int ZRCGIConfigSetHDDSpare(ZRHandle cgi, int diskId, int operation);
 int ZRCGIConfigGetRaidStatus(ZRHandle cgi, int *state, int *exceptionFlag);
+
+class CZRLPLibraries;
+class CZRLPPlates;
+
+// The licence-plate libraries. Names are UTF-8 of at most 31 bytes; a full device answers -6 to
+// an add. Plates travel as `count` consecutive 32-byte fields (CZRLPPlates::FieldBytes), each
+// a NUL-terminated UTF-8 plate; an empty field adds nothing. The search fills `list` with the
+// plates of `library` that contain `text`.
+int ZRCGIConfigGetLicencePlateDatabase(ZRHandle cgi, CZRLPLibraries *list);
+int ZRCGIConfigLicencePlateDatabaseAdd(ZRHandle cgi, const char *name);
+int ZRCGIConfigLicencePlateDatabaseModify(ZRHandle cgi, int library, const char *name);
+int ZRCGIConfigLicencePlateDatabaseDelete(ZRHandle cgi, int library);
+int ZRCGIConfigLicencePlateDatabaseLPSearch(ZRHandle cgi, int library, const char *text, CZRLPPlates *list);
+int ZRCGIConfigLicencePlateDatabaseLPAdd(ZRHandle cgi, int library, const char *plates, int count);
+int ZRCGIConfigLicencePlateDatabaseLPDelete(ZRHandle cgi, int library, const char *plates, int count);

@@ -27,4 +27,11 @@ enum ZRCgiCode : int {
     ZR_CGI_GET_RAID_DISKS = ZR_CGI_BASE + 0x4802,
     ZR_CGI_RAID_OPERATION = ZR_CGI_BASE + 0x4803,
     ZR_CGI_GET_RAID_STATUS = ZR_CGI_BASE + 0x4804,
+    // Licence-plate libraries: the list (CZRLPLibraries), one change of it (CZRLPLibraryOp), a
+    // library's plates searched (CZRLPPlates, query in and answer out), added and deleted
+    ZR_CGI_LP_GET_DATABASES = ZR_CGI_BASE + 0x6201,
+    ZR_CGI_LP_DATABASE_OP = ZR_CGI_BASE + 0x6202,
+    ZR_CGI_LP_SEARCH = ZR_CGI_BASE + 0x6203,
+    ZR_CGI_LP_ADD = ZR_CGI_BASE + 0x6204,
+    ZR_CGI_LP_DELETE = ZR_CGI_BASE + 0x6205,
 };

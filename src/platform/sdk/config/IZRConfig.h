@@ -157,6 +157,15 @@ enum ZRConfigType : int {
     // The sound level of the audio exception and the counting line's report
     ZR_CFG_SMART_AUDIO_LEVEL = 800,
     ZR_CFG_PASSLINE_REPORT = 801,
+    // Licence plates: the libraries, one library operation, a library's plates, and the
+    // detection and compare records with their alarms
+    ZR_CFG_LP_LIBRARIES = 820,
+    ZR_CFG_LP_LIBRARY_OP = 821,
+    ZR_CFG_LP_PLATES = 822,
+    ZR_CFG_LP_BASE = 823,
+    ZR_CFG_LP_ALARM = 824,
+    ZR_CFG_LP_COMPARE_BASE = 825,
+    ZR_CFG_LP_COMPARE_ALARM = 826,
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

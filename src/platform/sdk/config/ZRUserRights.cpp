@@ -95,7 +95,7 @@ const QVector<ZRRightRow> kRightRows = {
     {ZRRight::SmartConfig, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.SmartConfig"), false,
      {PageId::AiConfig, PageId::FaceDatabase, PageId::FaceStreamSetting, PageId::PreviewSnapshot, PageId::Smarteventfacecompare,
       PageId::LicenceplateCompare, PageId::Licenceplate, PageId::Licenceplatedatabase},
-     {}},
+     {ZR_CGI_LP_GET_DATABASES, ZR_CGI_LP_DATABASE_OP, ZR_CGI_LP_SEARCH, ZR_CGI_LP_ADD, ZR_CGI_LP_DELETE}},
     {ZRRight::DefaultConfig, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.DefaultConfig"), false, {},
      {ZR_CMD_RESTORE, ZR_CMD_IMPORT_CONFIG}},
     {ZRRight::VideoConfig, QT_TRANSLATE_NOOP("TRTEXT", "ugm_authdisp.VideoConfig"), false, {}, {}},

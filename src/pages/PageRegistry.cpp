@@ -72,6 +72,9 @@
 #include "pages/channel/channelStatus.h"
 #include "pages/network/httpCfg.h"
 #include "pages/recognition/FaceDatabase.h"
+#include "pages/recognition/FaceStreamSetting.h"
+#include "pages/recognition/PreviewSnapshot.h"
+#include "pages/recognition/faceosd.h"
 
 #include <QHash>
 
@@ -181,6 +184,10 @@ const QHash<int, PageEntry> &registry()
             {PageId::FaceDatabase, page<FaceDatabase>()},
             // Smart events (tabs of the smart configuration page)
             {PageId::SmartEventCrossLine, page<smartEventCrossLine>()},
+            // Recognition: face analysis streams, faces from live pictures, face snapshot texts
+            {PageId::FaceStreamSetting, page<FaceStreamSetting>()},
+            {PageId::PreviewSnapshot, page<PreviewSnapshot>()},
+            {PageId::Faceosd, page<faceosd>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

@@ -209,6 +209,7 @@ const QVector<HostedPage> &hostedPages()
 {
     static const QVector<HostedPage> pages = {
         {PageId::SmartEventCrossLine, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K3565_LineCrossing"), 1},
+        {PageId::Faceosd, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K7025_FaceSnapshot"), 17},
     };
     return pages;
 }

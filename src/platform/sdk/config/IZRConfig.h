@@ -150,6 +150,12 @@ enum ZRConfigType : int {
     ZR_CFG_PTZ_ADV = 682,
     ZR_CFG_PTZ_PRESET_POINTS = 683,
     ZR_CFG_PTZ_CURRENT_PRESET = 684,
+    // Face analysis: the streams it takes, their state, live snapshots and the snapshot overlay
+    ZR_CFG_FACE_STREAM = 840,
+    ZR_CFG_FACE_STREAM_STATE = 841,
+    ZR_CFG_PREVIEW_SNAPSHOT = 842,
+    ZR_CFG_FACE_OVERLAY = 843,
+    ZR_CFG_EMU_FACE_STREAM_CLOCK = 844, // the emulated device's own record, never sent
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

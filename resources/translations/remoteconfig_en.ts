@@ -21690,6 +21690,10 @@
             <translation>Lowest</translation>
         </message>
         <message>
+            <source>K9916_CustomPrefixRule</source>
+            <translation>Use 1 to %1 letters, digits, "-" or "_".</translation>
+        </message>
+        <message>
             <source>K0478_Channel</source>
             <translation>Channel</translation>
         </message>
@@ -21700,10 +21704,6 @@
         <message>
             <source>K6994_CustomPrefixTip</source>
             <translation>The prefix is added to the name of every uploaded picture.</translation>
-        </message>
-        <message>
-            <source>K9916_CustomPrefixRule</source>
-            <translation>Use 1 to %1 letters, digits, "-" or "_".</translation>
         </message>
         <message>
             <source>K9917_ShowOnPicture</source>

@@ -2350,6 +2350,49 @@
         </message>
     </context>
     <context>
+        <name>FaceStreamSetting</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K3725_ChnName</source>
+            <translation>Channel Name</translation>
+        </message>
+        <message>
+            <source>K7009_FaceVideoStream</source>
+            <translation>Face Video Stream</translation>
+        </message>
+        <message>
+            <source>K7010_PictureStream</source>
+            <translation>Picture Stream</translation>
+        </message>
+        <message>
+            <source>K7026_FaceStream</source>
+            <translation>Face Analysis Streams</translation>
+        </message>
+        <message>
+            <source>K7011_UseRatio</source>
+            <translation>Use Ratio</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K2354_Success</source>
+            <translation>Succeeded.</translation>
+        </message>
+        <message>
+            <source>K2356_Fail</source>
+            <translation>Failed.</translation>
+        </message>
+    </context>
+    <context>
         <name>FishEye</name>
         <message>
             <source>K0414_Refresh</source>
@@ -3725,6 +3768,33 @@
         <message>
             <source>K5015_Pic</source>
             <translation>Picture</translation>
+        </message>
+    </context>
+    <context>
+        <name>PreviewSnapshot</name>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K9910_TakeFaceSnapshot</source>
+            <translation>Take Face Snapshot</translation>
+        </message>
+        <message>
+            <source>K7022_FaceSnapshotFail</source>
+            <translation>Face snapshot failed.</translation>
+        </message>
+        <message>
+            <source>K9911_FaceLibrariesUnreadable</source>
+            <translation>The face libraries could not be read.</translation>
+        </message>
+        <message>
+            <source>K7023_NoFaceDatabase</source>
+            <translation>No Face Database</translation>
+        </message>
+        <message>
+            <source>K0007_Add</source>
+            <translation>Add</translation>
         </message>
     </context>
     <context>
@@ -21780,6 +21850,133 @@
         <message>
             <source>info_log.logIllegalAccess</source>
             <translation>Illegal Access</translation>
+        </message>
+    </context>
+    <context>
+        <name>faceosd</name>
+        <message>
+            <source>K6984_DeviceNO.</source>
+            <translation>Device No.</translation>
+        </message>
+        <message>
+            <source>K6985_MonitoInfo</source>
+            <translation>Monitoring Information</translation>
+        </message>
+        <message>
+            <source>K6979_CustomPrefix</source>
+            <translation>Custom Prefix</translation>
+        </message>
+        <message>
+            <source>K6986_UploadOrgPicture</source>
+            <translation>Upload Original Picture</translation>
+        </message>
+        <message>
+            <source>K6987_UploadFace</source>
+            <translation>Upload Face</translation>
+        </message>
+        <message>
+            <source>K6988_UploadOrgFace</source>
+            <translation>Upload Original Face</translation>
+        </message>
+        <message>
+            <source>K6989_UploadShoulder</source>
+            <translation>Upload Head and Shoulders</translation>
+        </message>
+        <message>
+            <source>K6990_UploadFaceShoulder</source>
+            <translation>Upload Face and Shoulders</translation>
+        </message>
+        <message>
+            <source>K6991_UploadOrgShoulder</source>
+            <translation>Upload Original Picture and Shoulders</translation>
+        </message>
+        <message>
+            <source>K6992_UploadFaceOrgShoudler</source>
+            <translation>Upload Face, Shoulders and Original Picture</translation>
+        </message>
+        <message>
+            <source>K6313_Best</source>
+            <translation>Best</translation>
+        </message>
+        <message>
+            <source>K6314_Good</source>
+            <translation>Good</translation>
+        </message>
+        <message>
+            <source>K6315_Lowest</source>
+            <translation>Lowest</translation>
+        </message>
+        <message>
+            <source>K9916_CustomPrefixRule</source>
+            <translation>Use 1 to %1 letters, digits, "-" or "_".</translation>
+        </message>
+        <message>
+            <source>K0478_Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>K9915_PicturePrefix</source>
+            <translation>Picture Name Prefix</translation>
+        </message>
+        <message>
+            <source>K6994_CustomPrefixTip</source>
+            <translation>The prefix is added to the name of every uploaded picture.</translation>
+        </message>
+        <message>
+            <source>K9917_ShowOnPicture</source>
+            <translation>Show on Picture</translation>
+        </message>
+        <message>
+            <source>K6983_MontiorPointParam</source>
+            <translation>Monitoring Point Parameters</translation>
+        </message>
+        <message>
+            <source>K6997_CaptureTime</source>
+            <translation>Capture Time</translation>
+        </message>
+        <message>
+            <source>K6981_PictureUploadMode</source>
+            <translation>Picture Upload Mode</translation>
+        </message>
+        <message>
+            <source>K6364_Quality</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>K6998_OSDStatistical</source>
+            <translation>OSD Statistics</translation>
+        </message>
+        <message>
+            <source>K9918_SnapshotCount</source>
+            <translation>Snapshot Count</translation>
+        </message>
+        <message>
+            <source>K7001_ClearZero</source>
+            <translation>Reset to Zero</translation>
+        </message>
+        <message>
+            <source>K0009_Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>K0414_Refresh</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>K9919_CustomPrefixInvalid</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>K9920_ClearSnapshotCountTip</source>
+            <translation>Reset the snapshot count of this channel to zero?</translation>
+        </message>
+        <message>
+            <source>K9921_ClearFailed</source>
+            <translation>The snapshot count could not be reset.</translation>
+        </message>
+        <message>
+            <source>K9922_SnapshotCountCleared</source>
+            <translation>The snapshot count was reset to zero.</translation>
         </message>
     </context>
     <context>

@@ -11,6 +11,7 @@
 #include "emulator/EmuCloudStorage.h"
 #include "emulator/EmuSnap.h"
 #include "emulator/EmuStitching.h"
+#include "emulator/EmuFaceDetection.h"
 #include "emulator/EmuFishEye.h"
 #include "emulator/EmuNetwork.h"
 #include "emulator/EmuMailFtp.h"
@@ -181,7 +182,8 @@ const QVector<CommandRow> &builtInRows()
                                                  + audioRoiRows()
                                                  + faceLibraryRows()
                                                  + smartEventRows()
-                                                 + licencePlateRows();
+                                                 + licencePlateRows()
+                                                 + faceDetectionRows();
     return rows;
 }
 

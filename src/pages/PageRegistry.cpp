@@ -77,6 +77,9 @@
 #include "pages/network/httpCfg.h"
 #include "pages/recognition/FaceDatabase.h"
 #include "pages/recognition/licenceplatedatabase.h"
+#include "pages/recognition/FaceStreamSetting.h"
+#include "pages/recognition/PreviewSnapshot.h"
+#include "pages/recognition/faceosd.h"
 
 #include <QHash>
 
@@ -202,6 +205,10 @@ const QHash<int, PageEntry> &registry()
             {PageId::SmartPassLineReport, page<SmartPassLineReport>()},
             // Recognition: the licence-plate libraries
             {PageId::Licenceplatedatabase, page<licenceplatedatabase>()},
+            // Recognition: face analysis streams, faces from live pictures, face snapshot texts
+            {PageId::FaceStreamSetting, page<FaceStreamSetting>()},
+            {PageId::PreviewSnapshot, page<PreviewSnapshot>()},
+            {PageId::Faceosd, page<faceosd>()},
         };
         QHash<int, PageEntry> byId;
         for (const auto &row : rows)

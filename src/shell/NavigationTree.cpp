@@ -223,6 +223,7 @@ const QVector<HostedPage> &hostedPages()
         {PageId::SmartEventAudioException, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K6079_AudioExceptionDetection"), 18},
         {PageId::SmartEventPassLine, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K9731_CountingLine"), 7},
         {PageId::SmartPassLineReport, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K9737_CountingReport"), 7},
+        {PageId::Faceosd, PageId::AiConfig, QT_TRANSLATE_NOOP("TRTEXT", "K7025_FaceSnapshot"), 17},
     };
     return pages;
 }

@@ -86,3 +86,17 @@ int ZRCGIConfigLicencePlateDatabaseDelete(ZRHandle cgi, int library);
 int ZRCGIConfigLicencePlateDatabaseLPSearch(ZRHandle cgi, int library, const char *text, CZRLPPlates *list);
 int ZRCGIConfigLicencePlateDatabaseLPAdd(ZRHandle cgi, int library, const char *plates, int count);
 int ZRCGIConfigLicencePlateDatabaseLPDelete(ZRHandle cgi, int library, const char *plates, int count);
+class CZRFaceStream;
+class CZRFaceStreamState;
+class CZRPreviewSnapshot;
+class CZRFaceOverlay;
+
+// Face analysis. The streams each channel feeds it and how they run (one bit per channel); a
+// face snapshot of a channel's live picture; the text and upload settings of a channel's face
+// snapshots. A write of the overlay with its clear flag set also resets its statistics.
+int ZRCGIConfigGetFaceDetectionStream(ZRHandle cgi, CZRFaceStream *record);
+int ZRCGIConfigSetFaceDetectionStream(ZRHandle cgi, const CZRFaceStream *record);
+int ZRCGIConfigGetFaceDetectionStreamState(ZRHandle cgi, CZRFaceStreamState *record);
+int ZRCGIConfigPreviewSnapshot(ZRHandle cgi, int channel, CZRPreviewSnapshot *record);
+int ZRCGIConfigGetFaceDetectionOverlay(ZRHandle cgi, int channel, CZRFaceOverlay *record);
+int ZRCGIConfigSetFaceDetectionOverlay(ZRHandle cgi, int channel, const CZRFaceOverlay *record);

@@ -34,4 +34,13 @@ enum ZRCgiCode : int {
     ZR_CGI_LP_SEARCH = ZR_CGI_BASE + 0x6203,
     ZR_CGI_LP_ADD = ZR_CGI_BASE + 0x6204,
     ZR_CGI_LP_DELETE = ZR_CGI_BASE + 0x6205,
+    // Face analysis: the streams each channel feeds it (CZRFaceStream), their state
+    // (CZRFaceStreamState), a face snapshot of a channel's live picture (CZRPreviewSnapshot per
+    // channel) and the text a face snapshot carries (CZRFaceOverlay per channel)
+    ZR_CGI_GET_FACE_STREAM = ZR_CGI_BASE + 0x8401,
+    ZR_CGI_SET_FACE_STREAM = ZR_CGI_BASE + 0x8402,
+    ZR_CGI_GET_FACE_STREAM_STATE = ZR_CGI_BASE + 0x8403,
+    ZR_CGI_PREVIEW_SNAPSHOT = ZR_CGI_BASE + 0x8404,
+    ZR_CGI_GET_FACE_OVERLAY = ZR_CGI_BASE + 0x8405,
+    ZR_CGI_SET_FACE_OVERLAY = ZR_CGI_BASE + 0x8406,
 };

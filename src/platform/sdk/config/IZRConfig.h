@@ -166,6 +166,12 @@ enum ZRConfigType : int {
     ZR_CFG_LP_ALARM = 824,
     ZR_CFG_LP_COMPARE_BASE = 825,
     ZR_CFG_LP_COMPARE_ALARM = 826,
+    // Face analysis: the streams it takes, their state, live snapshots and the snapshot overlay
+    ZR_CFG_FACE_STREAM = 840,
+    ZR_CFG_FACE_STREAM_STATE = 841,
+    ZR_CFG_PREVIEW_SNAPSHOT = 842,
+    ZR_CFG_FACE_OVERLAY = 843,
+    ZR_CFG_EMU_FACE_STREAM_CLOCK = 844, // the emulated device's own record, never sent
 };
 
 // Base of the configuration objects passed to ZRDeviceIoControl. Plain copyable values.

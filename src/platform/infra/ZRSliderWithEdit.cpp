@@ -42,7 +42,9 @@ void ZRSliderWithEdit::setBoundEdit(QLineEdit *edit)
 bool ZRSliderWithEdit::eventFilter(QObject *watched, QEvent *event)
 {
     // What the edit cannot commit (nothing, a lone minus) is not left standing beside the slider.
-    if (watched == m_edit && event->type() == QEvent::FocusOut && !m_edit->hasAcceptableInput())
+    // An edit being destroyed is a line edit no more: it is not looked at as one.
+    auto *edit = event->type() == QEvent::FocusOut ? qobject_cast<QLineEdit *>(watched) : nullptr;
+    if (edit && edit == m_edit.data() && !edit->hasAcceptableInput())
         syncEdit();
     return QSlider::eventFilter(watched, event);
 }

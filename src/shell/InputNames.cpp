@@ -1,5 +1,7 @@
 #include "shell/InputNames.h"
 
+#include "shell/TextConversions.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -127,7 +129,7 @@ QString cellName(const QWidget *w)
             if (view->indexWidget(index) != w)
                 continue;
             const QString header = model->headerData(c, Qt::Horizontal).toString();
-            return QCoreApplication::translate("InputNames", "K9281_CellName").arg(header).arg(r + 1);
+            return withValues(QCoreApplication::translate("InputNames", "K9281_CellName"), {header, QString::number(r + 1)});
         }
     }
     return QString();
@@ -182,7 +184,7 @@ void nameInputs(QWidget *root)
         if (siblings.size() < 2 || at < 0)
             w->setAccessibleName(name);
         else
-            w->setAccessibleName(QCoreApplication::translate("InputNames", "K9280_PartOf")
-                                     .arg(name).arg(at + 1).arg(siblings.size()));
+            w->setAccessibleName(withValues(QCoreApplication::translate("InputNames", "K9280_PartOf"),
+                                            {name, QString::number(at + 1), QString::number(siblings.size())}));
     }
 }

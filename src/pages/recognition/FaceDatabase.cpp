@@ -674,19 +674,10 @@ void FaceDatabase::showPage(int page)
         for (int col = 0; col < cells.size(); ++col)
             m_pictureTable->setItem(row, ColName + col, new QTableWidgetItem(cells.at(col)));
 
-        char *data = nullptr;
-        int size = 0;
-        QPixmap pixmap;
-        if (ZRFaceSearchDatabaseGetPicture(m_search.handle(), e.pictureId, &data, &size) == ZR_OK && data) {
-            const std::unique_ptr<char, SdkFree> bytes(data);
-            m_shownPictures.insert(e.pictureId, QByteArray(bytes.get(), size));
-            pixmap.loadFromData(m_shownPictures.value(e.pictureId));
-        }
+        // The picture comes with the tile view: the list needs none of the page's 50 pictures.
         auto *tile = new pictureWidget;
         tile->setObjectName(QStringLiteral("picture_%1").arg(row));
         tile->setPictureSize(QSize(PictureSide, PictureSide));
-        if (!pixmap.isNull())
-            tile->setPicture(pixmap.scaled(PictureSide, PictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         tile->setCaption(p.name);
         tile->setData(row);
         tile->setDeleteButtonVisible(false);
@@ -695,7 +686,42 @@ void FaceDatabase::showPage(int page)
         item->setSizeHint(tile->sizeHint());
         m_tiles->setItemWidget(item, tile);
     }
+    m_tilesPictured = false;
+    showTilePictures();
     updateActions();
+}
+
+QByteArray FaceDatabase::pictureOf(uint32_t pictureId)
+{
+    const auto known = m_shownPictures.constFind(pictureId);
+    if (known != m_shownPictures.constEnd())
+        return *known;
+    char *data = nullptr;
+    int size = 0;
+    QByteArray picture;
+    if (ZRFaceSearchDatabaseGetPicture(m_search.handle(), pictureId, &data, &size) == ZR_OK && data) {
+        const std::unique_ptr<char, SdkFree> bytes(data);
+        picture = QByteArray(bytes.get(), qMax(0, size));
+    }
+    m_shownPictures.insert(pictureId, picture);
+    return picture;
+}
+
+void FaceDatabase::showTilePictures()
+{
+    if (m_tilesPictured || m_views->currentWidget() != m_tiles)
+        return;
+    m_tilesPictured = true;
+    const int first = qMax(0, (m_page - 1) * PageSize);
+    for (int i = 0; i < m_tiles->count(); ++i) {
+        auto *tile = qobject_cast<pictureWidget *>(m_tiles->itemWidget(m_tiles->item(i)));
+        const int at = first + (tile ? tile->data().toInt() : -1);
+        if (!tile || at < first || at >= m_entries.size())
+            continue;
+        QPixmap pixmap;
+        if (pixmap.loadFromData(pictureOf(m_entries.at(at).pictureId)))
+            tile->setPicture(pixmap.scaled(PictureSide, PictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
 }
 
 void FaceDatabase::on_pushButton_search_clicked()
@@ -733,6 +759,7 @@ void FaceDatabase::on_toolButton_table_clicked()
 void FaceDatabase::on_toolButton_picture_clicked()
 {
     m_views->setCurrentWidget(m_tiles);
+    showTilePictures();
 }
 
 void FaceDatabase::on_pushButton_prePage_clicked()
@@ -843,7 +870,7 @@ void FaceDatabase::on_pushButton_modify_clicked()
     }
     const FacePictureEntry entry = m_entries.at(checked.first());
     PictureStorage dialog(m_libraries, m_library, this);
-    dialog.setPerson(entry.person, m_shownPictures.value(entry.pictureId));
+    dialog.setPerson(entry.person, pictureOf(entry.pictureId));
     if (dialog.exec() != QDialog::Accepted)
         return;
     ZRFacePersonInfo record;

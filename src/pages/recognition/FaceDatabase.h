@@ -78,6 +78,10 @@ private slots:
     void on_pushButton_remodel_clicked();
 
 private:
+    // The picture of an entry: fetched from the device on first need, then kept for the page shown.
+    QByteArray pictureOf(uint32_t pictureId);
+    // Gives the tiles of the page shown their pictures, once the tile view shows.
+    void showTilePictures();
     void buildForm();
     void retranslate();
     void fillLibraries();
@@ -106,7 +110,8 @@ private:
     uint32_t m_library = 0;
     bool m_hasLibrary = false;
     QVector<FacePictureEntry> m_entries;
-    QHash<uint32_t, QByteArray> m_shownPictures;
+    QHash<uint32_t, QByteArray> m_shownPictures; // fetched on first need, for the page shown
+    bool m_tilesPictured = false;                  // the tiles of the page shown have their pictures
     int m_page = 0;
     int m_pageCount = 0;
     bool m_editing = false;

@@ -15,18 +15,23 @@ void CgiSession::close()
     m_handle = 0;
 }
 
-int CgiSession::open(const RemoteConfigLoginInfo &login)
+int openSessionOnce(ZRHandle *held, const std::function<int(ZRHandle *)> &create)
 {
-    if (m_handle)
+    if (*held)
         return ZR_OK;
     ZRHandle handle = 0;
-    const int rc = ZRCGIConfigCreate(&handle, &login);
+    const int rc = create(&handle);
     if (rc != ZR_OK)
         return rc;
     if (!handle)
         return ZR_ERR_FAILED;
-    m_handle = handle;
+    *held = handle;
     return ZR_OK;
+}
+
+int CgiSession::open(const RemoteConfigLoginInfo &login)
+{
+    return openSessionOnce(&m_handle, [&login](ZRHandle *handle) { return ZRCGIConfigCreate(handle, &login); });
 }
 
 int CgiSession::run(const RemoteConfigLoginInfo &login, const std::function<int(ZRHandle)> &call)

@@ -1,5 +1,7 @@
 #include "gates/PageProbe.h"
 
+#include "infra/VideoDisplayPanel.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAbstractItemView>
@@ -246,6 +248,20 @@ QStringList unnamedInputs(const QWidget *root)
             unnamed << pathOf(root, w);
     }
     return unnamed;
+}
+
+QVector<QPointer<QAbstractButton>> actionButtons(QWidget *page)
+{
+    QAbstractButton *refresh = refreshButton(page);
+    QVector<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
+        bool inPreview = false;
+        for (QWidget *w = b->parentWidget(); w && w != page; w = w->parentWidget())
+            inPreview = inPreview || qobject_cast<INFRA::VideoDisplayPanel *>(w);
+        if (b != refresh && !inPreview)
+            buttons << b;
+    }
+    return buttons;
 }
 
 QAbstractButton *saveButton(QWidget *page)

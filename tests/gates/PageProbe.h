@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
+#include <QVector>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,10 @@ QStringList unnamedInputs(const QWidget *root);
 // status tip, accessible name or description. A line edit that hides what it holds (password
 // echo) may hold it. Listed by path.
 QStringList secretSightings(const QWidget *root, const QString &secret);
+
+// The buttons of the page that act on what it loaded: all but Refresh and the live preview's own
+// (guarded, since a click may delete others).
+QVector<QPointer<QAbstractButton>> actionButtons(QWidget *page);
 
 // The page's save button: the one enabled button whose object name is, ignoring case,
 // "btn_save", "btnSave", "button_save", "pushButton_save" or "ptn_save". Null when the page has

@@ -11,7 +11,6 @@
 #include "gates/GateDevices.h"
 #include "gates/PageProbe.h"
 #include "infra/TitledDialog.h"
-#include "infra/VideoDisplayPanel.h"
 #include "shell/PageFactory.h"
 #include "shell/PageIds.h"
 #include "shell/RemoteConfigContainer.h"
@@ -125,16 +124,12 @@ void tst_dialog_walk::walkPage(int id, const QString &entry, QStringList *faults
     CommonWidget *page = currentPage();
     if (!page)
         return;
-    QAbstractButton *refresh = Gate::refreshButton(page);
+    // Check boxes and tabs change the form rather than act; the table's corner selects all.
     QVector<QPointer<QAbstractButton>> buttons;
-    for (QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
-        bool inPreview = false;
-        for (QWidget *w = b->parentWidget(); w && w != page; w = w->parentWidget())
-            inPreview = inPreview || qobject_cast<INFRA::VideoDisplayPanel *>(w);
-        if (b != refresh && !inPreview && !b->isCheckable() && !b->inherits("QTableCornerButton")
+    for (const QPointer<QAbstractButton> &b : Gate::actionButtons(page))
+        if (!b->isCheckable() && !b->inherits("QTableCornerButton")
             && !(b->parentWidget() && b->parentWidget()->inherits("QTabBar")))
             buttons << b;
-    }
     // A list's first row chosen, as before a Modify or a Delete; then opened with a double click.
     for (QAbstractItemView *view : page->findChildren<QAbstractItemView *>()) {
         if (!view->isVisible() || !view->isEnabled() || !view->model() || view->model()->rowCount() == 0

@@ -35,7 +35,6 @@
 #include "support/MessageBoxResponder.h"
 #include "support/TestPaths.h"
 
-#include "infra/VideoDisplayPanel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -174,15 +173,7 @@ void acceptingDialogs(const std::function<void()> &action)
 // sent to the device.
 QStringList actingButtons(QWidget *page)
 {
-    QAbstractButton *refresh = Gate::refreshButton(page);
-    QVector<QPointer<QAbstractButton>> buttons;
-    for (QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
-        bool inPreview = false;
-        for (QWidget *w = b->parentWidget(); w && w != page; w = w->parentWidget())
-            inPreview = inPreview || qobject_cast<INFRA::VideoDisplayPanel *>(w);
-        if (b != refresh && !inPreview)
-            buttons << b;
-    }
+    const QVector<QPointer<QAbstractButton>> buttons = Gate::actionButtons(page);
     QStringList acting;
     Emu::Emulator &emu = Emu::Emulator::instance();
     for (const QPointer<QAbstractButton> &b : buttons) {

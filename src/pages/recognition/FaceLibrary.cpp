@@ -1,5 +1,7 @@
 #include "pages/recognition/FaceLibrary.h"
 
+#include "shell/CgiSession.h"
+
 #include "shell/FileChoice.h"
 
 #include <QBuffer>
@@ -53,16 +55,7 @@ FaceSearchSession::~FaceSearchSession()
 
 int FaceSearchSession::open(const RemoteConfigLoginInfo &login)
 {
-    if (m_handle)
-        return ZR_OK;
-    ZRHandle handle = 0;
-    const int rc = ZRFaceSearchCreate(&handle, &login);
-    if (rc != ZR_OK)
-        return rc;
-    if (!handle)
-        return ZR_ERR_FAILED;
-    m_handle = handle;
-    return ZR_OK;
+    return openSessionOnce(&m_handle, [&login](ZRHandle *handle) { return ZRFaceSearchCreate(handle, &login); });
 }
 
 void FaceSearchSession::close()
